@@ -1,0 +1,124 @@
+#include "core/dinheiro.h"
+
+#include "core/falha.h"
+
+#include <limits>
+
+namespace orvalis {
+namespace {
+
+__extension__ using Largo = __int128;
+
+constexpr qint64 kMaximo = std::numeric_limits<qint64>::max();
+constexpr Dinheiro kMaiorDigitado = Dinheiro::centavos(99'999'999'999'999);
+
+quint64 modulo(qint64 numero) {
+    return numero < 0 ? 0 - static_cast<quint64>(numero) : static_cast<quint64>(numero);
+}
+
+/// Consumes `prefixo` and the blanks before it.
+bool consumir(std::string_view& texto, std::string_view prefixo) {
+    while (texto.starts_with(' '))
+        texto.remove_prefix(1);
+    if (!texto.starts_with(prefixo))
+        return false;
+    texto.remove_prefix(prefixo.size());
+    return true;
+}
+
+} // namespace
+
+std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
+    bool negativo = consumir(texto, "-");
+    consumir(texto, "R$");
+    if (!negativo)
+        negativo = consumir(texto, "-");
+    consumir(texto, "");
+    while (texto.ends_with(' '))
+        texto.remove_suffix(1);
+
+    qint64 numero = 0;
+    int decimais = -1;
+    bool temDigito = false;
+    bool arredondarParaCima = false;
+    for (const char letra : texto) {
+        if (letra == '.')
+            continue;
+        if (letra == ',' && decimais < 0) {
+            decimais = 0;
+            continue;
+        }
+        if (letra < '0' || letra > '9')
+            return std::nullopt;
+        temDigito = true;
+        if (decimais < casas) {
+            if (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, letra - '0', &numero))
+                return std::nullopt;
+        } else if (decimais == casas) {
+            arredondarParaCima = letra >= '5';
+        }
+        if (decimais >= 0)
+            ++decimais;
+    }
+    Largo unidades = Largo{numero} + arredondarParaCima;
+    for (int casa = std::clamp(decimais, 0, casas); casa < 4; ++casa)
+        unidades *= 10;
+    if (!temDigito || unidades > kMaximo)
+        return std::nullopt;
+    return Dinheiro(static_cast<qint64>(negativo ? -unidades : unidades));
+}
+
+std::optional<Dinheiro> Dinheiro::lerTexto(const QString& texto, int casas) {
+    return ler(texto.toStdString(), casas);
+}
+
+Dinheiro Dinheiro::digitado(const QString& texto) {
+    const auto valor = lerTexto(texto);
+    if (!valor || valor->absoluto() > kMaiorDigitado)
+        throw Falha("\"" + texto + "\" não é um valor válido.");
+    return *valor;
+}
+
+QString Dinheiro::texto() const {
+    quint64 resto = (modulo(unidades_) + 50) / 100;
+    const bool negativo = unidades_ < 0 && resto != 0;
+    char16_t letras[32];
+    char16_t* inicio = std::end(letras);
+    for (int digito = 0; digito < 3 || resto != 0; ++digito, resto /= 10) {
+        if (digito % 3 == 2)
+            *--inicio = digito == 2 ? u',' : u'.';
+        *--inicio = static_cast<char16_t>(u'0' + resto % 10);
+    }
+    if (negativo)
+        *--inicio = u'-';
+    return QStringView(inicio, std::end(letras)).toString();
+}
+
+QString Dinheiro::textoSimples() const {
+    QString decimais = QString::number(modulo(unidades_) % kEscala).rightJustified(4, '0');
+    while (decimais.endsWith('0'))
+        decimais.chop(1);
+    return (unidades_ < 0 ? "-" : "") + QString::number(modulo(unidades_) / kEscala) +
+           (decimais.isEmpty() ? QString() : ',' + decimais);
+}
+
+Dinheiro Dinheiro::arredondadoACentavos() const {
+    return proporcao(1, 100) * 100;
+}
+
+Dinheiro Dinheiro::proporcao(qint64 numerador, qint64 denominador) const {
+    if (denominador == 0)
+        throw Falha("Divisão por zero.");
+    const Largo produto = Largo{unidades_} * numerador;
+    const Largo divisor = modulo(denominador);
+    const Largo quociente = ((produto < 0 ? -produto : produto) + divisor / 2) / divisor;
+    if (quociente > kMaximo)
+        estourar();
+    return Dinheiro(static_cast<qint64>((produto < 0) != (denominador < 0) ? -quociente : quociente));
+}
+
+void Dinheiro::estourar() {
+    throw Falha("Valor alto demais para ser calculado.");
+}
+
+} // namespace orvalis

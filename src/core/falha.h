@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace orvalis {
+
+/// Anything that stops a user's action. The reason is in Portuguese where we word it, since the user reads it.
+class Falha : public std::runtime_error {
+public:
+    explicit Falha(const QString& motivo) : std::runtime_error(motivo.toStdString()) {}
+    QString motivo() const { return QString::fromUtf8(what()); }
+};
+
+} // namespace orvalis

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/nomes.h"
+#include "core/registros.h"
+
+#include <QHash>
+
+namespace orvalis {
+
+struct Soma {
+    int quantidade = 0;
+    Dinheiro valor;
+
+    Soma& operator+=(const Soma& outra) {
+        quantidade += outra.quantidade;
+        valor += outra.valor;
+        return *this;
+    }
+};
+
+/// How a status that is neither of the two usual spellings is counted.
+enum class RegraDoEstatus {
+    /// Pending is exactly "Pendente"; every other row is settled. Lists and reports count so.
+    PendenteExato,
+    /// Case is ignored, and any third status counts only among all rows.
+    SemCaixa,
+};
+
+/// Currencies are added at face value. A row with an unreadable amount is counted and adds nothing.
+struct Totais {
+    Soma todos;
+    Soma concluidos;
+    Soma pendentes;
+
+    void somar(const Registro& registro, RegraDoEstatus regra = RegraDoEstatus::PendenteExato);
+    Totais& operator+=(const Totais& outros);
+};
+
+Totais totalizar(const Registros& registros, RegraDoEstatus regra = RegraDoEstatus::PendenteExato);
+
+/// The totals of each name in one column, with letter case ignored.
+class TotaisPorNome {
+public:
+    TotaisPorNome(const Registros& registros, Campo campo, RegraDoEstatus regra = RegraDoEstatus::PendenteExato);
+
+    /// Zeros for a name that no row carries.
+    Totais de(const QString& nome) const { return totais_.value(dobrar(nome)); }
+
+private:
+    QHash<QString, Totais> totais_;
+};
+
+/// Movements by kind, case ignored. Whatever is no deposit and no withdrawal counts as a transfer.
+struct TotaisDeMovimentos {
+    Soma depositos;
+    Soma retiradas;
+    Soma transferencias;
+};
+
+TotaisDeMovimentos totalizarMovimentos(const Registros& movimentos);
+
+} // namespace orvalis

@@ -1,0 +1,57 @@
+#include "platform/configuracoes.h"
+
+#include "core/falha.h"
+#include "platform/arquivo.h"
+#include "platform/ini.h"
+#include "platform/segredos.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QUrl>
+
+namespace orvalis {
+namespace {
+
+// Values stand in the file as they are, so that an administrator can type a path or a password there. Only one that
+// would not survive as a line is percent-encoded, behind this mark.
+constexpr QLatin1String kCodificado("%:");
+
+QString codificar(const QString& valor) {
+    const bool seguro = !valor.contains('\n') && !valor.contains('\r') && !valor.startsWith(kCodificado);
+    return seguro ? valor : kCodificado + QString::fromLatin1(QUrl::toPercentEncoding(valor));
+}
+
+QString decodificar(const QString& linha) {
+    return linha.startsWith(kCodificado) ? QUrl::fromPercentEncoding(linha.sliced(kCodificado.size()).toUtf8()) : linha;
+}
+
+} // namespace
+
+QString Configuracoes::caminho(const Chave& chave) const {
+    return pasta_ + '/' + QString(chave.aplicativo).toLower() + ".conf";
+}
+
+QString Configuracoes::ler(const Chave& chave) const {
+    const auto linha = Ini(QString::fromUtf8(lerArquivo(caminho(chave)))).ler(chave.secao, chave.nome);
+    if (!linha)
+        return chave.padrao;
+    return chave.protegida ? desproteger(pasta_, *linha).value_or(chave.padrao) : decodificar(*linha);
+}
+
+void Configuracoes::salvar(const Chave& chave, const QString& valor) {
+    QDir().mkpath(pasta_);
+    // Another instance may be saving another key of the same file.
+    QLockFile trava(caminho(chave) + ".lock");
+    trava.tryLock(1000);
+    try {
+        Ini ini(QString::fromUtf8(lerArquivo(caminho(chave))));
+        const QString linha = chave.protegida ? proteger(pasta_, valor) : codificar(valor);
+        if (ini.ler(chave.secao, chave.nome) == linha)
+            return;
+        ini.gravar(chave.secao, chave.nome, linha);
+        gravarArquivo(caminho(chave), ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
+    } catch (const Falha&) {
+    }
+}
+
+} // namespace orvalis

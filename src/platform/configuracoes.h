@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/chaves.h"
+
+#include <QString>
+
+namespace orvalis {
+
+/// The user's settings: one UTF-8 INI file for each application name. Every read and every save goes to the file.
+class Configuracoes {
+public:
+    explicit Configuracoes(QString pasta) : pasta_(std::move(pasta)) {}
+
+    /// The default when the key is absent. An empty stored text is a value.
+    QString ler(const Chave& chave) const;
+    /// Whether the value is exactly "1".
+    bool ligada(const Chave& chave) const { return ler(chave) == "1"; }
+
+    /// Never fails: a setting that cannot be written keeps its earlier value.
+    void salvar(const Chave& chave, const QString& valor);
+    void ligar(const Chave& chave, bool ligada) { salvar(chave, ligada ? "1" : "0"); }
+
+private:
+    QString caminho(const Chave& chave) const;
+
+    QString pasta_;
+};
+
+} // namespace orvalis

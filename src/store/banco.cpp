@@ -1,0 +1,200 @@
+#include "store/banco.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace orvalis {
+namespace {
+
+[[noreturn]] void falhar(sqlite3* conexao) {
+    const int codigo = sqlite3_extended_errcode(conexao);
+    if (codigo == SQLITE_CONSTRAINT_UNIQUE)
+        throw NomeDuplicado("Já existe um registro com este nome.");
+    switch (codigo & 0xFF) {
+    case SQLITE_BUSY:
+        throw Falha("O banco de dados está em uso por outro usuário, tente novamente.");
+    case SQLITE_FULL:
+        throw Falha("Não há espaço no disco para gravar o banco de dados.");
+    case SQLITE_READONLY:
+        throw Falha("Não há permissão para gravar no banco de dados.");
+    case SQLITE_CANTOPEN:
+        throw Falha("O arquivo do banco de dados não existe ou não pode ser aberto.");
+    case SQLITE_NOTADB:
+        throw Falha("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
+    case SQLITE_CORRUPT:
+        throw Falha("O arquivo do banco de dados está danificado.");
+    case SQLITE_IOERR:
+        throw Falha("Falha de leitura ou gravação no arquivo do banco de dados.");
+    default:
+        throw Falha(QString::fromUtf8(sqlite3_errmsg(conexao)));
+    }
+}
+
+void conferir(sqlite3* conexao, int resultado) {
+    if (resultado != SQLITE_OK)
+        falhar(conexao);
+}
+
+std::pair<quint64, quint64> identificar(const QString& caminho) {
+    struct stat estado {};
+    if (::stat(QFile::encodeName(caminho).constData(), &estado) != 0)
+        return {};
+    return {estado.st_dev, estado.st_ino};
+}
+
+} // namespace
+
+Consulta::Consulta(sqlite3* conexao, const QString& sql, const QVariantList& valores)
+    : comando_(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* comando = nullptr;
+    conferir(conexao, sqlite3_prepare_v2(conexao, sql.toUtf8().constData(), -1, &comando, nullptr));
+    comando_.reset(comando);
+    reiniciar(valores);
+}
+
+void Consulta::reiniciar(const QVariantList& valores) {
+    sqlite3_stmt* comando = comando_.get();
+    sqlite3_reset(comando);
+    int lugar = 0;
+    for (const QVariant& valor : valores) {
+        int resultado = SQLITE_OK;
+        if (valor.typeId() == QMetaType::QString) {
+            const QByteArray texto = valor.toString().toUtf8();
+            resultado = sqlite3_bind_text(comando, ++lugar, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        } else {
+            resultado = sqlite3_bind_int64(comando, ++lugar, valor.toLongLong());
+        }
+        conferir(sqlite3_db_handle(comando), resultado);
+    }
+}
+
+bool Consulta::proxima() {
+    const int resultado = sqlite3_step(comando_.get());
+    if (resultado != SQLITE_ROW && resultado != SQLITE_DONE)
+        falhar(sqlite3_db_handle(comando_.get()));
+    return resultado == SQLITE_ROW;
+}
+
+int Consulta::colunas() const {
+    return sqlite3_column_count(comando_.get());
+}
+
+qint64 Consulta::inteiro(int coluna) const {
+    return sqlite3_column_int64(comando_.get(), coluna);
+}
+
+double Consulta::real(int coluna) const {
+    return sqlite3_column_double(comando_.get(), coluna);
+}
+
+std::string_view Consulta::utf8(int coluna) const {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando_.get(), coluna));
+    return texto ? std::string_view(texto) : std::string_view();
+}
+
+QString Consulta::texto(int coluna) const {
+    const std::string_view texto = utf8(coluna);
+    return QString::fromUtf8(texto.data(), std::ssize(texto));
+}
+
+Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
+    // An absolute path is never one of the engine's special names, such as ":memory:" or a "file:" URI.
+    : caminho_(QFileInfo(caminho).absoluteFilePath()), conexao_(nullptr, sqlite3_close_v2),
+      identidade_(identificar(caminho_)) {
+    sqlite3* conexao = nullptr;
+    const int opcoes = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
+    const int resultado = sqlite3_open_v2(QFile::encodeName(caminho_).constData(), &conexao, opcoes, nullptr);
+    conexao_.reset(conexao);
+    conferir(conexao, resultado);
+    if (modo == Modo::Criar)
+        identidade_ = identificar(caminho_);
+    definirEspera(std::chrono::seconds(10));
+
+    const QByteArray chave = senha.toUtf8();
+    if (sqlite3_key(conexao, chave.constData(), int(chave.size())) != SQLITE_OK)
+        throw Falha("A senha do banco de dados não pode ser vazia.");
+    // The cipher's parameters are pinned so that a file survives an upgrade of the library.
+    comando("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096");
+    // The engine takes an empty file for a new database; here it is a lost one.
+    if (inteiro("SELECT count(*) FROM sqlite_master") == 0 && modo == Modo::Existente)
+        throw Falha("O arquivo do banco de dados está vazio.");
+    // Decrypting is most of the cost of a query, so the cache may grow to hold a very large book (256 MiB).
+    comando("PRAGMA synchronous = FULL; PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY");
+}
+
+bool Banco::substituido() const {
+    return identificar(caminho_) != identidade_;
+}
+
+void Banco::definirEspera(std::chrono::milliseconds espera) {
+    sqlite3_busy_timeout(conexao_.get(), static_cast<int>(espera.count()));
+}
+
+void Banco::comando(const char* sql) {
+    conferir(conexao_.get(), sqlite3_exec(conexao_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Consulta Banco::consultar(const QString& sql, const QVariantList& valores) {
+    return {conexao_.get(), sql, valores};
+}
+
+QStringList Banco::textos(const QString& sql, const QVariantList& valores) {
+    QStringList textos;
+    for (Consulta consulta = consultar(sql, valores); consulta.proxima();) {
+        if (const QString texto = consulta.texto(0); !texto.isNull())
+            textos << texto;
+    }
+    return textos;
+}
+
+qint64 Banco::inteiro(const QString& sql, const QVariantList& valores) {
+    Consulta consulta = consultar(sql, valores);
+    return consulta.proxima() ? consulta.inteiro(0) : 0;
+}
+
+int Banco::executar(const QString& sql, const QVariantList& valores) {
+    Transacao transacao(*this);
+    consultar(sql, valores).proxima();
+    const int linhas = sqlite3_changes(conexao_.get());
+    transacao.confirmar();
+    return linhas;
+}
+
+qint64 Banco::inserir(const QString& sql, const QVariantList& valores) {
+    executar(sql, valores);
+    return sqlite3_last_insert_rowid(conexao_.get());
+}
+
+void Banco::alterar(const QString& sql, const QVariantList& valores) {
+    if (executar(sql, valores) == 0)
+        throw Falha("O registro não existe mais no banco de dados.");
+}
+
+Transacao::Transacao(Banco& banco) : banco_(banco), aberta_(sqlite3_get_autocommit(banco.conexao_.get()) != 0) {
+    if (!aberta_)
+        return;
+    banco_.comando("BEGIN IMMEDIATE");
+    // A restore replaces the file while it holds this lock, so only now is the answer certain.
+    if (banco_.substituido()) {
+        desfazer();
+        throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
+    }
+}
+
+Transacao::~Transacao() {
+    if (aberta_)
+        desfazer();
+}
+
+void Transacao::desfazer() noexcept {
+    sqlite3_exec(banco_.conexao_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transacao::confirmar() {
+    if (aberta_)
+        banco_.comando("COMMIT");
+    aberta_ = false;
+}
+
+} // namespace orvalis

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/falha.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvalis {
+
+/// A name that its register already holds.
+class NomeDuplicado : public Falha {
+public:
+    using Falha::Falha;
+};
+
+/// A statement with its values bound, walked row by row.
+class Consulta {
+public:
+    /// Moves to the next row; false after the last one.
+    bool proxima();
+    /// Runs the statement again with other values.
+    void reiniciar(const QVariantList& valores);
+
+    int colunas() const;
+    qint64 inteiro(int coluna) const;
+    double real(int coluna) const;
+    /// A null QString for NULL.
+    QString texto(int coluna) const;
+    /// Valid until the next row; without data for NULL.
+    std::string_view utf8(int coluna) const;
+
+private:
+    friend class Banco;
+    Consulta(sqlite3* conexao, const QString& sql, const QVariantList& valores);
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> comando_;
+};
+
+/// An open database file. Every failure throws Falha, and values reach a statement only as bound parameters.
+class Banco {
+public:
+    enum class Modo { Existente, Criar };
+
+    /// Fails for a missing file, a foreign one and a wrong password.
+    Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Existente);
+
+    const QString& caminho() const { return caminho_; }
+    /// Whether the path now names another file, or none.
+    bool substituido() const;
+    /// How long a statement waits for another instance's lock.
+    void definirEspera(std::chrono::milliseconds espera);
+
+    /// Texts and whole numbers bind to the "?" in order. A null QString binds as the empty text.
+    Consulta consultar(const QString& sql, const QVariantList& valores = {});
+    /// The first column of every row, without the NULLs.
+    QStringList textos(const QString& sql, const QVariantList& valores = {});
+    /// The first column of the first row.
+    qint64 inteiro(const QString& sql, const QVariantList& valores = {});
+
+    /// Writes, inside the open Transacao or in one of its own. Returns the number of rows changed.
+    int executar(const QString& sql, const QVariantList& valores = {});
+    /// The same for an INSERT. Returns the new row's key.
+    qint64 inserir(const QString& sql, const QVariantList& valores);
+    /// The same for an UPDATE of a row that must still exist.
+    void alterar(const QString& sql, const QVariantList& valores);
+
+private:
+    friend class Transacao;
+    using Identidade = std::pair<quint64, quint64>;
+
+    void comando(const char* sql);
+
+    QString caminho_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
+    Identidade identidade_;
+};
+
+/// Holds the write lock and rolls back unless confirmed. Inside another Transacao it joins that one.
+class Transacao {
+public:
+    explicit Transacao(Banco& banco);
+    ~Transacao();
+    Q_DISABLE_COPY_MOVE(Transacao)
+
+    void confirmar();
+
+private:
+    void desfazer() noexcept;
+
+    Banco& banco_;
+    bool aberta_;
+};
+
+} // namespace orvalis

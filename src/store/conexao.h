@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/configuracoes.h"
+#include "store/banco.h"
+
+#include <functional>
+#include <optional>
+
+namespace orvalis {
+
+/// The program's one connection: which file it is to, and how it is kept open.
+class Conexao {
+public:
+    Conexao(Configuracoes& configuracoes, QString arquivoLocal);
+
+    /// Opens the file unless it is open and still in its place. After the last failed retry it turns the settings
+    /// back to the local file and throws the Falha of that attempt.
+    void ConectarBanco();
+    /// Lets go of the file, as before it is replaced. The next ConectarBanco opens it anew.
+    void fechar() { banco_.reset(); }
+
+    bool aberta() const { return banco_.has_value(); }
+    /// Only while open.
+    Banco& banco() { return *banco_; }
+    /// Counts the opens. Keys read under one generation mean nothing under another.
+    int geracao() const { return geracao_; }
+
+    /// The file in use. `RedeLocal` is read once, so a path chosen in the settings waits for the next start.
+    const QString& caminho();
+    QString senha() const { return configuracoes_.ler(chaves::SenhaBanco); }
+
+    /// Waits between two retries.
+    std::function<void(std::chrono::milliseconds)> pausar;
+
+private:
+    void abrir();
+    void ReconectarBanco();
+
+    Configuracoes& configuracoes_;
+    QString arquivoLocal_;
+    QString caminho_;
+    std::optional<Banco> banco_;
+    int geracao_ = 0;
+};
+
+} // namespace orvalis

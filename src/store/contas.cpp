@@ -1,0 +1,51 @@
+#include "store/contas.h"
+
+#include "core/nomes.h"
+#include "store/registros.h"
+
+namespace orvalis {
+
+std::vector<Conta> lerContas(Banco& banco) {
+    std::vector<Conta> contas;
+    for (Consulta linha = banco.consultar("SELECT banco, informacoes, saldo FROM banco ORDER BY rowid");
+         linha.proxima();)
+        contas.push_back({linha.texto(0), linha.texto(1), Dinheiro::ler(linha.utf8(2)).value_or(Dinheiro())});
+    return contas;
+}
+
+QStringList nomesDasContas(Banco& banco) {
+    return banco.textos("SELECT banco FROM banco ORDER BY rowid");
+}
+
+void inserirConta(Banco& banco, const Conta& conta) {
+    Transacao transacao(banco);
+    if (nomesDasContas(banco).contains(conta.nome, Qt::CaseInsensitive))
+        throw NomeDuplicado("Já existe um banco/caixa com este nome.");
+    banco.executar("INSERT INTO banco (banco, informacoes, saldo) VALUES (?, ?, ?)",
+                   {conta.nome, conta.informacoes, conta.saldo.texto()});
+    transacao.confirmar();
+}
+
+void alterarConta(Banco& banco, const Conta& conta) {
+    banco.alterar("UPDATE banco SET informacoes = ?, saldo = ? WHERE banco = ?",
+                  {conta.informacoes, conta.saldo.texto(), conta.nome});
+}
+
+void removerConta(Banco& banco, const QString& nome) {
+    banco.executar("DELETE FROM banco WHERE ifnull(banco, '') = ?", {nome});
+}
+
+std::vector<Saldo> calcularSaldos(Banco& banco, std::optional<Periodo> periodo, const Andamento& andamento) {
+    std::vector<Saldo> saldos;
+    for (const Conta& conta : lerContas(banco))
+        saldos.push_back({conta});
+    if (saldos.empty())
+        return saldos;
+    for (const Tabela tabela : {Tabela::Pagar, Tabela::Receber, Tabela::Bancario}) {
+        const Filtro concluidos = Filtro(tabela).entre(periodo).onde(Campo::Estatus, Criterio::igual(kConcluido));
+        lancarNosSaldos(saldos, consultar(banco, concluidos, andamento));
+    }
+    return saldos;
+}
+
+} // namespace orvalis

@@ -1,0 +1,67 @@
+#include "store/contatos.h"
+
+namespace orvalis {
+namespace {
+
+constexpr const char* kColunas =
+    "nome, cpf, nascimento, pais, estado, cidade, bairro, endereco, tel, tel2, cel, site, email, insc, local, "
+    "adicionais, tipo";
+constexpr const char* kLugares = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
+constexpr QString Contato::*kMembros[] = {
+    &Contato::nome,       &Contato::cpf,    &Contato::nascimento, &Contato::pais, &Contato::estado,
+    &Contato::cidade,     &Contato::bairro, &Contato::endereco,   &Contato::tel,  &Contato::tel2,
+    &Contato::cel,        &Contato::site,   &Contato::email,      &Contato::insc, &Contato::local,
+    &Contato::adicionais, &Contato::tipo};
+
+QString selecao(const Lado& lado) {
+    return QString("SELECT código, %1 FROM %2").arg(kColunas, lado.parte);
+}
+
+Contato contatoDe(const Consulta& linha) {
+    Contato contato{linha.inteiro(0)};
+    int coluna = 0;
+    for (const auto membro : kMembros)
+        contato.*membro = linha.texto(++coluna);
+    return contato;
+}
+
+QVariantList valores(const Contato& contato) {
+    QVariantList valores;
+    for (const auto membro : kMembros)
+        valores << contato.*membro;
+    return valores;
+}
+
+} // namespace
+
+std::vector<Contato> lerContatos(Banco& banco, const Lado& lado) {
+    std::vector<Contato> contatos;
+    for (Consulta linha = banco.consultar(selecao(lado) + " ORDER BY código"); linha.proxima();)
+        contatos.push_back(contatoDe(linha));
+    return contatos;
+}
+
+std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo) {
+    Consulta linha = banco.consultar(selecao(lado) + " WHERE código = ?", {codigo});
+    return linha.proxima() ? std::optional(contatoDe(linha)) : std::nullopt;
+}
+
+QStringList nomesDosContatos(Banco& banco, const Lado& lado) {
+    return banco.textos(QString("SELECT nome FROM %1 ORDER BY código").arg(lado.parte));
+}
+
+qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato) {
+    return banco.inserir(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(lado.parte, kColunas, kLugares),
+                         valores(contato));
+}
+
+void alterarContato(Banco& banco, const Lado& lado, const Contato& contato) {
+    banco.alterar(QString("UPDATE %1 SET (%2) = (%3) WHERE código = ?").arg(lado.parte, kColunas, kLugares),
+                  valores(contato) << contato.codigo);
+}
+
+void removerContato(Banco& banco, const Lado& lado, qint64 codigo) {
+    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {codigo});
+}
+
+} // namespace orvalis

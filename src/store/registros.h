@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/andamento.h"
+#include "core/filtro.h"
+#include "core/lancamento.h"
+#include "store/banco.h"
+
+#include <span>
+
+/// Payables, receivables and bank movements.
+namespace orvalis {
+
+/// The one row query, behind every list, report, statistic, chart and mail.
+Registros consultar(Banco& banco, const Filtro& filtro, const Andamento& andamento = {});
+/// One row, or none when it is gone.
+Registros consultarPorCodigo(Banco& banco, Tabela tabela, qint64 codigo);
+qint64 contarRegistros(Banco& banco, Tabela tabela);
+/// For each column of names given, the distinct values that the rows carry, in alphabetical order. One pass.
+QList<QStringList> nomesEmUso(Banco& banco, Tabela tabela, const QList<Campo>& campos);
+
+/// Returns the new code.
+qint64 inserirLancamento(Banco& banco, const Lado& lado, const Lancamento& lancamento);
+/// All of them or none.
+void inserirLancamentos(Banco& banco, const Lado& lado, std::span<const Lancamento> lancamentos,
+                        const Andamento& andamento = {});
+/// Throws when the row is gone, as do the two below.
+void alterarLancamento(Banco& banco, const Lado& lado, qint64 codigo, const Lancamento& lancamento);
+/// Settles the entry; its due date becomes the day of payment.
+void baixarLancamento(Banco& banco, const Lado& lado, qint64 codigo, QDate dia);
+void alterarMovimento(Banco& banco, qint64 codigo, const Movimento& movimento);
+qint64 inserirMovimento(Banco& banco, const Movimento& movimento);
+void removerRegistro(Banco& banco, Tabela tabela, qint64 codigo);
+
+} // namespace orvalis
