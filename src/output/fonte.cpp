@@ -1,0 +1,81 @@
+#include "output/fonte.h"
+
+namespace orvalis {
+
+Fonte Fonte::daTela(const QFont& fonte) {
+    return {fonte.pointSizeF(), fonte.bold(), fonte.italic(), fonte.underline(), fonte.family()};
+}
+
+QFont Fonte::emTwips() const {
+    QFont fonte;
+    fonte.setFamilies({nome, "Liberation Sans"});
+    fonte.setPixelSize(std::max(1, qRound(pontos * 20)));
+    fonte.setBold(negrito);
+    fonte.setItalic(italico);
+    fonte.setUnderline(sublinhado);
+    // Without hinting and kerning a text is exactly as wide as its letters together.
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setKerning(false);
+    fonte.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    return fonte;
+}
+
+Metrica::Metrica(const Fonte& fonte) : metricas_(fonte.emTwips()), alturaDaLinha_(metricas_.lineSpacing()) {
+    for (size_t letra = 0; letra < avancos_.size(); ++letra) {
+        // Asking for a control character would load every fallback font of the system.
+        const QChar medida = QChar::isPrint(char32_t(letra)) ? QChar(char16_t(letra)) : QChar(u' ');
+        avancos_[letra] = metricas_.horizontalAdvance(medida);
+    }
+}
+
+double Metrica::largura(QStringView texto) const {
+    double largura = 0;
+    for (const QChar letra : texto)
+        largura += avanco(letra);
+    return largura;
+}
+
+qsizetype Metrica::quantosCabem(QStringView texto, double limite) const {
+    qsizetype quantos = 0;
+    while (quantos < texto.size() && (limite -= avanco(texto[quantos])) >= 0)
+        ++quantos;
+    return quantos;
+}
+
+QStringView Metrica::proximaLinha(QStringView& resto, double limite) const {
+    qsizetype fim = 0;
+    qsizetype ultimoBranco = 0;
+    for (; fim < resto.size() && resto[fim] != u'\n'; ++fim) {
+        limite -= avanco(resto[fim]);
+        // Blanks may hang beyond the limit: they leave no mark.
+        if (resto[fim] == u' ' || resto[fim] == u'\r') {
+            ultimoBranco = fim + 1;
+        } else if (limite < 0 && fim > 0 && !resto[fim].isLowSurrogate()) {
+            const QStringView linha = resto.first(ultimoBranco > 0 ? ultimoBranco : fim);
+            resto = resto.sliced(linha.size());
+            return linha;
+        }
+    }
+    const QStringView linha = resto.first(fim);
+    resto = resto.sliced(std::min(fim + 1, resto.size()));
+    return linha.endsWith(u'\r') ? linha.chopped(1) : linha;
+}
+
+std::vector<QStringView> Metrica::quebrar(QStringView texto, double limite) const {
+    std::vector<QStringView> linhas;
+    do
+        linhas.push_back(proximaLinha(texto, limite));
+    while (!texto.isEmpty());
+    return linhas;
+}
+
+int Metrica::contarLinhas(QStringView texto, double limite) const {
+    int linhas = 0;
+    do {
+        proximaLinha(texto, limite);
+        ++linhas;
+    } while (!texto.isEmpty());
+    return linhas;
+}
+
+} // namespace orvalis

@@ -1,0 +1,244 @@
+#include "output/lista_impressa.h"
+
+#include "core/datas.h"
+#include "platform/chaves.h"
+
+#include <cmath>
+
+namespace orvalis {
+namespace {
+
+/// What a hidden column counts for when the columns are fitted.
+constexpr double kLarguraDoModelo = 1032;
+constexpr double kFolga = 30;
+const QString kAviso = QStringLiteral("Relatório emitido pelo Orvalis");
+
+/// A printed column.
+struct Faixa {
+    int coluna;
+    double esquerda;
+    double largura;
+    Qt::Alignment alinhamento;
+};
+
+std::vector<Faixa> distribuirColunas(const ListaImpressa& lista, double larguraUtil) {
+    std::vector<Faixa> faixas;
+    double posicao = 0;
+    for (int i = 0; i < lista.Grid.numeroDeColunas(); ++i) {
+        const Coluna& coluna = lista.Grid.colunas[i];
+        const bool visivel = coluna.largura > 0;
+        if (std::nearbyint(larguraUtil) <= posicao + (visivel ? coluna.largura : kLarguraDoModelo))
+            break;
+        if (visivel) {
+            faixas.push_back({i, posicao, coluna.largura, coluna.alinhamento});
+            posicao = std::nearbyint(posicao + coluna.largura + lista.GapColunas);
+        }
+    }
+    return faixas;
+}
+
+class Paginador {
+public:
+    Paginador(const ListaImpressa& lista, const QDateTime& emissao, const Andamento& andamento)
+        : lista_(lista), emissao_(emissao), papel_{QPageSize::A4, lista.orientacao},
+          area_(QRectF({}, papel_.emTwips()) - lista.margens * milimetros(1)),
+          faixas_(distribuirColunas(lista, area_.width())), metrica_(lista.fonte),
+          fimDoCorpo_(area_.height() - lista.desenho.alturaDoRodape) {
+        montarCabecalho();
+        montarSumario();
+        quebrarPaginas(andamento);
+    }
+
+    Papel papel() const { return papel_; }
+    int paginas() const { return static_cast<int>(inicios_.size()) - 1; }
+
+    Pagina pagina(int numero) const {
+        Pagina corpo = cabecalho_;
+        double y = inicioDoCorpo_;
+        for (Lugar lugar = inicios_[numero]; lugar < inicios_[numero + 1]; lugar = {lugar.linha + 1, 0}) {
+            const Lugar fim = inicios_[numero + 1];
+            y += escreverLinha(corpo, y, lugar, lugar.linha == fim.linha ? fim.texto : linhasDeTexto(lugar.linha));
+        }
+        if (numero == paginas() - 1)
+            corpo.anexar(sumario_, {0, y});
+        escreverRodape(corpo, numero);
+        Pagina folha;
+        folha.anexar(corpo, area_.topLeft());
+        return folha;
+    }
+
+private:
+    /// A line of text within a row: a row taller than a page goes on over several.
+    struct Lugar {
+        int linha;
+        int texto;
+        auto operator<=>(const Lugar&) const = default;
+    };
+
+    /// Returns the y under the frame.
+    double emoldurar(Pagina& pagina, double topo, const QString& texto, Qt::Alignment alinhamento) const {
+        const Fonte& fonte = lista_.desenho.fonteDasLinhas;
+        const QRectF dentro(2 * kFolga, topo + kFolga, area_.width() - 4 * kFolga, 0);
+        const double altura = pagina.escreverEm(dentro, texto, fonte, Metrica(fonte), alinhamento) + 2 * kFolga;
+        pagina.caixas.push_back({QRectF(0, topo, area_.width(), altura)});
+        return topo + altura;
+    }
+
+    void montarCabecalho() {
+        const auto& desenho = lista_.desenho;
+        cabecalho_ = desenho.bloco;
+        double y = cabecalho_.escreverEm({0, 0, area_.width(), 0}, lista_.Titulo, desenho.fonteDoTitulo,
+                                         Metrica(desenho.fonteDoTitulo), Qt::AlignHCenter) +
+                   kFolga;
+        cabecalho_.caixas.push_back({.area = {0, y, area_.width(), 0}, .borda = QColor(0, 0, 192), .espessura = 30});
+        y = emoldurar(cabecalho_, std::max(desenho.topoDoFiltro, y + kFolga), lista_.lblfiltro, Qt::AlignLeft);
+
+        const double topo = std::max(desenho.topoDosTitulos, y + kFolga);
+        Fonte negrito = lista_.fonte;
+        negrito.negrito = true;
+        const Metrica metrica(negrito);
+        double altura = 0;
+        for (const Faixa& faixa : faixas_) {
+            altura = std::max(altura, cabecalho_.escreverEm({faixa.esquerda, topo + kFolga, faixa.largura, 0},
+                                                            lista_.Grid.colunas[faixa.coluna].titulo, negrito, metrica,
+                                                            faixa.alinhamento));
+        }
+        inicioDoCorpo_ = topo + altura + 2 * kFolga;
+        for (const Faixa& faixa : faixas_) {
+            cabecalho_.caixas.push_back({QRectF(faixa.esquerda, topo, faixa.largura, inicioDoCorpo_ - topo),
+                                         Qt::transparent, desenho.fundoDosTitulos});
+            cabecalho_.caixas.push_back({QRectF(faixa.esquerda, inicioDoCorpo_, faixa.largura, 0)});
+        }
+    }
+
+    void montarSumario() {
+        const Fonte& fonte = lista_.desenho.fonteDoSumario;
+        const Metrica metrica(fonte);
+        alturaDoSumario_ = emoldurar(sumario_, 4 * kFolga, lista_.lblestatus, Qt::AlignHCenter) + 4 * kFolga;
+        for (const QString& texto : {lista_.lblsumario1, lista_.lblsumario2}) {
+            alturaDoSumario_ +=
+                sumario_.escreverEm({0, alturaDoSumario_, area_.width(), 0}, texto, fonte, metrica, Qt::AlignHCenter);
+        }
+    }
+
+    QString celula(int linha, const Faixa& faixa) const { return lista_.Grid.celula(linha, faixa.coluna); }
+
+    int linhasDeTexto(int linha) const {
+        int linhas = 1;
+        for (const Faixa& faixa : faixas_)
+            linhas =
+                std::max(linhas, metrica_.contarLinhas(QStringView(celula(linha, faixa)).trimmed(), faixa.largura));
+        return linhas;
+    }
+
+    double alturaDe(int linhasDeTexto) const { return linhasDeTexto * metrica_.alturaDaLinha() + 2 * kFolga; }
+
+    void quebrarPaginas(const Andamento& andamento) {
+        const int porPagina = static_cast<int>((fimDoCorpo_ - inicioDoCorpo_ - 2 * kFolga) / metrica_.alturaDaLinha());
+        if (porPagina < 1 || faixas_.empty() || inicioDoCorpo_ + alturaDoSumario_ > fimDoCorpo_) {
+            throw FalhaDeImpressao(FalhaDeImpressao::SemEspaco, "A página configurada para o relatório não possuí "
+                                                                "espaço suficiente para a impressão");
+        }
+        const int linhas = lista_.Grid.numeroDeLinhas();
+        inicios_.push_back({0, 0});
+        double y = inicioDoCorpo_;
+        for (int linha = 0; linha < linhas; ++linha) {
+            const int total = linhasDeTexto(linha);
+            for (int feitas = 0; feitas < total; feitas += porPagina) {
+                const double altura = alturaDe(std::min(total - feitas, porPagina));
+                if (y + altura > fimDoCorpo_ && y > inicioDoCorpo_) {
+                    inicios_.push_back({linha, feitas});
+                    y = inicioDoCorpo_;
+                }
+                y += altura;
+            }
+            relatar(andamento, linha + 1, linhas);
+        }
+        if (y + alturaDoSumario_ > fimDoCorpo_)
+            inicios_.push_back({linhas, 0});
+        inicios_.push_back({linhas, 0});
+    }
+
+    /// Writes a row's lines of text from `inicio.texto` up to `fim`, and returns their height.
+    double escreverLinha(Pagina& pagina, double y, Lugar inicio, int fim) const {
+        const double altura = alturaDe(fim - inicio.texto);
+        for (const Faixa& faixa : faixas_) {
+            const QString texto = celula(inicio.linha, faixa).trimmed();
+            const auto trechos = metrica_.quebrar(texto, faixa.largura);
+            for (int i = inicio.texto; i < std::min<int>(fim, std::ssize(trechos)); ++i) {
+                const double topo = y + kFolga + (i - inicio.texto) * metrica_.alturaDaLinha();
+                pagina.escreverEm({faixa.esquerda, topo, faixa.largura, 0}, trechos[i].toString(), lista_.fonte,
+                                  metrica_, faixa.alinhamento);
+            }
+            pagina.caixas.push_back({.area = {faixa.esquerda, y + altura, faixa.largura, 0},
+                                     .borda = lista_.desenho.corDasDivisas,
+                                     .espessura = 4});
+        }
+        return altura;
+    }
+
+    void escreverRodape(Pagina& pagina, int numero) const {
+        const double y = fimDoCorpo_ + 3 * kFolga;
+        pagina.caixas.push_back({QRectF(0, fimDoCorpo_ + kFolga, area_.width(), 0)});
+        pagina.textos.push_back({{60, y}, "Emitido em " + dataEHoraLongas(emissao_), fonteDoRodape_});
+        pagina.escreverEm({area_.width() - 2650, y, 2595, 0},
+                          QString("Página atual: %1 de %2").arg(numero + 1).arg(paginas()), fonteDoRodape_,
+                          metricaDoRodape_, Qt::AlignRight);
+    }
+
+    ListaImpressa lista_;
+    QDateTime emissao_;
+    Papel papel_;
+    QRectF area_;
+    std::vector<Faixa> faixas_;
+    Metrica metrica_;
+    Fonte fonteDoRodape_{8.4};
+    Metrica metricaDoRodape_{fonteDoRodape_};
+    double fimDoCorpo_;
+    double inicioDoCorpo_ = 0;
+    double alturaDoSumario_ = 0;
+    Pagina cabecalho_;
+    Pagina sumario_;
+    /// Where each page begins, and where the last one ends.
+    std::vector<Lugar> inicios_;
+};
+
+} // namespace
+
+ListaImpressa rlt_ListView() {
+    return {.lblsumario1 = kAviso,
+            .lblsumario2 = QString("Visite nosso site: ") + kSiteDoProduto,
+            .desenho = {.fonteDoTitulo = {8.4, true, true, false, "Arial Black"},
+                        .fonteDasLinhas = {8.4},
+                        .fonteDoSumario = {8.4, true},
+                        .topoDoFiltro = 480,
+                        .topoDosTitulos = 960,
+                        .fundoDosTitulos = QColor(224, 224, 224),
+                        .corDasDivisas = Qt::darkGray,
+                        .alturaDoRodape = 852}};
+}
+
+ListaImpressa rlt_impressao() {
+    return {.lblsumario1 = kAviso + " - " + kSiteDoProduto,
+            .orientacao = QPageLayout::Landscape,
+            .margens = {4, 1, 2, 1},
+            .visualizar = true,
+            .desenho = {.fonteDoTitulo = {14.4, true, true, false, "Arial Black"},
+                        .fonteDasLinhas = {9.6},
+                        .fonteDoSumario = {8.4, true},
+                        .topoDoFiltro = 480,
+                        .topoDosTitulos = 1560,
+                        .fundoDosTitulos = Qt::transparent,
+                        .corDasDivisas = Qt::blue,
+                        .alturaDoRodape = 876}};
+}
+
+Documento paginar(const ListaImpressa& lista, const QDateTime& emissao, const Andamento& andamento) {
+    if (lista.Grid.vazia())
+        throw FalhaDeImpressao(FalhaDeImpressao::SemRegistros, "Não há registros a imprimir");
+    const auto paginador = std::make_shared<const Paginador>(lista, emissao, andamento);
+    return {lista.Titulo, paginador->papel(), paginador->paginas(),
+            [paginador](int numero) { return paginador->pagina(numero); }};
+}
+
+} // namespace orvalis

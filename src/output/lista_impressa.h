@@ -1,0 +1,53 @@
+#pragma once
+
+#include "output/grade.h"
+#include "output/pagina.h"
+
+#include <QDateTime>
+
+namespace orvalis {
+
+/// A list as a printed report: title, filter line and column headings on every page, one field for each column that
+/// fits, then the totals and the closing lines. Start from a template below and set the texts.
+struct ListaImpressa {
+    /// Its column widths are the printed ones.
+    Grade Grid;
+    Fonte fonte{9};
+    QString Titulo;
+    QString lblfiltro = " Estatus: Exibindo todos os dados";
+    QString lblestatus = " Estatus: Exibindo todos os dados";
+    QString lblsumario1;
+    QString lblsumario2;
+    double GapColunas = 60;
+
+    QPageLayout::Orientation orientacao = QPageLayout::Portrait;
+    /// Left, top, right and bottom, in millimetres.
+    QMarginsF margens{2, 1, 2, 1};
+    /// Show the pages on screen first; otherwise the printer dialog comes at once.
+    bool visualizar = false;
+
+    /// What tells the templates apart, in twips from the top of the page header.
+    struct Desenho {
+        Fonte fonteDoTitulo;
+        Fonte fonteDasLinhas;
+        Fonte fonteDoSumario;
+        double topoDoFiltro;
+        double topoDosTitulos;
+        QColor fundoDosTitulos;
+        QColor corDasDivisas;
+        double alturaDoRodape;
+        /// Whatever else stands in every page header.
+        Pagina bloco;
+    } desenho;
+};
+
+/// The portrait template of the list windows.
+ListaImpressa rlt_ListView();
+/// The landscape template of the report and cash-flow windows, with preview.
+ListaImpressa rlt_impressao();
+
+/// Finds the page breaks in one pass over the rows. Throws FalhaDeImpressao for an empty list, or a page without
+/// room for a row.
+Documento paginar(const ListaImpressa& lista, const QDateTime& emissao, const Andamento& andamento = {});
+
+} // namespace orvalis

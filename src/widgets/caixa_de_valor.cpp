@@ -1,0 +1,52 @@
+#include "widgets/caixa_de_valor.h"
+
+#include <QKeyEvent>
+
+namespace orvalis {
+namespace {
+
+/// Looking at another window or at a menu is not leaving the field: the amount may be half typed.
+bool deRelance(const QFocusEvent* evento) {
+    return evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+CaixaDeValor::CaixaDeValor(const QString& nome, QString prefixo) : prefixo_(std::move(prefixo)) {
+    setObjectName(nome);
+}
+
+bool CaixaDeValor::aceita(QChar letra) const {
+    if ((letra < '0' || letra > '9') && letra != ',' && letra != '.')
+        return false;
+    const qsizetype virgula = text().indexOf(',');
+    if (virgula < 0)
+        return true;
+    const int cursor = hasSelectedText() ? selectionStart() : cursorPosition();
+    return letra != ',' && !(cursor > virgula && text().size() - virgula - 1 == 2);
+}
+
+void CaixaDeValor::keyPressEvent(QKeyEvent* tecla) {
+    const QString digitado = tecla->text();
+    if (digitado.isEmpty() || !digitado.front().isPrint() || tecla->modifiers().testFlag(Qt::ControlModifier) ||
+        aceita(digitado.front()))
+        QLineEdit::keyPressEvent(tecla);
+}
+
+void CaixaDeValor::focusInEvent(QFocusEvent* evento) {
+    if (const auto lido = Dinheiro::lerTexto(text()); lido && !(deRelance(evento) && isModified()))
+        setText(lido->texto());
+    QLineEdit::focusInEvent(evento);
+}
+
+void CaixaDeValor::focusOutEvent(QFocusEvent* evento) {
+    if (!deRelance(evento)) {
+        if (const auto lido = Dinheiro::lerTexto(text()))
+            definirValor(*lido);
+        else if (text().isEmpty() || text().startsWith('.') || text().startsWith(','))
+            definirValor({});
+    }
+    QLineEdit::focusOutEvent(evento);
+}
+
+} // namespace orvalis

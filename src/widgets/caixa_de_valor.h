@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/dinheiro.h"
+
+#include <QLineEdit>
+
+namespace orvalis {
+
+/// The money box: it takes only digits, "." and one ",", and shows "1.234,50" once the focus has left it.
+class CaixaDeValor : public QLineEdit {
+    Q_OBJECT
+
+public:
+    /// `prefixo`, such as "R$ ", stands before the amount while the box has no focus.
+    explicit CaixaDeValor(const QString& nome, QString prefixo = {});
+
+    /// Throws Falha when the text, pasted for instance, is no amount.
+    Dinheiro valor() const { return Dinheiro::digitado(text()); }
+    void definirValor(Dinheiro valor) { setText(prefixo_ + valor.texto()); }
+
+protected:
+    void keyPressEvent(QKeyEvent* tecla) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    bool aceita(QChar letra) const;
+
+    QString prefixo_;
+};
+
+} // namespace orvalis

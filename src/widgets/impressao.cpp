@@ -1,0 +1,119 @@
+#include "widgets/impressao.h"
+
+#include "platform/arquivo.h"
+#include "widgets/progresso.h"
+#include "widgets/visualizador.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace orvalis {
+namespace {
+
+constexpr const char* kNaoImprimiu =
+    "Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e conectada ao computador";
+
+void gravarPdf(Contexto& ctx, const Documento& documento) {
+    QDir().mkpath(ctx.pastas.impressao);
+    QString caminho;
+    for (int numero = 1; caminho.isEmpty() || QFile::exists(caminho); ++numero)
+        caminho = ctx.pastas.impressao + QString("/%1.pdf").arg(numero, 4, 10, QChar('0'));
+    Progresso progresso(ctx);
+    gravarArquivo(caminho, [&](QIODevice& arquivo) {
+        QPdfWriter pdf(&arquivo);
+        pdf.setTitle(documento.titulo);
+        desenhar(documento, pdf, progresso.andamento());
+    });
+}
+
+/// False when the user cancels the dialog.
+bool enviarAImpressora(Contexto& ctx, QWidget* dono, const Documento& documento, bool escolher) {
+    // Without a printer QPrinter would quietly write a PDF somewhere; only its dialog may choose a file.
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (padrao.isNull() && !escolher) {
+        throw FalhaDeImpressao(FalhaDeImpressao::SemImpressora,
+                               "É necessário existir uma impressora instalada no Windows");
+    }
+    QPrinter impressora(padrao, QPrinter::HighResolution);
+    impressora.setDocName(documento.titulo);
+    impressora.setPageSize(QPageSize(documento.papel.tamanho));
+    impressora.setPageOrientation(documento.papel.orientacao);
+    impressora.setFullPage(true);
+    if (escolher && !ctx.dialogos->escolherImpressora(dono, impressora))
+        return false;
+
+    const bool trecho = impressora.printRange() == QPrinter::PageRange && impressora.fromPage() > 0;
+    Progresso progresso(ctx);
+    desenhar(documento, impressora, progresso.andamento(), trecho ? impressora.fromPage() - 1 : 0,
+             trecho ? impressora.toPage() - 1 : documento.paginas - 1);
+    if (impressora.printerState() == QPrinter::Error)
+        throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, "A impressora recusou o documento.");
+    return true;
+}
+
+void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escolher) {
+    if (!ctx.pastas.impressao.isEmpty()) {
+        try {
+            gravarPdf(ctx, documento);
+        } catch (const Falha& falha) {
+            throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, falha.motivo());
+        }
+    } else if (!enviarAImpressora(ctx, dono, documento, escolher)) {
+        return;
+    }
+    if (ctx.aoImprimir)
+        ctx.aoImprimir(documento);
+}
+
+/// Failures of the print get their own message; any other, such as a failed query, gets the usual one.
+bool tentarImprimir(Contexto& ctx, QWidget* dono, const std::function<void()>& acao,
+                    const std::function<Mensagem(const FalhaDeImpressao&)>& mensagem) {
+    return ctx.tentar(dono, [&] {
+        try {
+            acao();
+        } catch (const FalhaDeImpressao& falha) {
+            ctx.dialogos->mostrar(dono, mensagem(falha));
+            throw FalhaRelatada(falha.motivo());
+        }
+    });
+}
+
+Mensagem mensagemDoRelatorio(const FalhaDeImpressao& falha) {
+    if (falha.numero != FalhaDeImpressao::NoDispositivo)
+        return {"Impressão", falha.motivo(), Icone::Informacao};
+    return {"Erro", kNaoImprimiu + QString(". Erro número: %1").arg(falha.numero), Icone::Erro};
+}
+
+} // namespace
+
+Mensagem erroDeImpressao() {
+    return {"Erro", kNaoImprimiu, Icone::Erro};
+}
+
+bool imprimir(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar, const Mensagem& aoFalhar) {
+    return tentarImprimir(
+        ctx, dono, [&] { enviar(ctx, dono, montar(), false); }, [&](const FalhaDeImpressao&) { return aoFalhar; });
+}
+
+bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar) {
+    const auto acao = [&] {
+        const Documento documento = montar();
+        if (!visualizar)
+            return enviar(ctx, dono, documento, true);
+        auto& visualizador = ctx.janelas().obter<Visualizador>("frmvisualizar");
+        visualizador.exibir(documento);
+        visualizador.mostrar();
+    };
+    return tentarImprimir(ctx, dono, acao, mensagemDoRelatorio);
+}
+
+bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista) {
+    return emitir(ctx, dono, lista.visualizar, [&] {
+        Progresso progresso(ctx);
+        return paginar(lista, ctx.relogio.agora(), progresso.andamento());
+    });
+}
+
+} // namespace orvalis

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "output/impressora.h"
+#include "output/lista_impressa.h"
+#include "widgets/contexto.h"
+
+namespace orvalis {
+
+/// The box that a failed direct print shows.
+Mensagem erroDeImpressao();
+
+/// A direct print: `montar` makes the document, which goes to the default printer without a dialog. A failure shows
+/// `aoFalhar`, once. Returns whether it was printed.
+bool imprimir(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar,
+              const Mensagem& aoFalhar = erroDeImpressao());
+
+/// A report: the preview window, or else the printer dialog and the print. Failures are reported here, once.
+/// Returns false after one.
+bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar);
+/// The same for a list.
+bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista);
+
+} // namespace orvalis

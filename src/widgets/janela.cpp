@@ -1,0 +1,61 @@
+#include "widgets/janela.h"
+
+#include "widgets/tema.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace orvalis {
+
+Janela::Janela(Contexto& ctx, const QString& titulo, Forma forma) : Painel(ctx), forma_(forma) {
+    setWindowTitle(titulo);
+    // Flags are set once: changing them later would hide the window.
+    if (forma.moldura == Moldura::Fixa)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint, forma.SempreVisivel);
+}
+
+void Janela::mostrar() {
+    if (!std::exchange(posicionada_, true)) {
+        const QWidget* principal = ctx.janelas().principal();
+        const QRect tela = (principal ? principal : this)->screen()->availableGeometry();
+        // Room for the title bar and the frame, whose sizes are unknown until the window is shown.
+        const QRect util = tela.adjusted(4, 32, -4, -4);
+        QSize tamanho = QSize(pixels(forma_.twips.width()), pixels(forma_.twips.height()))
+                            .boundedTo(util.size())
+                            .expandedTo(minimumSizeHint());
+        if (layout() && layout()->hasHeightForWidth())
+            tamanho.setHeight(std::max(tamanho.height(), layout()->minimumHeightForWidth(tamanho.width())));
+        QRect lugar({}, tamanho);
+        lugar.moveCenter(principal ? principal->geometry().center() : tela.center());
+        lugar.moveTo(std::max(util.left(), std::min(lugar.left(), util.right() - lugar.width())),
+                     std::max(util.top(), std::min(lugar.top(), util.bottom() - lugar.height())));
+        setGeometry(lugar);
+        // No fixed size: the layout's minimum must win when a longer text arrives.
+        if (forma_.moldura == Moldura::Fixa)
+            setMaximumSize(tamanho);
+        if (forma_.moldura == Moldura::Maximizada)
+            setWindowState(Qt::WindowMaximized);
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Janela::fecharAoTrocarBanco() {
+    connect(&ctx.avisos, &Avisos::bancoTrocado, this, &QWidget::close);
+}
+
+void Janela::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    if (std::exchange(fechada_, true))
+        return;
+    // It may live a moment longer, but must not answer news any more.
+    for (const QObject* ouvinte : findChildren<QObject*>() << this)
+        ctx.avisos.disconnect(ouvinte);
+    ctx.janelas().descartar(*this);
+    tentar([this] { aoFechar(); });
+}
+
+} // namespace orvalis

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "widgets/contexto.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace orvalis {
+
+/// A part of a window, or a whole one, that acts on the book.
+class Painel : public QWidget {
+public:
+    explicit Painel(Contexto& ctx, QWidget* pai = nullptr) : QWidget(pai), ctx(ctx) {}
+
+protected:
+    /// Connects a signal to an action that runs inside Contexto::tentar. The action takes all of the signal's
+    /// arguments, or none.
+    template <class Emissor, class Sinal, class Acao>
+    void ao(const Emissor* emissor, Sinal sinal, Acao acao, AoFalhar aoFalhar = kErro) {
+        connect(emissor, sinal, this, [this, acao, aoFalhar](auto&&... argumentos) {
+            tentar(
+                [&] {
+                    if constexpr (std::is_invocable_v<Acao>)
+                        acao();
+                    else
+                        acao(argumentos...);
+                },
+                aoFalhar);
+        });
+    }
+    void aoClicar(const QAbstractButton* botao, std::function<void()> acao, AoFalhar aoFalhar = kErro) {
+        ao(botao, &QAbstractButton::clicked, std::move(acao), aoFalhar);
+    }
+    bool tentar(const std::function<void()>& acao, AoFalhar aoFalhar = kErro) {
+        return ctx.tentar(this, acao, aoFalhar);
+    }
+
+    void informar(const QString& titulo, const QString& texto) { ctx.dialogos->informar(this, titulo, texto); }
+    void avisar(const QString& titulo, const QString& texto) { ctx.dialogos->avisar(this, titulo, texto); }
+    void erro(const QString& titulo, const QString& texto) { ctx.dialogos->erro(this, titulo, texto); }
+    bool perguntar(const QString& titulo, const QString& texto) { return ctx.dialogos->perguntar(this, titulo, texto); }
+
+    Contexto& ctx;
+};
+
+/// A window of the registry. None is modal; closing one unloads it.
+class Janela : public Painel {
+public:
+    enum class Moldura { Fixa, Livre, Maximizada };
+    struct Forma {
+        /// The first size in twips. It grows where the contents need more, and shrinks to the screen.
+        QSize twips;
+        Moldura moldura = Moldura::Fixa;
+        /// Stays above other windows.
+        bool SempreVisivel = false;
+    };
+
+    Janela(Contexto& ctx, const QString& titulo, Forma forma);
+
+    /// Shows the window, the first time centred on the main one, and brings it to the front.
+    void mostrar();
+
+protected:
+    /// For a window that holds a key of the book.
+    void fecharAoTrocarBanco();
+    /// The window's unload step. It runs once, inside Contexto::tentar, when the window has left the registry.
+    virtual void aoFechar() {}
+    void closeEvent(QCloseEvent* evento) final;
+
+private:
+    Forma forma_;
+    bool posicionada_ = false;
+    bool fechada_ = false;
+};
+
+} // namespace orvalis

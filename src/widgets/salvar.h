@@ -1,0 +1,21 @@
+#pragma once
+
+#include "output/molduras.h"
+#include "widgets/contexto.h"
+
+class QProgressBar;
+
+namespace orvalis {
+
+inline constexpr const char* kFiltroTxt = "Arquivos de Texto(*.txt)|*.txt";
+inline constexpr const char* kFiltroHtml = "Arquivos HTML(*.html)|*.html";
+
+/// The hidden `barraprogresso` of a window that saves lists. Put it in the layout; salvarArquivo finds it.
+QProgressBar* barraDeProgresso();
+
+/// The one save flow: asks for a name, has `escrever` write the file, whole or not at all, then reports the failure
+/// or offers to open the file.
+void salvarArquivo(Contexto& ctx, QWidget* dono, Formato formato, const PedidoDeArquivo& pedido,
+                   const std::function<void(Saida&)>& escrever);
+
+} // namespace orvalis

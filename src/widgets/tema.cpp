@@ -1,0 +1,59 @@
+#include "widgets/tema.h"
+
+#include "platform/chaves.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace orvalis {
+namespace {
+
+/// Fusion, with drop-down lists that scroll instead of covering the screen, and stock buttons without pictures.
+class Estilo : public QProxyStyle {
+public:
+    Estilo() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        if (dica == SH_ComboBox_Popup || dica == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+QPalette paletaClara() {
+    QPalette paleta(kCinzaDaFaixa, Qt::white);
+    paleta.setColor(QPalette::AlternateBase, QColor(0xF6, 0xF8, 0xFB));
+    paleta.setColor(QPalette::Highlight, QColor(0x2F, 0x78, 0xAC));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    paleta.setColor(QPalette::Mid, kCinzaDaBorda);
+    paleta.setColor(QPalette::PlaceholderText, QColor(0x8A, 0x92, 0x9C));
+    paleta.setColor(QPalette::Disabled, QPalette::Base, kCinzaDaFaixa);
+    for (const auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        paleta.setColor(QPalette::Disabled, papel, QColor(0x8A, 0x92, 0x9C));
+    return paleta;
+}
+
+} // namespace
+
+QIcon icone(const QString& nome) {
+    const QString arquivo = ":/icons/" + nome + ".svg";
+    Q_ASSERT_X(QFile::exists(arquivo), "icone", qPrintable(nome));
+    return QIcon(arquivo);
+}
+
+void prepararAplicacao() {
+    QApplication::setApplicationName(kProduto);
+    QApplication::setStyle(new Estilo);
+    QApplication::setPalette(paletaClara());
+    // Column widths are fixed figures, chosen for Arial's letter widths.
+    QApplication::setFont(QFont("Arial", 10));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto* tradutor = new QTranslator(qApp);
+    if (tradutor->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(tradutor);
+}
+
+} // namespace orvalis
