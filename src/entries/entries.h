@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/lado.h"
+
+/// Entering payables and receivables, and their centres. Call these inside Contexto::tentar.
+namespace orvalis {
+
+class Contexto;
+
+void abrirAdicao(Contexto& ctx, const Lado& lado);
+void abrirParcelas(Contexto& ctx, const Lado& lado);
+/// False, with no window opened or changed, when the row is gone; likewise the receipt.
+bool abrirEdicao(Contexto& ctx, const Lado& lado, qint64 codigo);
+bool abrirRecibo(Contexto& ctx, const Lado& lado, qint64 codigo);
+void abrirCentros(Contexto& ctx, const Lado& lado);
+
+} // namespace orvalis

@@ -1,0 +1,77 @@
+#include "support/teste.h"
+
+#include "widgets/tema.h"
+
+#include <QApplication>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& texto, std::ostream* saida) {
+    *saida << '"' << texto.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace orvalis {
+
+void PrintTo(const Dinheiro& valor, std::ostream* saida) {
+    *saida << valor.textoSimples().toStdString();
+}
+
+void PrintTo(const Mensagem& mensagem, std::ostream* saida) {
+    *saida << '[' << mensagem.titulo.toStdString() << ", icon " << int(mensagem.icone) << "] "
+           << mensagem.texto.toStdString();
+}
+
+qint64 Teste::lancar(const Lado& lado, Lancamento lancamento) {
+    for (QDate* data : {&lancamento.data, &lancamento.vencimento})
+        *data = data->isValid() ? *data : ctx.hoje();
+    return inserirLancamento(banco(), lado, lancamento);
+}
+
+qint64 Teste::movimentar(Movimento movimento) {
+    movimento.data = movimento.data.isValid() ? movimento.data : ctx.hoje();
+    return inserirMovimento(banco(), movimento);
+}
+
+QStringList Teste::sql(const QString& consulta) {
+    QStringList linhas;
+    for (Consulta linha = banco().consultar(consulta); linha.proxima();) {
+        QStringList valores;
+        for (int coluna = 0; coluna < linha.colunas(); ++coluna)
+            valores << linha.texto(coluna);
+        linhas << valores.join('|');
+    }
+    return linhas;
+}
+
+void Teste::estragar(const QString& tabela) {
+    banco().executar("ALTER TABLE " + tabela + " RENAME TO " + tabela + "_estragada");
+}
+
+Mensagem Teste::mensagem() {
+    return dialogos.mensagens.isEmpty() ? Mensagem{} : dialogos.mensagens.takeFirst();
+}
+
+void Teste::esperarErro(AoFalhar tipo) {
+    Mensagem mostrada = mensagem();
+    mostrada.texto.truncate(QString(tipo.texto).size());
+    EXPECT_EQ(mostrada, (Mensagem{"Erro", tipo.texto, tipo.icone}));
+}
+
+void Teste::TearDown() {
+    dialogos.duranteAMensagem = {};
+    EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
+}
+
+QString arquivoDeTeste(const QString& nome) {
+    return ORVALIS_TESTS "/" + nome;
+}
+
+} // namespace orvalis
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleMock(&argc, argv);
+    orvalis::semTela();
+    QApplication aplicacao(argc, argv);
+    orvalis::prepararAplicacao();
+    return RUN_ALL_TESTS();
+}
