@@ -4,26 +4,11 @@
 
 namespace orvalis {
 
-void comparardesp(Contexto&) {
-    throw Falha("comparardesp ainda não foi construído.");
-}
-void compararrec(Contexto&) {
-    throw Falha("compararrec ainda não foi construído.");
-}
-void metadesp(Contexto&) {
-    throw Falha("metadesp ainda não foi construído.");
-}
-void metarec(Contexto&) {
-    throw Falha("metarec ainda não foi construído.");
-}
 void abrirFluxoGeral(Contexto&) {
     throw Falha("abrirFluxoGeral ainda não foi construído.");
 }
 void abrirFluxo(Contexto&, const Lado&) {
     throw Falha("abrirFluxo ainda não foi construído.");
-}
-void abrirGerenciamento(Contexto&, const Lado&) {
-    throw Falha("abrirGerenciamento ainda não foi construído.");
 }
 void abrirRelatorioIntegrado(Contexto&) {
     throw Falha("abrirRelatorioIntegrado ainda não foi construído.");

@@ -1,0 +1,61 @@
+#include "analysis/meta.h"
+
+#include "core/totais.h"
+#include "store/registros.h"
+
+namespace orvalis {
+namespace {
+
+int DaysInMonth(QDate data) {
+    return data.daysInMonth();
+}
+
+QString estatusDaMeta(Dinheiro meta, Dinheiro efetivado) {
+    if (efetivado < meta)
+        return "Faltam " + valorDoResumo(meta - efetivado) + " para atingir sua meta!";
+    if (efetivado > meta)
+        return "A meta foi atingida com sobra de " + valorDoResumo(efetivado - meta);
+    return "A meta foi atingida!";
+}
+
+void acrescentar(Resumo::Secao& secao, const QString& rotulo, const QString& valor) {
+    secao.texto += rotulo + ' ' + valor + '\n';
+    secao.marcacao += "<b>" + rotulo + "</b> " + html(valor) + "<br>";
+}
+
+} // namespace
+
+Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes, const QString& meta) {
+    const Periodo periodo = mes.periodo();
+    const int dias = DaysInMonth(periodo.inicio);
+    const Filtro filtro = Filtro(lado.tabela).entre(periodo).onde(Campo::Estatus, Criterio::igual(kConcluido));
+    const Dinheiro efetivado = totalizar(consultar(banco, filtro)).todos.valor;
+    const std::optional<Dinheiro> alvo = Dinheiro::lerTexto(meta);
+
+    Resumo resumo = metaEmBranco(lado);
+    Resumo::Secao& secao = resumo.secoes.front();
+    secao.texto = secao.marcacao = "\n";
+    acrescentar(secao, "Valor da projeção:", alvo ? valorDoResumo(*alvo) : meta);
+    acrescentar(secao, "Meta diária:", valorDoResumo(alvo.value_or(Dinheiro()).proporcao(1, dias)));
+    acrescentar(secao, "Valor Efetivado:", valorDoResumo(efetivado));
+    acrescentar(secao, "Média diária efetivada:", valorDoResumo(efetivado.proporcao(1, dias)));
+    acrescentar(secao, "Estatus:", alvo ? estatusDaMeta(*alvo, efetivado) : QString());
+    secao.texto += '\n';
+    secao.marcacao += "<br>";
+    acrescentar(secao, "Informações Adicionais", {});
+    acrescentar(secao, "Data escolhida:", "Mês de " + mes.mes + " de " + mes.ano);
+    acrescentar(secao, "Dias no mês:", QString::number(dias) + " dias ");
+    const QString nota = lado.escolher("* Está projeção é baseada apenas em despesas concluídas.",
+                                       "* Está projeção é baseada apenas em receitas concluídas.");
+    secao.texto += nota;
+    secao.marcacao += "<br><b>" + nota + "</b>";
+    return resumo;
+}
+
+Resumo metaEmBranco(const Lado& lado) {
+    return {Resumo::Tipo::Meta,
+            lado.escolher("Projeções e Metas de despesas", "Projeções e Metas de receitas"),
+            {{"Projeção e Meta"}}};
+}
+
+} // namespace orvalis

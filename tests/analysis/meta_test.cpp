@@ -1,0 +1,112 @@
+#include "analysis/analysis.h"
+#include "support/teste.h"
+#include "widgets/campos.h"
+
+namespace orvalis {
+namespace {
+
+class Meta : public Teste {
+protected:
+    void concluir(const Lado& lado, QDate data, const char* valor) {
+        lancar(lado, {.data = data, .vencimento = data.addMonths(1), .valor = reais(valor), .estatus = kConcluido});
+    }
+
+    QString verificarDespesas(const QString& mes, const QString& ano, const QString& meta) {
+        escolher("cbomesdesp", mes);
+        escolher("cboanodesp", ano);
+        digitar("txtvalordesp", meta);
+        clicar("cmddesp");
+        return texto("txtresultadodesp");
+    }
+};
+
+TEST_F(Meta, SumsTheSettledEntriesOfTheMonthAndFramesTheResult) {
+    concluir(kPagar, {2010, 7, 1}, "2.000");
+    concluir(kPagar, {2010, 7, 31}, "480");
+    concluir(kPagar, {2010, 6, 30}, "11");
+    concluir(kReceber, {2010, 7, 5}, "13");
+    lancar(kPagar, {.data = {2010, 7, 5}, .valor = reais("17")});
+    lancar(kPagar, {.data = {2010, 7, 5}, .valor = reais("19"), .estatus = "Não Concluído"});
+    metadesp(ctx);
+    const QString resultado = verificarDespesas("julho", "2010", "3000");
+    fotografar("frmprojecao");
+    EXPECT_EQ(texto("txtvalordesp"), "R$ 3.000,00");
+    EXPECT_EQ(resultado, "\nValor da projeção: R$ 3.000,00\nMeta diária: R$ 96,77\nValor Efetivado: R$ 2.480,00\n"
+                         "Média diária efetivada: R$ 80,00\nEstatus: Faltam R$ 520,00 para atingir sua meta!\n\n"
+                         "Informações Adicionais \nData escolhida: Mês de julho de 2010\nDias no mês: 31 dias \n"
+                         "* Está projeção é baseada apenas em despesas concluídas.");
+
+    EXPECT_THAT(salvar("cmdtxt").remove('\r'),
+                Contem("-\n\nProjeção e Meta\n" + resultado + "\n\n" + QString(128, '-') + "\n\nGerado "));
+    EXPECT_THAT(salvar("cmdhtml"),
+                Contem("<b><center>Projeção e Meta</b></center>\r\n<br><br>\r\n\r\n"
+                       "<b>Valor da projeção:</b> R$ 3.000,00<br><b>Meta diária:</b> R$ 96,77<br>"
+                       "<b>Valor Efetivado:</b> R$ 2.480,00<br><b>Média diária efetivada:</b> R$ 80,00<br>"
+                       "<b>Estatus:</b> Faltam R$ 520,00 para atingir sua meta!<br><br>"
+                       "<b>Informações Adicionais</b> <br><b>Data escolhida:</b> Mês de julho de 2010<br>"
+                       "<b>Dias no mês:</b> 31 dias <br><br>"
+                       "<b>* Está projeção é baseada apenas em despesas concluídas.</b>\r\n<hr>"));
+    clicar("cmdImprimir");
+    ASSERT_EQ(impressos.size(), 1);
+    fotografar(impressos[0], "meta");
+    EXPECT_THAT(linhasDaPagina(impressos[0]).mid(3, 2),
+                testing::ElementsAre("Projeção e Meta", "Valor da projeção: R$ 3.000,00"));
+}
+
+TEST_F(Meta, TheStatusIsExactToTheCentAndTheDaysAreTheMonths) {
+    concluir(kPagar, {2008, 2, 29}, "290");
+    metadesp(ctx);
+    const struct {
+        const char *ano, *meta, *esperado;
+    } casos[] = {
+        {"2008", "290", "efetivada: R$ 10,00\nEstatus: A meta foi atingida!\n"},
+        {"2008", "289,99", "Estatus: A meta foi atingida com sobra de R$ 0,01\n"},
+        {"2008", "290,01", "Estatus: Faltam R$ 0,01 para atingir sua meta!\n"},
+        {"2010", "", "efetivada: R$ 0,00\nEstatus: A meta foi atingida!\n"},
+        {"2010", "280", "Meta diária: R$ 10,00\n"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_THAT(verificarDespesas("Fevereiro", caso.ano, caso.meta), Contem(caso.esperado));
+}
+
+TEST_F(Meta, APastedGoalThatIsNoAmountGetsNoStatusAndIsEscaped) {
+    metadesp(ctx);
+    achar<QLineEdit>("txtvalordesp")->setText("<mil>");
+    clicar("cmddesp");
+    EXPECT_THAT(texto("txtresultadodesp"), Contem("Valor da projeção: <mil>\nMeta diária: R$ 0,00\n"));
+    EXPECT_THAT(texto("txtresultadodesp"), Contem("Estatus: \n"));
+    EXPECT_THAT(salvar("cmdhtml"), Contem("</b> &lt;mil&gt;<br>"));
+}
+
+TEST_F(Meta, EachHalfKeepsAndExportsItsOwnResult) {
+    concluir(kPagar, ctx.hoje(), "111");
+    concluir(kReceber, ctx.hoje(), "222");
+    metarec(ctx);
+    digitar("txtvalorrec", "5");
+    clicar("cmdrec");
+    metadesp(ctx);
+    EXPECT_FALSE(achar("picrec")->isVisible());
+    clicar("cmddesp");
+
+    metarec(ctx);
+    EXPECT_EQ(texto("frmprojecao"), "Projeções e Metas - Receitas");
+    EXPECT_EQ(texto("txtvalorrec"), "R$ 00,00");
+    EXPECT_EQ(achar<CaixaDeEscolha>("cbomesrec")->count(), 12);
+    EXPECT_THAT(texto("txtresultadorec"), Contem("Mês de março de 2026"));
+    for (const char* botao : {"cmdtxtrec", "cmdhtmlrec"}) {
+        const QString arquivo = salvar(botao);
+        EXPECT_THAT(arquivo, Contem("R$ 222,00"));
+        EXPECT_FALSE(arquivo.contains("despesas", Qt::CaseInsensitive));
+    }
+}
+
+TEST_F(Meta, AFailedQueryIsNoEmptyMonth) {
+    metarec(ctx);
+    estragar("receber");
+    clicar("cmdrec");
+    esperarErro();
+    EXPECT_EQ(texto("txtresultadorec"), "");
+}
+
+} // namespace
+} // namespace orvalis
