@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lists/lista_principal.h"
+#include "widgets/controles.h"
+#include "widgets/janela.h"
+
+class QMenu;
+
+namespace orvalis {
+
+/// A tab of the main window: a list with its popup, and the actions on its current row.
+class Aba : public Painel {
+public:
+    ListaPrincipal* lista() const { return lista_; }
+    void definirPopup(QMenu* popup);
+
+    /// Rebuilds the list from the book. After a failed query it is empty, and shows no totals.
+    void listar();
+    /// Rebuilds all that the tab shows of the book.
+    virtual void atualizar() { listar(); }
+    virtual void esvaziar() = 0;
+
+    virtual void adicionar() = 0;
+    /// Both do nothing on an empty list.
+    void alterar();
+    void remover();
+
+protected:
+    Aba(Contexto& ctx, const QString& nomeDaLista, const Grade& inicial);
+
+    virtual void preencher() = 0;
+    /// False when the row is gone from the book.
+    virtual bool abrirEdicaoDe(int linha) = 0;
+    /// Asks first. False when the user declines.
+    virtual bool apagar(int linha) = 0;
+
+    QPushButton* botaoDe(const QString& nome, const QString& texto, const QString& nomeDoIcone,
+                         std::function<void()> acao);
+    /// Their names end in the tab's letter.
+    QPushButton* botaoAdicionar(char letra);
+    QPushButton* botaoAlterar(char letra);
+    QPushButton* botaoRemover(char letra);
+
+private:
+    ListaPrincipal* lista_;
+};
+
+} // namespace orvalis

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/filtro.h"
+#include "lists/aba.h"
+#include "lists/arquivo_de_colunas.h"
+#include "lists/filtros.h"
+#include "output/colunas.h"
+
+namespace orvalis {
+
+/// What the tabs of entries and of movements share: filter boxes, a list of one table and its totals line.
+class AbaDeRegistros : public Aba {
+public:
+    /// Restores the filter choices from the settings; `salvartudo` writes them there.
+    virtual void CarregarDados();
+    virtual void salvartudo();
+    void CarregarColuna() { arquivo_.carregar(*lista()); }
+    void SalvarColuna() const { arquivo_.salvar(*lista()); }
+
+    /// As if the user had picked it in the period box.
+    void escolherPeriodo(const QString& periodo);
+    void esvaziar() override;
+
+protected:
+    struct Descricao {
+        Tabela tabela;
+        /// The list is "lst" and this; the totals line "lbl", this and "est".
+        QString nome;
+        const char* nomeDoPeriodo;
+        Chave chaveDoPeriodo;
+        QStringList periodos;
+        Colunas colunas;
+        const char* arquivo;
+        QStringList chavesDasColunas;
+        const char* totaisAntesDaCarga;
+        const char* tituloDoProgresso;
+        const char* perguntaDaRemocao;
+    };
+
+    AbaDeRegistros(Contexto& ctx, Descricao descricao);
+
+    virtual Filtro filtro() const = 0;
+    virtual QString totais(const Registros& registros) const = 0;
+
+    /// A box that is restored and saved with the others, and reloads the list when the user picks in it.
+    CaixaDeFiltro* caixaDe(const CaixaDeFiltro::Descricao& descricao, const QStringList& itens = {});
+    void aplicarEscolhas();
+    void montar(QWidget* faixa, const std::vector<Item>& botoes);
+
+    /// Sorts the rows shown, without a query. The current row stays the current one.
+    void ordenar(Ordem ordem);
+    qint64 codigoDe(int linha) const { return (*registros_)[linha].codigo(); }
+    CaixaDeFiltro* cbofiltro() const { return caixas_.first(); }
+
+private:
+    void preencher() override;
+    bool apagar(int linha) override;
+    void exibir(int linhaAtual);
+
+    Descricao descricao_;
+    ArquivoDeColunas arquivo_;
+    std::shared_ptr<Registros> registros_ = std::make_shared<Registros>();
+    QList<CaixaDeFiltro*> caixas_;
+    QLabel* lbltotais_;
+};
+
+} // namespace orvalis

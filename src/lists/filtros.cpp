@@ -1,0 +1,78 @@
+#include "lists/filtros.h"
+
+#include "core/nomes.h"
+#include "widgets/controles.h"
+
+#include <map>
+
+namespace orvalis {
+namespace {
+
+constexpr int kMenorCaixa = 190;
+constexpr int kMaiorCaixa = 320;
+
+QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizetype, int>& largurasDasLegendas) {
+    QHBoxLayout* leiaute = fileira({});
+    for (qsizetype i = 0; i < descricao.caixas.size(); ++i) {
+        CaixaDeFiltro* caixa = descricao.caixas[i];
+        QLabel* legenda = rotulo(caixa->legenda());
+        legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        legenda->setFixedWidth(largurasDasLegendas.at(i) + (i == 0 ? 2 : 18));
+        leiaute->addWidget(legenda);
+        leiaute->addWidget(caixa, 100);
+    }
+    for (QWidget* outro : descricao.outros)
+        leiaute->addWidget(outro);
+    leiaute->addStretch(1);
+    return painel(leiaute, descricao.nome);
+}
+
+} // namespace
+
+CaixaDeFiltro::CaixaDeFiltro(const Descricao& descricao, const QStringList& itens)
+    : CaixaDeEscolha(descricao.nome, itens), descricao_(descricao) {
+    if (itens.isEmpty())
+        recomecarCom({descricao.chave.padrao});
+    setToolTip(descricao.dica);
+    setAccessibleName(legenda().trimmed());
+    // The same limits for all, or the rows would not line up.
+    setMinimumWidth(kMenorCaixa);
+    setMaximumWidth(kMaiorCaixa);
+}
+
+std::optional<QString> CaixaDeFiltro::nome() const {
+    return nomesIguais(texto(), descricao_.chave.padrao) ? std::nullopt : std::optional(texto());
+}
+
+void CaixaDeFiltro::oferecerNomes(const QStringList& nomes) {
+    definirItens(QStringList{descricao_.chave.padrao} + nomes);
+}
+
+void CaixaDeFiltro::restaurar(const Configuracoes& config) {
+    const QString guardado = config.ler(descricao_.chave);
+    if (itensFixos_)
+        setCurrentIndex(std::max(findText(guardado, Qt::MatchFixedString), 0));
+    else
+        definirTexto(guardado);
+}
+
+QWidget* faixaDeFiltros(const std::vector<FileiraDeFiltros>& fileiras) {
+    std::map<qsizetype, int> larguras;
+    for (const FileiraDeFiltros& descricao : fileiras) {
+        for (qsizetype i = 0; i < descricao.caixas.size(); ++i) {
+            const CaixaDeFiltro* caixa = descricao.caixas[i];
+            larguras[i] = std::max(larguras[i], caixa->fontMetrics().horizontalAdvance(caixa->legenda()));
+        }
+    }
+    QVBoxLayout* leiaute = pilha({});
+    leiaute->setSpacing(6);
+    leiaute->setContentsMargins(8, 8, 8, 8);
+    for (const FileiraDeFiltros& descricao : fileiras)
+        leiaute->addWidget(montarFileira(descricao, larguras));
+    QWidget* faixa = painel(leiaute);
+    faixa->setBackgroundRole(QPalette::Button);
+    faixa->setAutoFillBackground(true);
+    return faixa;
+}
+
+} // namespace orvalis

@@ -1,0 +1,95 @@
+#include "lists/lista_principal.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace orvalis {
+namespace {
+
+std::optional<QColor> lerCor(const QString& texto) {
+    bool legivel = false;
+    const uint numero =
+        texto.startsWith("&H", Qt::CaseInsensitive) ? texto.sliced(2).toUInt(&legivel, 16) : texto.toUInt(&legivel, 10);
+    if (!legivel)
+        return std::nullopt;
+    // Red is the lowest byte.
+    return QColor(qBlue(numero), qGreen(numero), qRed(numero));
+}
+
+QColor corDe(const Configuracoes& config, const Chave& chave) {
+    return lerCor(config.ler(chave).trimmed()).value_or(*lerCor(chave.padrao));
+}
+
+int tamanhoDaFonte(const Configuracoes& config) {
+    const int pontos = config.ler(chaves::TamanhoFonte).toInt();
+    return pontos >= 1 && pontos <= 72 ? pontos : QString(chaves::TamanhoFonte.padrao).toInt();
+}
+
+class Celula : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& original, const QModelIndex& indice) const override {
+        QStyleOptionViewItem opcao = original;
+        // Whole rows are picked, so a frame around one cell would only distract.
+        opcao.state &= ~QStyle::State_HasFocus;
+        if (indice.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight)
+            encolherValor(opcao, indice.data().toString());
+        QStyledItemDelegate::paint(pintor, opcao, indice);
+        // The default colours have no stripes to lead the eye along a row.
+        const QRect& area = opcao.rect;
+        pintor->fillRect(area.left(), area.bottom(), area.width(), 1, QColor(0x1F, 0x3A, 0x55, 20));
+    }
+
+private:
+    /// An amount a little wider than its column is narrowed rather than robbed of its last digits.
+    static void encolherValor(QStyleOptionViewItem& opcao, const QString& valor) {
+        const int lugar = opcao.rect.width() - 8;
+        const int largura = opcao.fontMetrics.horizontalAdvance(valor);
+        if (largura > lugar && lugar > 0)
+            opcao.font.setStretch(std::max(65, 100 * lugar / largura));
+    }
+};
+
+} // namespace
+
+Aparencia Aparencia::ler(const Configuracoes& config) {
+    return {QFont(config.ler(chaves::Fontenome), tamanhoDaFonte(config)), corDe(config, chaves::Corfonte),
+            corDe(config, chaves::CorFundo1), corDe(config, chaves::CorFundo2)};
+}
+
+ListaPrincipal::ListaPrincipal(const QString& nome, const Grade& inicial) : Lista(nome, inicial) {
+    setItemDelegate(new Celula(this));
+}
+
+void ListaPrincipal::aplicar(const Aparencia& aparencia) {
+    setFont(aparencia.fonte);
+    definirCores(aparencia.texto, aparencia.fundo1, aparencia.fundo2);
+}
+
+std::optional<int> ListaPrincipal::linhaAtual() {
+    if (numeroDeLinhas() > 0 && !linhaSelecionada())
+        selecionar(std::max(currentIndex().row(), 0));
+    scrollTo(currentIndex());
+    return linhaSelecionada();
+}
+
+void ListaPrincipal::paintEvent(QPaintEvent* evento) {
+    CoresAlternadas();
+    Lista::paintEvent(evento);
+}
+
+void ListaPrincipal::CoresAlternadas() {
+    if (numeroDeLinhas() == 0)
+        return;
+    QPainter pintor(viewport());
+    const int altura = verticalHeader()->defaultSectionSize();
+    int linha = numeroDeLinhas();
+    for (int y = rowViewportPosition(linha - 1) + altura; y < viewport()->height(); y += altura, ++linha) {
+        if (linha % 2 == 1)
+            pintor.fillRect(0, y, viewport()->width(), altura, palette().alternateBase());
+    }
+}
+
+} // namespace orvalis

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/configuracoes.h"
+#include "widgets/lista.h"
+
+namespace orvalis {
+
+/// How the user wants the main lists to look. A setting that cannot be read counts as its default.
+struct Aparencia {
+    QFont fonte;
+    QColor texto;
+    QColor fundo1;
+    QColor fundo2;
+
+    static Aparencia ler(const Configuracoes& config);
+};
+
+/// A list of the main window: in the user's font and colours, and always with a visible row for the actions.
+class ListaPrincipal : public Lista {
+public:
+    ListaPrincipal(const QString& nome, const Grade& inicial);
+
+    void aplicar(const Aparencia& aparencia);
+    /// The row that an action applies to, selected and scrolled to so that the user sees it. Nothing for an empty list.
+    std::optional<int> linhaAtual();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    /// Carries the stripes on below the last row.
+    void CoresAlternadas();
+};
+
+} // namespace orvalis

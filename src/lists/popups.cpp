@@ -1,0 +1,276 @@
+#include "lists/popups.h"
+
+#include "agenda/agenda.h"
+#include "analysis/analysis.h"
+#include "bank/bank.h"
+#include "contacts/contacts.h"
+#include "entries/entries.h"
+#include "lists/aba_de_contas.h"
+#include "lists/aba_de_lancamentos.h"
+#include "lists/aba_de_movimentos.h"
+#include "reports/reports.h"
+#include "statistics/statistics.h"
+#include "widgets/menus.h"
+
+#include <QActionGroup>
+
+namespace orvalis {
+namespace {
+
+using Abridor = void (*)(Contexto&);
+using Itens = std::vector<Comando>;
+
+template <class Funcao, class... Argumentos>
+Comando abre(const QString& texto, Funcao abridor, Contexto& ctx, Argumentos... argumentos) {
+    return {texto, [=, &ctx] { abridor(ctx, argumentos...); }};
+}
+
+Comando comIcone(Comando item, const QString& icone) {
+    item.icone = icone;
+    return item;
+}
+
+Comando adicionar(Aba& aba, const QString& texto, const QString& nome) {
+    return {.texto = texto, .acao = [&aba] { aba.adicionar(); }, .icone = "list-add", .nome = nome};
+}
+
+Comando alterar(Aba& aba, const QString& texto, const QString& nome) {
+    return {.texto = texto, .acao = [&aba] { aba.alterar(); }, .icone = "document-edit", .nome = nome};
+}
+
+Comando remover(Aba& aba, const QString& texto, const QString& nome) {
+    return {.texto = texto, .acao = [&aba] { aba.remover(); }, .icone = "edit-delete", .nome = nome};
+}
+
+Comando multiplos(AbaDeLancamentos& aba, const QString& texto, const QString& nome) {
+    return {.texto = texto, .acao = [&aba] { aba.multiplos(); }, .icone = "document-multiple", .nome = nome};
+}
+
+Comando configuracoes(const QString& texto, const std::function<void()>& abrirConfiguracoes) {
+    return {.texto = texto, .acao = abrirConfiguracoes, .icone = "configure"};
+}
+
+QMenu* popup(Contexto& ctx, Aba& aba, const QString& nome, const QString& titulo, const Itens& itens) {
+    QMenu* menu = menuDe(ctx, &aba, nome, itens);
+    menu->setTitle(titulo);
+    return menu;
+}
+
+Comando recursos(Contexto& ctx, AbaDeLancamentos& aba, const QString& texto, Itens itens) {
+    const Lado lado = aba.lado();
+    itens.insert(itens.end(),
+                 {abre(lado.escolher("Histórico por fornecedor", "Histórico de cliente"), abrirFinanceiro, ctx, lado),
+                  abre("Gerar Ordem de Serviço", abrirOrdemDeServico, ctx),
+                  kSeparador,
+                  abre("Visualizar contas por mês", abrirPorMes, ctx, lado),
+                  abre(lado.escolher("Visualizar vencimento por mês", "Visualizar vencimentos por mês"),
+                       abrirVencimentosPorMes, ctx, lado),
+                  kSeparador,
+                  abre("Vencimento do mês", lado.escolher(vencmespagar, vencmesreceber), ctx),
+                  {.texto = "Efetuar Baixa", .acao = [&aba] { aba.efetuarBaixa(); }, .icone = "dialog-ok-apply"},
+                  {.texto = "Imprimir recibo",
+                   .acao = [&aba] { aba.recibo(); },
+                   .icone = "document-print",
+                   .nome = lado.escolher("mnpoprecebopagar", "popreciboreceber")}});
+    return submenu(texto, std::move(itens));
+}
+
+struct PorPeriodo {
+    Abridor dia, mes, ano;
+};
+
+/// The shape of the submenus of reports, charts and statistics: each of `outros` follows a separator.
+Itens porPeriodo(Contexto& ctx, const Comando& personalizado, PorPeriodo abridores, const Itens& outros = {}) {
+    Itens itens{personalizado, kSeparador, abre("Do dia", abridores.dia, ctx), abre("Do mês", abridores.mes, ctx),
+                abre("Do ano", abridores.ano, ctx)};
+    for (const Comando& outro : outros)
+        itens.insert(itens.end(), {kSeparador, outro});
+    return itens;
+}
+
+Comando relatorios(Contexto& ctx, const Lado& lado, PorPeriodo abridores, Abridor daParte) {
+    return submenu(
+        "Relatório",
+        porPeriodo(ctx, abre("Personalizado", abrirConfRelatorio, ctx, lado.tabela), abridores,
+                   {abre(lado.escolher("Fornecedor", "Cliente"), daParte, ctx),
+                    abre(lado.escolher("Centro de custo", "Centro de lucro"), abrirRelatorioDeCentros, ctx, lado)}),
+        "document-preview");
+}
+
+Comando graficos(Contexto& ctx, const Lado& lado, PorPeriodo abridores) {
+    return submenu("Gráfico", porPeriodo(ctx, abre("Personalizado", abrirConfGrafico, ctx, lado.tabela), abridores),
+                   "office-chart-bar");
+}
+
+Comando estatisticas(Contexto& ctx, Abridor geral, PorPeriodo abridores, const Itens& porNome) {
+    return submenu("Estatística", porPeriodo(ctx, abre("Personalizado", geral, ctx), abridores, porNome),
+                   "view-statistics");
+}
+
+Comando periodosDaLista(AbaDeLancamentos& aba, const QString& textoDoMes, const QString& textoDoAno) {
+    const std::pair<QString, QString> periodos[] = {{"Todos os dados (Padrão)", "Todos os dados"},
+                                                    {"Apenas do dia", "Apenas do dia"},
+                                                    {"Ultimos 7 dias", "Ultimos 7 dias"},
+                                                    {"Ultimos 15 dias", "Ultimos 15 dias"},
+                                                    {textoDoMes, "Apenas deste mês"},
+                                                    {textoDoAno, "Apenas deste ano"}};
+    Itens itens;
+    for (const auto& periodo : periodos)
+        itens.push_back({periodo.first, [&aba, escolha = periodo.second] { aba.escolherPeriodo(escolha); }});
+    return submenu("Visualizar dados", std::move(itens));
+}
+
+Comando semAcao(const QString& texto, const QStringList& textos) {
+    Itens itens;
+    for (const QString& item : textos)
+        itens.push_back({item});
+    return submenu(texto, std::move(itens));
+}
+
+/// This and the next set the order of the period views, reports and charts. The list keeps that of its own boxes.
+Comando sentidoDasVisoes(Contexto& ctx, Aba& aba, const QString& texto, const QString& ordem) {
+    const auto definir = [&ctx, &aba, ordem] {
+        ctx.config.salvar(chaves::Ordem, ordem);
+        aba.listar();
+    };
+    return {.texto = texto, .acao = definir, .marcavel = true};
+}
+
+Comando colunaDasVisoes(Contexto& ctx, Aba& aba, const QString& texto, Campo campo) {
+    return {texto, [&ctx, &aba, campo] {
+                ctx.ordembancario = campo;
+                aba.listar();
+            }};
+}
+
+QString avisoDoPeriodo(Abrangencia abrangencia, QDate hoje) {
+    const QString ano = QString::number(hoje.year());
+    const QString periodo =
+        abrangencia == Abrangencia::Mes ? "mês de " + nomeDoMes(hoje.month()) + " do ano de " + ano : "ano de " + ano;
+    return "Ao selecionar está opção o software ira mostrar apenas os dados referente ao " + periodo +
+           " para visulizar todos os dados novamente basta selecionar a opção 'Todos os dados (Padrão)'";
+}
+
+Comando periodoDosMovimentos(Contexto& ctx, AbaDeMovimentos& aba, const QString& texto, const QString& valor,
+                             const QString& periodo, std::optional<Abrangencia> aviso = {}) {
+    const auto escolher = [=, &ctx, &aba] {
+        ctx.config.salvar(chaves::VisualizarDadosBancario, valor);
+        aba.escolherPeriodo(periodo);
+        if (aviso)
+            ctx.dialogos->informar(&aba, "Aviso", avisoDoPeriodo(*aviso, ctx.hoje()));
+    };
+    return {.texto = texto, .acao = escolher, .marcavel = true};
+}
+
+/// In each submenu at most one item carries the check mark.
+void tornarExclusivos(QMenu* menu) {
+    for (const QAction* item : menu->actions()) {
+        if (!item->menu())
+            continue;
+        auto* grupo = new QActionGroup(menu);
+        for (QAction* opcao : item->menu()->actions())
+            grupo->addAction(opcao);
+    }
+}
+
+} // namespace
+
+QMenu* poppagar(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()>& abrirConfiguracoes) {
+    const Itens itens{
+        adicionar(aba, "Adicionar despesa", "popadicionarpagar"),
+        multiplos(aba, "Adicionar multiplas despesas", "popmultiplos"),
+        alterar(aba, "Alterar despesa", "popalterarpagar"),
+        remover(aba, "Remover despesa", "popremoverpagar"),
+        kSeparador,
+        abre("Adicionar centro de custo", abrirCentros, ctx, kPagar),
+        kSeparador,
+        recursos(ctx, aba, "Recursos adicionais",
+                 {abre("Gerenciamento de despesas", abrirGerenciamento, ctx, kPagar),
+                  abre("Projeções e Metas", metadesp, ctx), abre("Comparativo entre meses e anos", comparardesp, ctx)}),
+        kSeparador,
+        relatorios(ctx, kPagar, {retdiapagar, retmespagar, retanopagar}, retfornecedor),
+        graficos(ctx, kPagar, {gradiapagar, gramespagar, granopagar}),
+        estatisticas(ctx, estpagar, {estdiapagar, estmespagar, estanopagar},
+                     {abre("Fornecedor", estfornecedor, ctx), abre("Centro de custo", estcentrocusto, ctx)}),
+        kSeparador,
+        periodosDaLista(aba, "Apenas deste mês", "Apenas deste ano"),
+        kSeparador,
+        configuracoes("Configurações do software", abrirConfiguracoes),
+    };
+    return popup(ctx, aba, "poppagar", "contas a pagar", itens);
+}
+
+QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()>& abrirConfiguracoes) {
+    const Itens itens{
+        adicionar(aba, "Adicionar receita", "popadicionarreceber"),
+        multiplos(aba, "Adicionar multiplas receitas", "popmultiplosreceber"),
+        alterar(aba, "Alterar receita", "popalterarreceber"),
+        remover(aba, "Remover receita", "popremoverreceber"),
+        kSeparador,
+        abre("Adicionar centro de lucro", abrirCentros, ctx, kReceber),
+        kSeparador,
+        recursos(ctx, aba, "Recursos Adicionais",
+                 {abre("Gerenciamento de receitas", abrirGerenciamento, ctx, kReceber),
+                  abre("Comparativo entre meses e anos", compararrec, ctx), abre("Projeções e Metas", metarec, ctx)}),
+        kSeparador,
+        relatorios(ctx, kReceber, {retdiareceber, retmesreceber, retanoreceber}, retcliente),
+        graficos(ctx, kReceber, {gradiareceber, gramesreceber, granoreceber}),
+        estatisticas(ctx, estreceber, {estdiareceber, estmesreceber, estanoreceber},
+                     {abre("Cliente", estcliente, ctx), abre("Centro de lucro", estcentrolucro, ctx)}),
+        kSeparador,
+        submenu("Personalizar", {semAcao("Definir ordem", {"Crescente", "Decrescente"}),
+                                 semAcao("Organizador por", {"Data (Padrão)", "Descrição", "Documento", "Vencimento",
+                                                             "Cliente", "Conta origem", "Valor", "Estatus"}),
+                                 periodosDaLista(aba, "Somente deste mês", "Somente deste ano")}),
+        kSeparador,
+        configuracoes("Configurações do software", abrirConfiguracoes),
+    };
+    return popup(ctx, aba, "popreceber", "Contas a receber", itens);
+}
+
+QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, const std::function<void()>& abrirConfiguracoes) {
+    const Itens itens{
+        adicionar(aba, "Adicionar", "popadicionarmov"),
+        alterar(aba, "Alterar", "popalterarmov"),
+        remover(aba, "Remover", "popremovermov"),
+        kSeparador,
+        comIcone(abre("Relatório", abrirConfRelatorio, ctx, Tabela::Bancario), "document-preview"),
+        comIcone(abre("Gráfico", abrirConfGrafico, ctx, Tabela::Bancario), "office-chart-bar"),
+        comIcone(abre("Estatística", estmovimento, ctx), "view-statistics"),
+        kSeparador,
+        submenu("Definir ordem",
+                {sentidoDasVisoes(ctx, aba, "Crescente", "ASC"), sentidoDasVisoes(ctx, aba, "Decrescente", "DESC")}),
+        submenu("Organizar dados por", {colunaDasVisoes(ctx, aba, "Data (Padrão)", Campo::Data),
+                                        colunaDasVisoes(ctx, aba, "Tipo de movimento", Campo::Movimento),
+                                        colunaDasVisoes(ctx, aba, "Conta origem", Campo::Origem),
+                                        colunaDasVisoes(ctx, aba, "Conta destino", Campo::Destino),
+                                        colunaDasVisoes(ctx, aba, "Valor", Campo::Valor),
+                                        colunaDasVisoes(ctx, aba, "Estatus", Campo::Estatus)}),
+        submenu("Visualizar dados",
+                {periodoDosMovimentos(ctx, aba, "Todos os dados (Padrão)", "0", "Todos os dados"),
+                 periodoDosMovimentos(ctx, aba, "Somente deste ano", "2", "Apenas deste ano", Abrangencia::Ano),
+                 periodoDosMovimentos(ctx, aba, "Somente deste mês", "1", "Apenas deste mês", Abrangencia::Mes)}),
+        kSeparador,
+        configuracoes("Configurações", abrirConfiguracoes),
+    };
+    QMenu* menu = popup(ctx, aba, "popmovimento", "Movimento", itens);
+    tornarExclusivos(menu);
+    return menu;
+}
+
+QMenu* popcaixa(Contexto& ctx, AbaDeContas& aba) {
+    const Itens itens{
+        adicionar(aba, "Adicionar", "popadicionarcaixa"),
+        alterar(aba, "Alterar", "popalterarcaixa"),
+        remover(aba, "Remover", "popremovercaixa"),
+        kSeparador,
+        {.texto = "Imprimir dados", .acao = [&aba] { aba.imprimirDados(); }, .icone = "document-print"},
+        abre("Extrato bancário", abrirExtrato, ctx),
+        kSeparador,
+        abre("Estatística por período", abrirSaldosDoPeriodo, ctx),
+        abre("Saldo no dia definido", abrirSaldosNoDia, ctx),
+    };
+    return popup(ctx, aba, "popcaixa", "Caixa", itens);
+}
+
+} // namespace orvalis

@@ -1,0 +1,62 @@
+#include "lists/resumos.h"
+
+#include "core/totais.h"
+#include "output/impressora.h"
+
+namespace orvalis {
+
+QString totaisDeLancamentos(const Lado& lado, const Registros& lancamentos) {
+    const Totais totais = totalizar(lancamentos);
+    const auto texto = [&](const Soma& soma) { return lancamentos.empty() ? "0" : soma.valor.emReais(); };
+    const QString modelo =
+        lado.escolher("%1 cadastros  -  Total de despesas: %2  -  Total pago: %3  -  Total pendente: %4",
+                      "%1 cadastrados  -  Total de lucros: %2  -  Total recebido: %3  -  Total pendente: %4");
+    return modelo.arg(QString::number(lancamentos.size()), texto(totais.todos), texto(totais.concluidos),
+                      texto(totais.pendentes));
+}
+
+QString totaisDeMovimentos(const Registros& movimentos) {
+    const TotaisDeMovimentos totais = totalizarMovimentos(movimentos);
+    const auto texto = [](const Soma& soma) {
+        return QString("%1 (%2 cad.)").arg(soma.valor.emReais()).arg(soma.quantidade);
+    };
+    return QString("Depósitos: %1 - Retiradas: %2 - Transferência: %3")
+        .arg(texto(totais.depositos), texto(totais.retiradas), texto(totais.transferencias));
+}
+
+QStringList resumircaixa(const std::vector<Saldo>& saldos) {
+    QStringList linhas;
+    Dinheiro atual;
+    Dinheiro inicial;
+    for (const Saldo& saldo : saldos) {
+        linhas << "Caixa/Banco: " + saldo.conta.nome + "(" + saldo.conta.informacoes + ")"
+               << "O saldo neste banco inicio com R$ " + saldo.conta.saldo.textoSimples()
+               << "O saldo atual é R$ " + saldo.atual().texto() << "Movimentação de R$ " + saldo.movimentacao().texto()
+               << ".";
+        atual += saldo.atual();
+        inicial += saldo.conta.saldo;
+    }
+    linhas += {" > REFERÊNCIAS RÁPIDAS", "."};
+    linhas += {"Valor total em caixa/banco", atual.emReais(), ""};
+    linhas += {"Valor total de inicio em caixa/banco", inicial.emReais(), ""};
+    linhas += {"Saldo total de movimentação ", (atual - inicial).emReais()};
+    return linhas;
+}
+
+Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& identidade) {
+    Impressora impressora(identidade);
+    impressora.linha(kTituloDasContas);
+    for (const Saldo& saldo : saldos) {
+        impressora.linhas({"Caixa/Banco: " + saldo.conta.nome, "Saldo: " + saldo.atual().emReais(),
+                           "Informações: " + saldo.conta.informacoes,
+                           "Saldo (inicial): " + saldo.conta.saldo.emReais()});
+    }
+    impressora.linhas({"", "RESUMO DE CAIXA"});
+    impressora.linhas(resumircaixa(saldos));
+    impressora.linha();
+    impressora.linhaDeRegua('-');
+    impressora.rodaperelatorio();
+    return std::move(impressora).concluir(kTituloDasContas);
+}
+
+} // namespace orvalis
