@@ -52,7 +52,8 @@ void Janela::closeEvent(QCloseEvent* evento) {
     if (std::exchange(fechada_, true))
         return;
     // It may live a moment longer, but must not answer news any more.
-    for (const QObject* ouvinte : findChildren<QObject*>() << this)
+    ctx.avisos.disconnect(this);
+    for (const QObject* ouvinte : findChildren<QObject*>())
         ctx.avisos.disconnect(ouvinte);
     ctx.janelas().descartar(*this);
     tentar([this] { aoFechar(); });
