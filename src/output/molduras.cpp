@@ -19,6 +19,10 @@ void cabecalhoHtml(Saida& saida, const QString& titulo, const QStringList& marca
 void rodapeHtml(Saida& saida, const Identidade& identidade, const QStringList& marcacao, const QString& site) {
     saida.linha("<p><font face='Arial'><center>");
     saida.linhas(marcacao);
+    assinaturaHtml(saida, identidade, site);
+}
+
+void assinaturaHtml(Saida& saida, const Identidade& identidade, const QString& site) {
     saida.linhas({identidade.gerado() + "<br>", "<br>", "<b>" + html(identidade.nome) + "</b><br>", "<br>",
                   html(identidade.slogan) + "<br>", linkHtml(site) + "<br>", "</center></font></p>"});
 }

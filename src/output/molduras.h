@@ -19,6 +19,8 @@ void cabecalhoHtml(Saida& saida, const QString& titulo, const QStringList& marca
 /// The centred block at the foot: the lines of `marcacao`, then "Gerado …", the name, the slogan and the link.
 void rodapeHtml(Saida& saida, const Identidade& identidade, const QStringList& marcacao = {},
                 const QString& site = kSiteDoProduto);
+/// The end of that block, from "Gerado …" on.
+void assinaturaHtml(Saida& saida, const Identidade& identidade, const QString& site = kSiteDoProduto);
 /// A paragraph that links to `site`.
 QString linkHtml(const QString& site);
 
