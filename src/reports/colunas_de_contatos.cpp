@@ -1,0 +1,45 @@
+#include "reports/colunas_de_contatos.h"
+
+#include "core/nomes.h"
+
+namespace orvalis {
+
+QString tipoDoContato(const Contato& contato) {
+    return contato.tipo == "f" ? "Pessoa Física" : "Pessoa Jurídica";
+}
+
+std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranco) {
+    const auto texto = [comBranco](QString Contato::*coluna) {
+        return [=](const Contato& contato) -> QString { return comBranco ? contato.*coluna + u' ' : contato.*coluna; };
+    };
+    return {{"ID", 0, [](const Contato& contato) { return QString::number(contato.codigo); }},
+            {lado.escolher("Nome do fornecedor", "Nome do cliente"), 3340, &Contato::nome},
+            {lado.escolher("Tipo de fornecedor", "Tipo de cliente"), 2040, tipoDoContato},
+            {"CPF/CNPJ", 1440, texto(&Contato::cpf)},
+            {"Nascimento", 1440, [](const Contato& contato) { return exibirDataGravada(contato.nascimento); }},
+            {"País", 1040, texto(&Contato::pais)},
+            {"Estado", 1840, texto(&Contato::estado)},
+            {"Cidade", 1840, texto(&Contato::cidade)},
+            {"Bairro", 1840, texto(&Contato::bairro)},
+            {"Endereço", 2140, texto(&Contato::endereco)},
+            {"CEP", 1440, texto(&Contato::tel)},
+            {"Telefone", 1440, texto(&Contato::tel2)},
+            {"Celular/Nextel", 1640, texto(&Contato::cel)},
+            {"E-mail", 2040, texto(&Contato::email)},
+            {"Site", 2140, texto(&Contato::site)}};
+}
+
+void ordenarContatos(std::vector<Contato>& contatos, QString Contato::*coluna, Sentido sentido) {
+    std::vector<std::pair<QString, Contato>> comChave;
+    comChave.reserve(contatos.size());
+    for (Contato& contato : contatos) {
+        QString chave = chaveDeOrdem(contato.*coluna);
+        comChave.emplace_back(std::move(chave), std::move(contato));
+    }
+    std::ranges::stable_sort(comChave, [sentido](const auto& a, const auto& b) {
+        return sentido == Sentido::Crescente ? a.first < b.first : b.first < a.first;
+    });
+    std::ranges::transform(comChave, contatos.begin(), [](auto& par) { return std::move(par.second); });
+}
+
+} // namespace orvalis
