@@ -24,10 +24,10 @@ Relatorio listagem(Banco& banco, const Lado& lado) {
     return {.legenda = lado.escolher("Relatório de fornecedores", "Relatório de clientes"),
             .tipo = lado.escolher("FORNECEDORES", "CLIENTES"),
             .subtitulo = ".........................",
-            .totais = lado.escolher("Total de fornecedores cadastrados: ", "Total de clientes cadastrados: ") +
-                      QString::number(grade.numeroDeLinhas()) +
-                      lado.escolher(" fornecedores cadastrados no banco de dados",
-                                    " clientes cadastrados no banco de dados"),
+            .totais =
+                lado.escolher("Total de fornecedores cadastrados: ", "Total de clientes cadastrados: ") +
+                QString::number(grade.numeroDeLinhas()) +
+                lado.escolher(" fornecedores cadastrados no banco de dados", " clientes cadastrados no banco de dados"),
             .lista = lado.escolher(TipoDeLista::Fornecedores, TipoDeLista::Clientes),
             .grade = grade};
 }

@@ -77,8 +77,8 @@ constexpr PorPeriodo kContagemDasVisoes{"Total de cadastros hoje ({hoje}) ", "To
 constexpr PorPeriodo kSubtitulosDasVisoes{kSubtitulosDosRelatorios.dia,
                                           "Dados cadastrados neste mês: {mês} de {ano} até hoje: {hoje}",
                                           "Dados cadastrados neste ano: {ano} até hoje: {hoje} às {hora}"};
-constexpr PorPeriodo kSomaDosMovimentos{
-    "Total de movimento bancario: R$ ", "Total de movimento bancario: R$ ", "Total de movimento bancário: R$ "};
+constexpr PorPeriodo kSomaDosMovimentos{"Total de movimento bancario: R$ ", "Total de movimento bancario: R$ ",
+                                        "Total de movimento bancário: R$ "};
 
 Filtro filtroDoPeriodo(const Contexto& ctx, Tabela tabela, Abrangencia abrangencia, QDate hoje) {
     return Filtro(tabela)
@@ -122,12 +122,12 @@ void CarregarMovimentoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangen
     Registros registros = carregar(ctx, filtroDoPeriodo(ctx, tabela, abrangencia, agora.date()),
                                    TextosDoProgresso::carregando(textos.progresso));
     const bool semBrancos = tabela == Tabela::Bancario && abrangencia == Abrangencia::Ano;
-    exibirPeriodo(ctx,
-                  {.legenda = textos.legenda[abrangencia],
-                   .subtitulo = datado(kSubtitulosDasVisoes[abrangencia], agora),
-                   .totais = totaisDaVisao(tabela, abrangencia, registros, agora),
-                   .lista = listaDe(tabela),
-                   .grade = gradeDoPeriodo(tabela, std::move(registros), semBrancos ? Brancos::Nenhum : Brancos::Todos)});
+    exibirPeriodo(
+        ctx, {.legenda = textos.legenda[abrangencia],
+              .subtitulo = datado(kSubtitulosDasVisoes[abrangencia], agora),
+              .totais = totaisDaVisao(tabela, abrangencia, registros, agora),
+              .lista = listaDe(tabela),
+              .grade = gradeDoPeriodo(tabela, std::move(registros), semBrancos ? Brancos::Nenhum : Brancos::Todos)});
 }
 
 void retdiapagar(Contexto& ctx) {

@@ -93,8 +93,13 @@ Mensagem erroDeImpressao() {
 }
 
 bool imprimir(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar, const Mensagem& aoFalhar) {
-    return tentarImprimir(
-        ctx, dono, [&] { enviar(ctx, dono, montar(), false); }, [&](const FalhaDeImpressao&) { return aoFalhar; });
+    return imprimirComMensagem(ctx, dono, montar, [&](const FalhaDeImpressao&) { return aoFalhar; });
+}
+
+bool imprimirComMensagem(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar,
+                         const std::function<Mensagem(const FalhaDeImpressao&)>& aoFalhar) {
+    const auto acao = [&] { enviar(ctx, dono, montar(), false); };
+    return tentarImprimir(ctx, dono, acao, aoFalhar);
 }
 
 bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar) {

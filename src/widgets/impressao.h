@@ -13,6 +13,9 @@ Mensagem erroDeImpressao();
 /// `aoFalhar`, once. Returns whether it was printed.
 bool imprimir(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar,
               const Mensagem& aoFalhar = erroDeImpressao());
+/// The same with a message that is worded from the failure.
+bool imprimirComMensagem(Contexto& ctx, QWidget* dono, const std::function<Documento()>& montar,
+                         const std::function<Mensagem(const FalhaDeImpressao&)>& aoFalhar);
 
 /// A report: the preview window, or else the printer dialog and the print. Failures are reported here, once.
 /// Returns false after one.
