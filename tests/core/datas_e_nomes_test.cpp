@@ -1,0 +1,56 @@
+#include "core/nomes.h"
+#include "support/teste.h"
+
+namespace orvalis {
+namespace {
+
+TEST(Datas, ConvertBetweenTheTypedAndTheStoredForm) {
+    EXPECT_EQ(dataGravada(*lerData(" 5/3/2027")), "2027/03/05");
+    EXPECT_EQ(exibirDataGravada("2024/02/29"), "29/02/2024");
+    for (const char* texto : {"", "29/02/2026", "1/13/2026", "01/02/26", "01/02/0026", "2026/01/02", "1/1/20261"})
+        EXPECT_FALSE(lerData(texto)) << texto;
+    for (const char* texto : {"", "2026/02/29", "2026-02-01", "0000/01/01", "2026/1/1", "ontem à noite"})
+        EXPECT_EQ(exibirDataGravada(texto), texto);
+}
+
+TEST(Datas, LongFormsArePortugueseAndPeriodsInclusive) {
+    EXPECT_EQ(dataEHoraLongas({QDate(2026, 3, 10), QTime(9, 5)}), "terça-feira, 10 de março de 2026 às 09:05:00");
+    const Periodo fevereiro = Periodo::mes(QDate(2024, 2, 10));
+    EXPECT_EQ(fevereiro.dias(), 28);
+    EXPECT_TRUE(fevereiro.contem(Dia::ler("2024/02/29")));
+    EXPECT_FALSE(fevereiro.contem(Dia::ler("2024/03/01")));
+}
+
+TEST(Nomes, OrderIgnoresCaseAndPutsAccentsSecond) {
+    EXPECT_EQ(semRepetidos({"Zeca", "JOÃO", "Édson", "ana", "Joao", "Álvaro", "João", "Joaquim", "Ana Paula", "Ana"}),
+              (QStringList{"Álvaro", "ana", "Ana Paula", "Édson", "Joao", "JOÃO", "Joaquim", "Zeca"}));
+}
+
+TEST(Nomes, ALongAccentedTextEqualsItsLiteral) {
+    const char* literal = "DATA | DESCRIÇÃO DA DESPESA | DOC. | FORNECEDOR";
+    EXPECT_TRUE(QString(literal) == literal);
+}
+
+TEST(Criterio, NamesMatchWholeAndPatternsUseWildcards) {
+    const struct {
+        Criterio criterio;
+        QString texto;
+        bool aceita;
+    } casos[] = {
+        {Criterio::igual("SÃO JOÃO"), "São João", true},
+        {Criterio::igual("Caixa"), "Caixa 2", false},
+        {Criterio::igual("A_B"), "AxB", false},
+        {Criterio::igual("%"), "tudo", false},
+        {Criterio::padrao("A_B"), "axb", true},
+        {Criterio::padrao("a%b%c"), "abbcbc", true},
+        {Criterio::padrao("a%b"), "abc", false},
+        {Criterio::contem("ANA"), "Mariana", true},
+        {Criterio::contem(""), "", true},
+        {Criterio::contem(""), QString(), false},
+    };
+    for (const auto& [criterio, texto, aceita] : casos)
+        EXPECT_EQ(criterio.aceita(texto), aceita) << texto.toStdString();
+}
+
+} // namespace
+} // namespace orvalis

@@ -1,0 +1,52 @@
+#include "support/teste.h"
+
+namespace orvalis {
+namespace {
+
+TEST(Dinheiro, ReadsAndWritesTheBrazilianForm) {
+    const char* const casos[][3] = {
+        {"1234,5", "1.234,50", "1234,5"},
+        {"1.000.000", "1.000.000,00", "1000000"},
+        {" R$ -1.234,56 ", "-1.234,56", "-1234,56"},
+        {"-R$ 0,07", "-0,07", "-0,07"},
+        {",5", "0,50", "0,5"},
+        {"999,995", "1.000,00", "1000"},
+        {"0,00499", "0,00", "0"},
+        {"-0,004", "0,00", "0"},
+        {"-2,675", "-2,68", "-2,68"},
+        {"922.337.203.685.477,58", "922.337.203.685.477,58", "922337203685477,58"},
+    };
+    for (const auto& [lido, texto, simples] : casos) {
+        const auto valor = Dinheiro::ler(lido);
+        ASSERT_TRUE(valor) << lido;
+        EXPECT_EQ(valor->texto(), texto);
+        EXPECT_EQ(valor->textoSimples(), simples);
+    }
+    for (const char* ilegivel : {"", " ", ",", ".", "-", "R$", "1,2,3", "1 2", "12a", "1e3", "--1",
+                                 "922.337.203.685.477,59", "99999999999999999999999"})
+        EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
+}
+
+TEST(Dinheiro, SumsAreExactAndNeverWrapAround) {
+    Dinheiro soma;
+    for (int i = 0; i < 100000; ++i)
+        soma += reais("0,10");
+    EXPECT_EQ(soma.emReais(), "R$ 10.000,00");
+
+    const Dinheiro enorme = reais("900.000.000.000.000");
+    EXPECT_THROW(enorme + enorme, Falha);
+    EXPECT_THROW(-enorme - enorme, Falha);
+    EXPECT_THROW(enorme * 2, Falha);
+    EXPECT_THROW(enorme.proporcao(3, 2), Falha);
+    EXPECT_THROW(Dinheiro::digitado("1.000.000.000.000,00"), Falha);
+}
+
+TEST(Dinheiro, ProportionsRoundOnceAwayFromZero) {
+    EXPECT_EQ(reais("1060").proporcao(1, 3), reais("353,3333"));
+    EXPECT_EQ(reais("-0,0005").proporcao(1, 2), reais("-0,0003"));
+    EXPECT_EQ(reais("900.000.000.000.000").proporcao(1000, -2000), reais("-450.000.000.000.000"));
+    EXPECT_EQ(reais("-0,125").arredondadoACentavos(), reais("-0,13"));
+}
+
+} // namespace
+} // namespace orvalis

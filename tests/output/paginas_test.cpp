@@ -1,0 +1,116 @@
+#include "output/lista_impressa.h"
+#include "output/listagem.h"
+#include "support/teste.h"
+
+namespace orvalis {
+namespace {
+
+const Identidade kEmpresa{"Padaria", "Pão quente", {}, {QDate(2026, 3, 10), QTime(14, 5, 9)}};
+
+/// No text leaves the paper or runs into another.
+void conferirLeitura(const Documento& documento) {
+    std::vector<std::pair<Fonte, Metrica>> metricas;
+    for (int numero = 0; numero < documento.paginas; ++numero) {
+        std::vector<QRectF> ocupados;
+        for (const Pagina::Texto& texto : documento.pagina(numero).textos) {
+            if (std::ranges::find(metricas, texto.fonte, &std::pair<Fonte, Metrica>::first) == metricas.end())
+                metricas.emplace_back(texto.fonte, Metrica(texto.fonte));
+            const Metrica& m = std::ranges::find(metricas, texto.fonte, &std::pair<Fonte, Metrica>::first)->second;
+            const QRectF area(texto.posicao, QSizeF(m.largura(texto.texto.trimmed()), m.alturaDaLinha() - 1));
+            ASSERT_TRUE(QRectF({}, documento.papel.emTwips()).contains(area)) << texto.texto.toStdString();
+            ASSERT_TRUE(std::ranges::none_of(ocupados, [&](const QRectF& outro) { return outro.intersects(area); }))
+                << texto.texto.toStdString();
+            ocupados.push_back(area);
+        }
+    }
+}
+
+QString tudo(const Documento& documento) {
+    QStringList linhas;
+    for (int pagina = 0; pagina < documento.paginas; ++pagina)
+        linhas << linhasDaPagina(documento, pagina);
+    return linhas.join('\n');
+}
+
+TEST(Listagem, RowsStayWholeUnderARepeatedHeaderAndClearOfTheFooter) {
+    Listagem folha(kEmpresa, "Movimento do mês de contas a pagar", "De 01/03/2026 até hoje");
+    folha.cabecalho(cabecalhodespesa());
+    for (int i = 1; i <= 30; ++i) {
+        folha.item([&] {
+            folha.fonte.pontos = 11;
+            folha.colunas({{0, "10/03/2026"}, {13, "Aluguel"}, {68, "NF 123"}, {83, "Imobiliária Boa Vista Ltda"}});
+            folha.colunas({{0, "Estatus: Pendente"}, {30, QString("nota comprida ").repeated(i) + "fim"}});
+            folha.linha();
+        });
+    }
+    folha.fecho([&] { folha.linha("Estatísticas"); });
+    const Documento documento = std::move(folha).concluir("Movimento");
+    Bancada::fotografar(documento, "listagem");
+
+    conferirLeitura(documento);
+    ASSERT_GT(documento.paginas, 2);
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        const QStringList linhas = linhasDaPagina(documento, pagina);
+        EXPECT_EQ(linhas[3], "DATA | DESCRIÇÃO DA DESPESA | DOC. | FORNECEDOR");
+        EXPECT_EQ(linhas[5], "10/03/2026 | Aluguel | NF 123 | Imobiliária Boa Vista Ltda");
+        EXPECT_EQ(linhas.last(), QString("ORVALIS     -    PÁGINA: %1").arg(pagina + 1));
+    }
+    EXPECT_EQ(tudo(documento).count("comprida"), 30 * 31 / 2);
+    EXPECT_THAT(tudo(documento),
+                Contem("Estatísticas\nGerado terça-feira, 10 de março de 2026 às 14:05:09\nPadaria\nPão quente"));
+}
+
+TEST(Listagem, TheClosingBlockStartsABarePageFrom2500TwipsAboveTheFoot) {
+    for (const int folga : {2501, 2500}) {
+        Listagem folha(kEmpresa, "Título", "");
+        folha.cabecalho(cabecalhofluxo());
+        folha.y = folha.altura() - folga;
+        folha.fecho([&] { folha.linha("Totais"); });
+        const Documento documento = std::move(folha).concluir({});
+        EXPECT_EQ(linhasDaPagina(documento, documento.paginas - 1).first(), folga == 2500 ? "Totais" : "Título");
+    }
+}
+
+TEST(Impressora, APassedColumnGoesToTheNextLine) {
+    Impressora folha(kEmpresa);
+    folha.colunas({{0, "Uma descrição que passa da coluna"}, {10, "depois"}});
+    EXPECT_EQ(linhasDaPagina(std::move(folha).concluir({})),
+              (QStringList{"Uma descrição que passa da coluna", "depois"}));
+}
+
+TEST(ListaImpressa, PrintsTheColumnsThatFitUpToTheFirstThatDoesNot) {
+    const auto titulos = [](std::vector<Coluna> colunas) {
+        ListaImpressa lista = rlt_ListView();
+        lista.Grid = Grade::deTextos(std::move(colunas), {{}});
+        return linhasDaPagina(paginar(lista, kEmpresa.momento))[1];
+    };
+    // The printable width is 11679 twips.
+    EXPECT_EQ(titulos({{"ID", 0}, {"A", 5000}, {"B", 6618}}), "A | B");
+    EXPECT_EQ(titulos({{"A", 5000}, {"B", 6619}, {"C", 500}}), "A");
+    EXPECT_EQ(titulos({{"A", 10700}, {"oculta", 0}, {"C", 500}}), "A");
+}
+
+TEST(ListaImpressa, EveryWordIsPrintedOnceEvenOfARowTallerThanAPage) {
+    QList<QStringList> linhas;
+    for (int i = 0; i < 120; ++i)
+        linhas << QStringList{QString("item%1").arg(i), QString("palavra ").repeated(i == 50 ? 900 : i % 9), "R$ 1,00"};
+    ListaImpressa lista = rlt_impressao();
+    lista.Titulo = "CONTAS A PAGAR";
+    lista.lblestatus = "Total: R$ 120,00";
+    lista.Grid = Grade::deTextos({{"Item", 2000}, {"Notas", 3000}, {"Valor", 1500, Qt::AlignRight}}, linhas);
+    const Documento documento = paginar(lista, kEmpresa.momento);
+    Bancada::fotografar(documento, "lista_impressa");
+
+    conferirLeitura(documento);
+    const QString texto = tudo(documento);
+    EXPECT_EQ(texto.count("item"), 120);
+    EXPECT_EQ(texto.count("palavra"), 900 + 471 - 5);
+    EXPECT_EQ(texto.count("Item | Notas | Valor"), documento.paginas);
+    EXPECT_EQ(texto.count("Total: R$ 120,00"), 1);
+    EXPECT_EQ(linhasDaPagina(documento, 1).last(),
+              QString("Emitido em terça-feira, 10 de março de 2026 às 14:05:09 | Página atual: 2 de %1")
+                  .arg(documento.paginas));
+}
+
+} // namespace
+} // namespace orvalis
