@@ -1,0 +1,195 @@
+#include "livro.h"
+#include "widgets/campos.h"
+
+#include <QWindow>
+
+namespace orvalis {
+namespace {
+
+class Adicao : public TesteDeLancamentos {
+protected:
+    void preencher() {
+        digitar("txtvalor", "10");
+        digitar("txtvencimento", "01042026");
+    }
+};
+
+TEST_F(Adicao, AWholeEntryIsTypedWithoutTheMouse) {
+    abrirAdicao(ctx, kPagar);
+    EXPECT_EQ(texto("frmadicionar"), "Adicionar Contas a pagar - Despesa");
+    teclar(Qt::Key_Down);
+    teclar("x\n  NF 12 \n05032027\nl\npap\n");
+    teclar(Qt::Key_Down);
+    teclar("\n1234,5\n1/4/2027\nurgente\n");
+    teclar(Qt::Key_Down);
+    fotografar("frmadicionar");
+    teclar(Qt::Key_I, Qt::AltModifier);
+
+    EXPECT_EQ(gravados(kPagar),
+              QStringList{"Concluído|Caixa|Papelaria Sul|2027/03/05|Luz|NF 12 |urgente\n |1.234,50|2027/04/01|$"});
+    EXPECT_FALSE(aberta("frmadicionar"));
+    EXPECT_EQ(noticias, QStringList{"gravado pagar"});
+}
+
+TEST_F(Adicao, EnterEndsAtTheTickBoxAndTabSkipsTheButtons) {
+    abrirAdicao(ctx, kPagar);
+    EXPECT_EQ(percorrer("\n", 11),
+              (QStringList{"cboorigem", "txtdocumento", "txtdata", "txtdescricao", "cbotipo", "cbomoeda", "txtvalor",
+                           "txtvencimento", "txtinfo", "cboestatus", "chkcontinuar", "chkcontinuar"}));
+    teclar("\t");
+    EXPECT_EQ(foco(), "cboorigem");
+    teclar(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(aberta("frmadicionar"));
+    EXPECT_THAT(noticias, testing::IsEmpty());
+}
+
+TEST_F(Adicao, ReceivableKeepsFreeTextAndReloadsTheListWhateverTheSetting) {
+    ctx.config.ligar(chaves::ExibirPrincipal, false);
+    banco().executar("DELETE FROM banco");
+    abrirAdicao(ctx, kReceber);
+    EXPECT_EQ((QStringList{texto("cbotipo"), texto("txtdescricao"), texto("cmdinserir")}),
+              (QStringList{"Ana", "Serviços", "&Inserir receita"}));
+    digitar("cbotipo", " d'Ávila ");
+    preencher();
+    clicar("cmdinserir");
+    EXPECT_EQ(gravados(kReceber), QStringList{"Pendente|-| d'Ávila |2026/03/10|Serviços| | |10,00|2026/04/01|R$"});
+    EXPECT_EQ(noticias.count("alterados receber"), 1);
+}
+
+TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
+    abrirAdicao(ctx, kPagar);
+    for (const char* campo : {"txtdescricao", "cbotipo", "txtdata"})
+        digitar(campo, " ");
+    clicar("cmdinserir");
+    EXPECT_EQ(mensagem(), aviso("Os seguintes dados estão em branco: \r\n\r\nDescrição\r\nForcenedor/cliente\r\n"
+                                "Valor\r\nData\r\nVencimento"));
+
+    abrirAdicao(ctx, kPagar);
+    const char* const casos[][2] = {{"txtvalor", "quinze"},
+                                    {"txtvalor", "99999999999999999999"},
+                                    {"txtdata", "31/02/2026"},
+                                    {"txtvencimento", "01/04/26"}};
+    for (const auto& [campo, colado] : casos) {
+        digitar("txtdata", "10032026");
+        preencher();
+        achar<QLineEdit>(campo)->setText(colado);
+        clicar("cmdinserir");
+        esperarErroAoCadastrar();
+        EXPECT_EQ(texto(campo), colado);
+    }
+    EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
+}
+
+TEST_F(Adicao, ContinuingClearsHalfTheFormAndReloadsEachSideOnceOnClosing) {
+    abrirAdicao(ctx, kPagar);
+    marcar("chkcontinuar");
+    for (const Lado& lado : {kPagar, kPagar, kReceber}) {
+        abrirAdicao(ctx, lado);
+        digitar("txtdocumento", "7");
+        digitar("txtinfo", "nota");
+        preencher();
+        teclar(Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(mensagem(),
+                  (Mensagem{"Cadastrada", lado.escolher("Despesa", "Receita") + QString(" cadastrada com sucesso!"),
+                            Icone::Informacao}));
+        for (const char* campo : {"txtvencimento", "txtinfo", "txtvalor", "txtdocumento", "cbotipo"})
+            EXPECT_EQ(texto(campo), "") << campo;
+        EXPECT_EQ(texto("txtdescricao"), lado.escolher("Aluguel", "Serviços"));
+    }
+    EXPECT_TRUE(achar("PIC1")->isHidden() && achar("PIC2")->isVisible());
+    EXPECT_THAT(noticias, testing::IsEmpty());
+    clicar("cmdcancelar");
+    EXPECT_EQ(noticias, (QStringList{"alterados pagar", "alterados receber"}));
+    EXPECT_EQ(gravados(kPagar).size(), 2);
+}
+
+TEST_F(Adicao, NewNamesReachOnlyTheWindowsOfTheirSide) {
+    abrirAdicao(ctx, kPagar);
+    abrirEdicao(ctx, kReceber, lancar(kReceber, {.parte = "Zeca"}));
+    abrirParcelas(ctx, kPagar);
+    escolher("frmmultiplos/cbotipo", "Padaria Norte");
+    const auto mostrados = [this](const QString& caixa) {
+        return QStringList{texto("frmadicionar/" + caixa), texto("frmeditar/" + caixa), texto("frmmultiplos/" + caixa)};
+    };
+
+    inserirContato(banco(), kPagar, {.nome = "Gráfica"});
+    emit ctx.avisos.contatoGravado(kPagar, "Gráfica", true);
+    emit ctx.avisos.contatoGravado(kPagar, "Papelaria Sul", false);
+    EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Gráfica", "Zeca", "Padaria Norte"}));
+    EXPECT_EQ(achar<CaixaDeLista>("frmmultiplos/cbotipo")->itens().value(1), "Gráfica");
+    emit ctx.avisos.contatoGravado(kReceber, "Ana", false);
+    EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Gráfica", "Ana", "Padaria Norte"}));
+
+    inserirConta(banco(), {"Cofre"});
+    emit ctx.avisos.contaGravada("Cofre", true);
+    emit ctx.avisos.contaGravada("Caixa", false);
+    EXPECT_EQ(mostrados("cboorigem"), (QStringList{"Cofre", "Cofre", "Banco Azul"}));
+    EXPECT_EQ(achar<CaixaDeLista>("frmeditar/cboorigem")->itens().size(), 3);
+}
+
+TEST_F(Adicao, LeavesTheTopWhileItsRegisterIsInUse) {
+    abrirAdicao(ctx, kReceber);
+    const QWindow* nativa = janela("frmadicionar")->windowHandle();
+    clicar("cmddescinc");
+    EXPECT_TRUE(aberta("frmcentrolucro") && aberta("frmadicionar"));
+    EXPECT_FALSE(nativa->flags().testFlag(Qt::WindowStaysOnTopHint));
+    focar("txtvalor");
+    EXPECT_TRUE(nativa->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+class Edicao : public TesteDeLancamentos {
+protected:
+    const qint64 codigo = lancar(kPagar, {{2025, 12, 21},
+                                          {2026, 1, 5},
+                                          reais("1.234,50"),
+                                          "Centro extinto",
+                                          "padaria norte",
+                                          "Conta fechada",
+                                          kConcluido,
+                                          "NF 9 ",
+                                          "duas\nlinhas ",
+                                          "€"});
+};
+
+TEST_F(Edicao, SavingUnchangedWritesTheSameTexts) {
+    const QStringList antes = gravados(kPagar);
+    ASSERT_TRUE(abrirEdicao(ctx, kPagar, codigo));
+    fotografar("frmeditar");
+    EXPECT_EQ(texto("txtdata"), "21/12/2025");
+    EXPECT_EQ(percorrer("\t", 10).last(), "cboorigem");
+    teclar(Qt::Key_I, Qt::AltModifier);
+    EXPECT_THAT(noticias, testing::IsEmpty());
+    teclar(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(gravados(kPagar), antes);
+    EXPECT_EQ(noticias, QStringList{"gravado pagar"});
+    EXPECT_FALSE(aberta("frmeditar"));
+}
+
+TEST_F(Edicao, SavesTheRowItWasLastFilledWith) {
+    const QStringList antes = gravados(kPagar);
+    const qint64 receita = lancar(kReceber, {.descricao = "Vendas", .parte = "Ana", .origem = "Caixa"});
+    abrirEdicao(ctx, kPagar, codigo);
+    abrirEdicao(ctx, kReceber, receita);
+    EXPECT_FALSE(abrirEdicao(ctx, kPagar, 99));
+    abrirRecibo(ctx, kPagar, codigo);
+    focar("cboorigem");
+    teclar(Qt::Key_Delete);
+    digitar("frmeditar/txtvalor", "7");
+    teclar(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(gravados(kReceber), QStringList{"Pendente|-|Ana|2026/03/10|Vendas| | |7,00|2026/03/10|R$"});
+    EXPECT_EQ(gravados(kPagar), antes);
+}
+
+TEST_F(Edicao, ARowRemovedMeanwhileIsReportedAndTheWindowStays) {
+    abrirEdicao(ctx, kPagar, codigo);
+    removerRegistro(banco(), Tabela::Pagar, codigo);
+    clicar("cmdinserir");
+    esperarErroAoCadastrar();
+    EXPECT_TRUE(aberta("frmeditar"));
+    EXPECT_THAT(noticias, testing::IsEmpty());
+    emit ctx.avisos.bancoTrocado();
+    EXPECT_FALSE(aberta("frmeditar"));
+}
+
+} // namespace
+} // namespace orvalis
