@@ -9,7 +9,8 @@ namespace orvalis {
 namespace {
 
 bool digitaLetra(const QKeyEvent* tecla) {
-    return !tecla->text().isEmpty() && tecla->text().front().isPrint();
+    return !tecla->text().isEmpty() && tecla->text().front().isPrint() &&
+           !tecla->modifiers().testFlag(Qt::ControlModifier);
 }
 
 } // namespace
