@@ -81,6 +81,8 @@ private:
         gravarSerie(modelo, serie);
         close();
         emit ctx.avisos.registroGravado(lado().tabela);
+        if (lado().pagar())
+            emit ctx.avisos.abaPedida(Tabela::Pagar);
     }
 
     void gravarSerie(const Lancamento& modelo, const SerieDeParcelas& serie) {

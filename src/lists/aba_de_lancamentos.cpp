@@ -199,7 +199,10 @@ bool AbaDeLancamentos::abrirEdicaoDe(int linha) {
 }
 
 void AbaDeLancamentos::recibo() {
-    if (const auto linha = lista()->linhaAtual(); linha && !abrirRecibo(ctx, lado_, codigoDe(*linha)))
+    const auto linha = lista()->linhaAtual();
+    if (!linha)
+        abrirReciboEmBranco(ctx, lado_);
+    else if (!abrirRecibo(ctx, lado_, codigoDe(*linha)))
         listar();
 }
 

@@ -37,6 +37,7 @@ void Abas::ouvirAvisos() {
             mostrarGravado(tabela);
     });
     ao(&ctx.avisos, &Avisos::registrosAlterados, [this](Tabela tabela) { abaDe(tabela)->atualizar(); });
+    ao(&ctx.avisos, &Avisos::abaPedida, [this](Tabela tabela) { xtab_->setCurrentWidget(abaDe(tabela)); });
     // Out of sight the balances can wait: entering their tab always works them out anew.
     ao(&ctx.avisos, &Avisos::contaGravada, [this] {
         if (ctx.config.ligada(chaves::ExibirPrincipal) && xtab_->currentWidget() == contas_)

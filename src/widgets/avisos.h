@@ -16,6 +16,8 @@ signals:
     void registroGravado(orvalis::Tabela tabela);
     /// The main window reloads that list and its filter choices whatever the setting, and stays on its tab.
     void registrosAlterados(orvalis::Tabela tabela);
+    /// The main window shows that tab whatever the setting, and reloads no list.
+    void abaPedida(orvalis::Tabela tabela);
     /// An account was added (`nova`) or edited.
     void contaGravada(const QString& nome, bool nova);
     /// A supplier or a client was added (`novo`) or edited. The name is the stored one.

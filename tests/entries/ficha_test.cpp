@@ -127,6 +127,14 @@ TEST_F(Adicao, NewNamesReachOnlyTheWindowsOfTheirSide) {
     EXPECT_EQ(achar<CaixaDeLista>("frmeditar/cboorigem")->itens().size(), 3);
 }
 
+TEST_F(Adicao, AnAccountMadeThroughItsPlusButtonComesBackIntoTheBox) {
+    abrirAdicao(ctx, kPagar);
+    clicar("cmdbancoinc");
+    digitar("frmbanco/txtnome", "Cofre\n100");
+    teclar(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(texto("frmadicionar/cboorigem"), "Cofre");
+}
+
 TEST_F(Adicao, LeavesTheTopWhileItsRegisterIsInUse) {
     abrirAdicao(ctx, kReceber);
     const QWindow* nativa = janela("frmadicionar")->windowHandle();

@@ -28,6 +28,7 @@ protected:
             inserirCentro(banco(), kReceber, centro);
         ouvir(&Avisos::registroGravado, "gravado");
         ouvir(&Avisos::registrosAlterados, "alterados");
+        ouvir(&Avisos::abaPedida, "aba");
     }
 
     void ouvir(void (Avisos::*sinal)(Tabela), const QString& nome) {

@@ -51,6 +51,7 @@ TEST_F(Parcelas, DueDatesStepByMonthsOrByDays) {
         clicar("cmdinserir");
         EXPECT_EQ(sql("SELECT substr(vencimento, 6) FROM pagar ORDER BY código").join(' '), caso.vencimentos);
         EXPECT_EQ(sql("SELECT informacoes FROM pagar ORDER BY código DESC").value(0), caso.ultimaNota);
+        EXPECT_EQ(std::exchange(noticias, {}), (QStringList{"gravado pagar", "aba pagar"}));
     }
 }
 
@@ -98,6 +99,8 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
         clicar("cmdinserir");
         esperarErroAoCadastrar();
         EXPECT_EQ(texto("txtnparcelas"), parcelas);
+        janela("frmmultiplos")->close();
+        processar();
     }
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
     EXPECT_THAT(noticias, testing::IsEmpty());
