@@ -1,0 +1,129 @@
+#include "agenda/agenda.h"
+#include "agenda/juros.h"
+#include "widgets/campos.h"
+#include "widgets/controles.h"
+#include "widgets/janela.h"
+#include "widgets/lista.h"
+
+namespace orvalis {
+namespace {
+
+QLineEdit* caixaDeResultado(const QString& nome) {
+    QLineEdit* caixa = caixaDeTexto(nome);
+    caixa->setReadOnly(true);
+    caixa->setFocusPolicy(Qt::ClickFocus);
+    QPalette paleta;
+    paleta.setColor(QPalette::Base, kCinzaDaFaixa);
+    caixa->setPalette(paleta);
+    return caixa;
+}
+
+QLayout* sob(QLabel* legenda, QWidget* campo) {
+    QLayout* par = pilha({legenda, campo});
+    par->setSpacing(3);
+    return par;
+}
+
+class JurosEDescontos : public Janela {
+public:
+    explicit JurosEDescontos(Contexto& ctx) : Janela(ctx, "Calculo de juros e descontos", {{5400, 0}}) {
+        cboorigem_->setToolTip("Selecione a tipo de operação juros/desconto");
+        QPushButton* cmdcalcular = botao("cmdcalcular", "Calcular", "accessories-calculator");
+        setLayout(comMargens(pilha({rotulado("Tipo de operação:", cboorigem_),
+                                    fileira({rotulado("Valor total:", txttotal_), sob(lbltipo_, txtporcentagem_)}),
+                                    fileira({kMola, cmdcalcular, kMola}), divisoria(),
+                                    fileira({sob(lblporcentagem_, txtresultado_),
+                                             sob(rotulo("Novo valor:", "lblnovovalor"), txtnovovalor_)})})));
+        formulario({cboorigem_, txttotal_, txtporcentagem_, cmdcalcular});
+
+        ao(cboorigem_, &QComboBox::activated, [this] {
+            lbltipo_->setText(operacao() == Operacao::Juros ? "Juros:" : "Desconto:");
+            lblporcentagem_->setText(operacao() == Operacao::Juros ? "Total de juros:" : "Total de desconto:");
+        });
+        aoClicar(cmdcalcular, [this] { calcular(); });
+    }
+
+private:
+    Operacao operacao() const { return cboorigem_->texto() == "Juros" ? Operacao::Juros : Operacao::Desconto; }
+
+    void calcular() try {
+        const auto [resultado, novoValor] = calcularPorcentagem(txttotal_->text(), txtporcentagem_->text(), operacao());
+        txtresultado_->setText(resultado.emReais());
+        txtnovovalor_->setText(novoValor.emReais());
+    } catch (const Falha&) {
+        avisar("Erro", kMuitoAltos);
+    }
+
+    CaixaDeEscolha* cboorigem_ = new CaixaDeEscolha("cboorigem", {"Juros", "Desconto"});
+    QLineEdit* txttotal_ = caixaDeTexto("txttotal");
+    QLabel* lbltipo_ = rotulo("Juros:", "lbltipo");
+    QLineEdit* txtporcentagem_ = caixaDeTexto("txtporcentagem");
+    QLabel* lblporcentagem_ = rotulo("Total de juros:", "lblporcentagem");
+    QLineEdit* txtresultado_ = caixaDeResultado("txtresultado");
+    QLineEdit* txtnovovalor_ = caixaDeResultado("txtnovovalor");
+};
+
+Grade gradeDe(const Parcelamento& parcelamento) {
+    return {{{"Parcela", 1000}, {"Vencimento", 2100}, {"Valor", 1500, Qt::AlignRight}},
+            static_cast<int>(parcelamento.vencimentos.size()),
+            [parcelamento](int linha, int coluna) {
+                return coluna == 0   ? QString::number(linha + 1) + "ª"
+                       : coluna == 1 ? parcelamento.vencimentos[linha]
+                                     : "R$ " + parcelamento.parcela.textoSimples();
+            }};
+}
+
+class JurosEmParcelas : public Janela {
+public:
+    explicit JurosEmParcelas(Contexto& ctx) : Janela(ctx, "Calculo de juro em parcelas", {{8400, 6000}}) {
+        QRadioButton* optfixo = opcao("optfixo", "Juros fixo", true);
+        QPushButton* cmdcalcular = botao("cmdcalcular", "Calcular", "accessories-calculator");
+        QLayout* resultado = pilha({estica(lstmeses_), fileira({rotulado("Valor total(juros):", txttotaljuros_),
+                                                                rotulado("Total de juros:", txtvalorjuros_)})});
+        QLayout* entrada =
+            pilha({rotulado("Valor total", txtvalor_), rotulado("Numero de parcelas", txtparcelas_),
+                   rotulado("Dias entre as parcelas", txtdias_), rotulado("Porcentagem de juros", txtjurosmes_),
+                   optmes_, optfixo, rotulado("Data inicial", txtdata_), kMola, cmdcalcular});
+        setLayout(comMargens(fileira({estica(resultado, 2), estica(entrada)})));
+        formulario({txtvalor_, txtparcelas_, txtdias_, txtjurosmes_, optmes_, optfixo, txtdata_, cmdcalcular});
+        avancarComEnter({optmes_, optfixo});
+        aoClicar(cmdcalcular, [this] { calcular(); });
+    }
+
+private:
+    void calcular() try {
+        const Parcelamento parcelamento =
+            calcularParcelas({txtvalor_->text(), txtparcelas_->text(), txtdias_->text(), txtjurosmes_->text(),
+                              txtdata_->text(), optmes_->isChecked()});
+        lstmeses_->mostrar(gradeDe(parcelamento));
+        txttotaljuros_->setText(parcelamento.total.textoSimples());
+        txtvalorjuros_->setText(parcelamento.juros.textoSimples());
+    } catch (const DataInvalida& falha) {
+        avisar("Erro", falha.motivo());
+        txtdata_->setFocus();
+    } catch (const Falha&) {
+        avisar("Erro", kMuitoAltos);
+    }
+
+    QLineEdit* txtvalor_ = caixaDeTexto("txtvalor");
+    QLineEdit* txtparcelas_ = caixaDeTexto("txtparcelas");
+    QLineEdit* txtdias_ = caixaDeTexto("txtdias");
+    QLineEdit* txtjurosmes_ = caixaDeTexto("txtjurosmes");
+    QRadioButton* optmes_ = opcao("optmes", "Juros ao mês");
+    CaixaDeData* txtdata_ = new CaixaDeData("txtdata", ctx.relogio);
+    Lista* lstmeses_ = new Lista("lstmeses", gradeDe({}));
+    QLineEdit* txttotaljuros_ = caixaDeResultado("txttotaljuros");
+    QLineEdit* txtvalorjuros_ = caixaDeResultado("txtvalorjuros");
+};
+
+} // namespace
+
+void abrirJurosEDescontos(Contexto& ctx) {
+    ctx.janelas().abrir<JurosEDescontos>("frmjurosdesconto");
+}
+
+void abrirJurosEmParcelas(Contexto& ctx) {
+    ctx.janelas().abrir<JurosEmParcelas>("frmjurosparcelado");
+}
+
+} // namespace orvalis

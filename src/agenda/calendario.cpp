@@ -1,0 +1,27 @@
+#include "agenda/agenda.h"
+#include "widgets/controles.h"
+#include "widgets/janela.h"
+
+#include <QCalendarWidget>
+
+namespace orvalis {
+namespace {
+
+class Calendario : public Janela {
+public:
+    explicit Calendario(Contexto& ctx) : Janela(ctx, "Calendário", {{7320, 6324}}) {
+        QCalendarWidget* calendario = nomeado(new QCalendarWidget, "Calendar1");
+        calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendario->setGridVisible(true);
+        calendario->setSelectedDate(ctx.hoje());
+        setLayout(pilha({calendario}));
+    }
+};
+
+} // namespace
+
+void abrirCalendario(Contexto& ctx) {
+    ctx.janelas().abrir<Calendario>("frmcalendario");
+}
+
+} // namespace orvalis

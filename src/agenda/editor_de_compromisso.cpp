@@ -1,0 +1,83 @@
+#include "agenda/editor_de_compromisso.h"
+
+#include "core/nomes.h"
+#include "store/compromissos.h"
+#include "widgets/controles.h"
+
+#include <QShortcut>
+
+namespace orvalis {
+namespace {
+
+constexpr AoFalhar kErroAoEditar{"Ocorreu o seguinte erro ao tentar editar os dados: "};
+
+} // namespace
+
+EditorDeCompromisso::EditorDeCompromisso(Contexto& ctx, std::function<void()> aoGravar)
+    : Janela(ctx, {}, {.twips = {6984, 5028}, .SempreVisivel = true}), aoGravar_(std::move(aoGravar)),
+      cbodata_(new CaixaDeData("cbodata", ctx.relogio)), cmdok_(botao("cmdok", {}, "dialog-ok-apply")) {
+    QPushButton* cmdsair = botaoSair("&Cancelar");
+    setLayout(comMargens(pilha({fileira({estica(rotulado("DATA", cbodata_)), estica(rotulado("HORA", txthora_))}),
+                                rotulado("TÍTULO", txttitulo_), rotulado("LOCAL", txtlocal_),
+                                estica(rotulado("DESCRIÇÃO", txtdescricao_)), fileira({cmdok_, kMola, cmdsair})})));
+    ordemDeTabulacao({cbodata_, txthora_, txttitulo_, txtlocal_, txtdescricao_, cmdok_, cmdsair});
+
+    aoClicar(cmdok_, [this] { confirmar(); });
+    auto* altI = new QShortcut(QKeySequence("Alt+I"), this, cmdok_, &QAbstractButton::click);
+    altI->setAutoRepeat(false);
+    ao(&ctx.avisos, &Avisos::bancoTrocado, [this] {
+        if (emEdicao_)
+            close();
+    });
+}
+
+void EditorDeCompromisso::prepararAdicao() {
+    if (std::exchange(emEdicao_, std::nullopt))
+        exibir({});
+    setWindowTitle("Cadastrar novo compromisso");
+    cmdok_->setText("&Adicionar compromisso");
+}
+
+void EditorDeCompromisso::prepararEdicao(const Compromisso& compromisso) {
+    emEdicao_ = compromisso;
+    exibir(compromisso);
+    setWindowTitle("Editar compromisso");
+    cmdok_->setText("&Editar compromisso");
+}
+
+void EditorDeCompromisso::exibir(const Compromisso& compromisso) {
+    cbodata_->setText(exibirDataGravada(compromisso.data));
+    txthora_->setText(compromisso.hora);
+    txttitulo_->setText(compromisso.Titulo);
+    txttitulo_->setEnabled(!emEdicao_);
+    txtlocal_->setText(compromisso.local);
+    txtdescricao_->setPlainText(compromisso.descricao);
+}
+
+Compromisso EditorDeCompromisso::digitado() const {
+    return {.data = cbodata_->text().isEmpty() ? QString() : dataGravada(cbodata_->dataExigida()),
+            .hora = aparar(txthora_->text()),
+            .Titulo = aparar(txttitulo_->text()),
+            .local = aparar(txtlocal_->text()),
+            .descricao = txtdescricao_->toPlainText().replace('\n', "\r\n")};
+}
+
+void EditorDeCompromisso::adicionar() {
+    inserirCompromisso(ctx.banco(), digitado());
+}
+
+void EditorDeCompromisso::editar() {
+    Compromisso alterado = digitado();
+    alterado.linha = emEdicao_->linha;
+    alterado.Titulo = emEdicao_->Titulo;
+    alterarCompromisso(ctx.banco(), alterado);
+}
+
+void EditorDeCompromisso::confirmar() {
+    if (emEdicao_ ? tentar([this] { editar(); }, kErroAoEditar) : tentar([this] { adicionar(); }, kErroAoCadastrar)) {
+        close();
+        aoGravar_();
+    }
+}
+
+} // namespace orvalis

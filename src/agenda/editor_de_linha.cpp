@@ -1,0 +1,77 @@
+#include "agenda/editor_de_linha.h"
+
+#include "core/nomes.h"
+#include "widgets/campos.h"
+#include "widgets/controles.h"
+
+#include <QFormLayout>
+
+namespace orvalis {
+namespace {
+
+/// Takes a sign too: a negative line is a discount.
+class ValorComSinal : public CaixaDeValor {
+public:
+    ValorComSinal() : CaixaDeValor("txtvalor", "R$ ") {}
+
+protected:
+    void keyPressEvent(QKeyEvent* tecla) override { QLineEdit::keyPressEvent(tecla); }
+};
+
+} // namespace
+
+const TipoDeLinha kProdutoDaOrdem{
+    "frmcadprodorc",
+    "Cadastrar novo produto",
+    kColunasDoProduto,
+    {"txtnome", "txtmarca", "txtmodelo", "txtserie", "txtdescricao", "txtvalor", "txtquantidade"},
+    "O nome do produto deve ser digitado!",
+    "O valor do produto deve ser digitado!"};
+
+const TipoDeLinha kServicoDaOrdem{"frmcadservord",
+                                  "Adicionar novo serviço",
+                                  kColunasDoServico,
+                                  {"txtnome", "txtdescricao", "txtvalor"},
+                                  "O tipo de serviço deve ser digitado!",
+                                  "O valor do serviço deve ser digitado!"};
+
+EditorDeLinha::EditorDeLinha(Contexto& ctx, const TipoDeLinha& tipo, std::function<void(const LinhaDaOrdem&)> entregar)
+    : Janela(ctx, tipo.titulo, {{7800, 0}}), tipo_(tipo), entregar_(std::move(entregar)) {
+    auto* campos = new QFormLayout;
+    for (qsizetype i = 0; i < tipo.caixas.size(); ++i) {
+        QLineEdit* caixa = tipo.caixas[i] == "txtvalor" ? new ValorComSinal : caixaDeTexto(tipo.caixas[i]);
+        if (i >= tipo.caixas.indexOf("txtvalor"))
+            caixa->setMaximumWidth(pixels(1935));
+        campos->addRow(rotulo(tipo.colunas[i] + ':'), caixa);
+        caixas_ << caixa;
+    }
+    QPushButton* cmdadicionar = botao("cmdadicionar", "&Adicionar", "list-add");
+    setLayout(comMargens(pilha({campos, fileira({kMola, cmdadicionar, botaoSair("&Cancelar", "cmdcancelar")})})));
+    caixas_.first()->setFocus();
+    aoClicar(cmdadicionar, [this] { adicionar(); });
+}
+
+void EditorDeLinha::adicionar() {
+    LinhaDaOrdem linha;
+    for (const QLineEdit* caixa : caixas_)
+        linha.textos << caixa->text();
+    if (aparar(linha.textos.first()).isEmpty())
+        return avisar("Erro", tipo_.semNome);
+
+    const auto valor = Dinheiro::lerTexto(linha.textos[tipo_.caixas.indexOf("txtvalor")]);
+    if (!valor)
+        return avisar("Erro", tipo_.semValor);
+    linha.valor = *valor;
+
+    if (const qsizetype lugar = tipo_.caixas.indexOf("txtquantidade"); lugar >= 0) {
+        const auto quantidade = lerQuantidade(linha.textos[lugar]);
+        if (!quantidade)
+            return avisar("Erro", "A quantidade deve ser digitada!");
+        linha.quantidade = *quantidade;
+        linha.textos[lugar] = QString::number(*quantidade);
+    }
+    entregar_(linha);
+    close();
+}
+
+} // namespace orvalis

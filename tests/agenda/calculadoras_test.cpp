@@ -1,0 +1,83 @@
+#include "agenda/agenda.h"
+#include "support/teste.h"
+
+#include <QCalendarWidget>
+
+namespace orvalis {
+namespace {
+
+class Calculadoras : public Teste {
+protected:
+    void parcelar(const QString& valor, const QString& parcelas, const QString& dias,
+                  const QString& data = "01012024") {
+        for (const auto& [caixa, teclas] : {std::pair{"txtvalor", valor},
+                                            {"txtparcelas", parcelas},
+                                            {"txtdias", dias},
+                                            {"txtjurosmes", "2"},
+                                            {"txtdata", data}})
+            digitar(caixa, teclas);
+        teclar("\n\n");
+    }
+    QString totais() { return texto("txttotaljuros") + ' ' + texto("txtvalorjuros"); }
+
+    const Mensagem muitoAltos{"Erro", "Valores muito altos para serem calculados!", Icone::Aviso};
+};
+
+TEST_F(Calculadoras, InterestAndDiscount) {
+    abrirJurosEDescontos(ctx);
+    const char* const casos[][4] = {{"Juros", "", "", "R$ 0,00 R$ 0,00"},
+                                    {"Juros", "1000", "2,5", "R$ 25,00 R$ 1.025,00"},
+                                    {"Juros", "1.234,56", "10", "R$ 123,46 R$ 1.358,02"},
+                                    {"Juros", "1 234.56x9", "-10", "R$ -123,46 R$ 1.111,10"},
+                                    {"Desconto", "1000", "5", "R$ 50,00 R$ 950,00"},
+                                    {"Desconto", "900000000000000", "2", "R$ 50,00 R$ 950,00"}};
+    for (const auto& [operacao, total, porcentagem, esperado] : casos) {
+        escolher("cboorigem", operacao);
+        digitar("txttotal", total + QString("\n"));
+        digitar("txtporcentagem", porcentagem + QString("\n\n"));
+        EXPECT_EQ(texto("txtresultado") + ' ' + texto("txtnovovalor"), esperado);
+    }
+    EXPECT_EQ(mensagem(), muitoAltos);
+    EXPECT_EQ(texto("lblporcentagem"), "Total de desconto:");
+    fotografar("frmjurosdesconto");
+}
+
+TEST_F(Calculadoras, InstalmentsUseTheWholePartOfTheirNumber) {
+    abrirJurosEmParcelas(ctx);
+    parcelar("1000", "3", "30");
+    EXPECT_EQ(linha("lstmeses", 1), (QStringList{"2ª", "01/03/2024", "R$ 340"}));
+    EXPECT_EQ(totais(), "1020 20");
+
+    clicar("optmes");
+    parcelar("1.000,00", "3.9", "0.5");
+    fotografar("frmjurosparcelado");
+    EXPECT_EQ(coluna("lstmeses", 1), (QStringList{"01/01/2024 12:00:00", "02/01/2024", "02/01/2024 12:00:00"}));
+    EXPECT_EQ(linha("lstmeses", 2).last(), "R$ 353,3333");
+    EXPECT_EQ(totais(), "1060 60");
+
+    parcelar("1000", "", "30");
+    EXPECT_THAT(coluna("lstmeses", 0), testing::IsEmpty());
+    EXPECT_EQ(totais(), "1000 0");
+}
+
+TEST_F(Calculadoras, AFailedCalculationLeavesTheLastResult) {
+    abrirJurosEmParcelas(ctx);
+    parcelar("1000", "3", "30");
+    for (const auto& [valor, parcelas] : {std::pair{"9999999999999999", "3"}, {"1", "99999999999"}, {"1", "99999"}}) {
+        parcelar(valor, parcelas, "30");
+        EXPECT_EQ(mensagem(), muitoAltos);
+    }
+    parcelar("1", "1", "30", "3102");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data digitada é invalida!", Icone::Aviso}));
+    EXPECT_EQ(foco(), "txtdata");
+    EXPECT_EQ(totais(), "1020 20");
+}
+
+TEST_F(Calculadoras, TheCalendarOpensOnToday) {
+    abrirCalendario(ctx);
+    fotografar("frmcalendario");
+    EXPECT_EQ(achar<QCalendarWidget>("Calendar1")->selectedDate(), QDate(2026, 3, 10));
+}
+
+} // namespace
+} // namespace orvalis

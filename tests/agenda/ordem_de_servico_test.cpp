@@ -1,0 +1,65 @@
+#include "agenda/agenda.h"
+#include "support/teste.h"
+
+namespace orvalis {
+namespace {
+
+class OrdemImpressa : public Teste {
+protected:
+    void SetUp() override { abrirOrdemDeServico(ctx); }
+    void produto(const QString& teclas) {
+        clicar("cmdadpro");
+        teclar(teclas);
+        fotografar("frmcadprodorc");
+        teclar(Qt::Key_A, Qt::AltModifier);
+    }
+};
+
+TEST_F(OrdemImpressa, PrintsItsLinesAndTheirTotals) {
+    teclar("Oficina Central\tRua das Flores, 10\t3333-1234\tMaria Souza");
+    produto("Notebook\tAcme\tX1\t42\tUsado\t1234,5\t3,7");
+    produto("Engano\t\t\t\t\t9\t");
+    produto("Desconto\t\t\t\t\t10\t-1,5");
+    EXPECT_EQ(coluna("lstprodutos", 6), (QStringList{"3", "1", "-2"}));
+    fotografar("frmordemserv");
+    achar<Lista>("lstprodutos")->selecionar(1);
+    clicar("cmdrempro");
+    escolher("XTab1", "Controle de Serviços");
+    clicar("cmdadserv");
+    teclar(" Limpeza \tInterna\t80");
+    clicar("cmdadicionar");
+
+    clicar("cmdimprimir");
+    ASSERT_EQ(impressos.size(), 1);
+    fotografar(impressos[0], "ordem_impressa");
+    EXPECT_THAT(linhasDaPagina(impressos[0]),
+                testing::IsSupersetOf(QStringList{"Telefone de contato: 3333-1234", "ORDEM DE SERVIÇO",
+                                                  "Nome do cliente: Maria Souza", "Valor:  | R$ 1.234,50",
+                                                  "Tipo de serviço:  | Limpeza", "Total de produtos: | R$ 3.683,50",
+                                                  "Total de serviços: | R$ 80,00", "Total a pagar: | R$ 3.763,50"}));
+}
+
+TEST_F(OrdemImpressa, RefusesALineThatCouldNotBePrinted) {
+    const char* const casos[][2] = {{" \t\t\t\t\t1", "O nome do produto deve ser digitado!"},
+                                    {"Cabo", "O valor do produto deve ser digitado!"},
+                                    {"Cabo\t\t\t\t\tdez\t1", "O valor do produto deve ser digitado!"},
+                                    {"Cabo\t\t\t\t\t1\tdois", "A quantidade deve ser digitada!"}};
+    for (const auto& [teclas, aviso] : casos) {
+        produto(teclas);
+        EXPECT_EQ(mensagem(), (Mensagem{"Erro", aviso, Icone::Aviso}));
+        clicar("cmdcancelar");
+    }
+    EXPECT_EQ(achar<Lista>("lstprodutos")->numeroDeLinhas(), 0);
+
+    produto("Ouro\t\t\t\t\t900000000000\t900000");
+    clicar("cmdimprimir");
+    EXPECT_THAT(mensagem().texto, Contem(" Ocorreu um erro ao tentar imprimir"));
+    EXPECT_TRUE(impressos.isEmpty());
+
+    clicar("cmdadpro");
+    clicar("frmordemserv/cmdsair");
+    EXPECT_FALSE(aberta("frmcadprodorc"));
+}
+
+} // namespace
+} // namespace orvalis
