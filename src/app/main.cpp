@@ -1,12 +1,25 @@
+#include "shell/shell.h"
 #include "widgets/contexto.h"
 #include "widgets/tema.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     using namespace orvalis;
     QApplication aplicacao(argc, argv);
     prepararAplicacao();
+    QApplication::setWindowIcon(icone("orvalis"));
+    // There are moments without a visible window, as between the login and the main window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
     Contexto ctx(Pastas::doUsuario());
-    return ctx.tentar(nullptr, [&] { instalarArquivos(ctx); }) ? 0 : 1;
+    if (!ctx.tentar(nullptr, [&] { instalarArquivos(ctx); }))
+        return 1;
+    // From inside the event loop, which is the only place where the program can be told to end.
+    QTimer::singleShot(0, &aplicacao, [&] {
+        if (!ctx.tentar(nullptr, [&] { iniciar(ctx); }))
+            QApplication::exit(1);
+    });
+    return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "store/banco.h"
 
+#include "store/banco_ilegivel.h"
+
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -21,9 +23,9 @@ namespace {
     case SQLITE_CANTOPEN:
         throw Falha("O arquivo do banco de dados não existe ou não pode ser aberto.");
     case SQLITE_NOTADB:
-        throw Falha("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
+        throw BancoIlegivel("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
     case SQLITE_CORRUPT:
-        throw Falha("O arquivo do banco de dados está danificado.");
+        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
     case SQLITE_IOERR:
         throw Falha("Falha de leitura ou gravação no arquivo do banco de dados.");
     default:
@@ -118,7 +120,7 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
     comando("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096");
     // The engine takes an empty file for a new database; here it is a lost one.
     if (inteiro("SELECT count(*) FROM sqlite_master") == 0 && modo == Modo::Existente)
-        throw Falha("O arquivo do banco de dados está vazio.");
+        throw BancoIlegivel("O arquivo do banco de dados está vazio.");
     // Decrypting is most of the cost of a query, so the cache may grow to hold a very large book (256 MiB).
     comando("PRAGMA synchronous = FULL; PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY");
 }

@@ -1,0 +1,82 @@
+#include "shell/autenticacao.h"
+
+#include "platform/senhas.h"
+#include "shell/shell.h"
+#include "store/usuarios.h"
+#include "widgets/campos.h"
+#include "widgets/controles.h"
+
+#include <QProxyStyle>
+
+namespace orvalis {
+namespace {
+
+class EstiloDeSenha : public QProxyStyle {
+public:
+    explicit EstiloDeSenha(QObject* pai) : QProxyStyle("Fusion") { setParent(pai); }
+
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        return dica == SH_LineEdit_PasswordCharacter ? '#' : QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+} // namespace
+
+QLineEdit* caixaDeSenhaDoUsuario() {
+    QLineEdit* caixa = caixaDeTexto("txtsenha");
+    caixa->setEchoMode(QLineEdit::Password);
+    caixa->setStyle(new EstiloDeSenha(caixa));
+    return caixa;
+}
+
+Autenticacao::Autenticacao(Contexto& ctx, const TextosDaAutenticacao& textos, Forma forma)
+    : Janela(ctx, "Login do usuário", forma), txtusuario_(caixaDeTexto("txtusuario")),
+      txtsenha_(caixaDeSenhaDoUsuario()) {
+    QPushButton* cmdentrar = botao("cmdentrar", textos.entrar, "dialog-ok-apply");
+    QPushButton* cmdcancelar = botaoSair("Cancelar", "cmdcancelar");
+    QLayout* corpo = pilha({fileira({figura(textos.emblema, 64), estica(titulo(textos.titulo, "lbltitulo"))}),
+                            divisoria(), rotulado("Usuário", txtusuario_), rotulado("Senha:", txtsenha_), kMola,
+                            fileira({kMola, cmdentrar, cmdcancelar}), divisoria(), paragrafo(textos.nota)});
+    corpo->setContentsMargins(20, 14, 20, 14);
+    setLayout(corpo);
+    formulario({txtusuario_, txtsenha_, cmdentrar, cmdcancelar});
+    aoClicar(cmdentrar, [this] { entrar(); });
+}
+
+void Autenticacao::entrar() {
+    if (!conferir())
+        return;
+    txtusuario_->clear();
+    txtsenha_->clear();
+    txtusuario_->setFocus();
+    liberar();
+}
+
+bool Autenticacao::conferir() {
+    // Connecting again would fall back to the local book, whose users are not the ones being asked for.
+    if (!ctx.conexao.aberta())
+        throw Falha("O banco de dados não está aberto, reinicie o software.");
+    if (lerUsuarios(ctx.banco()).empty()) {
+        avisar("Login", "Não há nenhum usuário cadastrado, o software será iniciado para adicionar um usuário clique "
+                        "no menu principal, gerenciador de login e depois em configurar usuários.");
+        return true;
+    }
+    const QString nome = txtusuario_->text();
+    const QString senha = txtsenha_->text();
+    if (nome.isEmpty() || senha.isEmpty()) {
+        avisar("Login", "Digite o nome de usuário e ou a senha!");
+        return false;
+    }
+    if (temCaractereRecusado(nome + senha) || VerificarUsuario(ctx.banco(), nome, senha) != Credencial::Aceita) {
+        erro("Login", "Usuário e ou senha inválido, por favor verifique os dados digitados!");
+        return false;
+    }
+    return true;
+}
+
+void Autenticacao::aoFechar() {
+    encerrar(ctx);
+}
+
+} // namespace orvalis

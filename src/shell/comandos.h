@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/menus.h"
+
+/// The main window's menus and tool bar, as data.
+namespace orvalis {
+
+class Principal;
+
+std::vector<Comando> menusDaPrincipal(Contexto& ctx, Principal& principal);
+std::vector<Comando> barraDaPrincipal(Contexto& ctx, Principal& principal);
+
+/// The four menus that only read the book.
+Comando menuVisaoGeral(Contexto& ctx);
+Comando menuRelatorios(Contexto& ctx);
+Comando menuGraficos(Contexto& ctx);
+Comando menuEstatisticas(Contexto& ctx);
+
+/// Makes the items that call an opener: `item("mnuretpagar", "Contas a pagar", abrirConfRelatorio, Tabela::Pagar)`.
+struct Itens {
+    Contexto& ctx;
+
+    template <class Abrir, class... Argumentos>
+    Comando operator()(const char* nome, const char* texto, Abrir abrir, Argumentos... argumentos) const {
+        return {
+            .texto = texto, .acao = [&ctx = ctx, abrir, argumentos...] { abrir(ctx, argumentos...); }, .nome = nome};
+    }
+};
+
+inline Comando menu(const char* nome, const char* texto, std::vector<Comando> itens) {
+    return {.texto = texto, .nome = nome, .itens = std::move(itens)};
+}
+
+} // namespace orvalis

@@ -1,0 +1,137 @@
+#include "agenda/agenda.h"
+#include "analysis/analysis.h"
+#include "bank/bank.h"
+#include "contacts/contacts.h"
+#include "reports/reports.h"
+#include "shell/comandos.h"
+#include "shell/informacoes.h"
+#include "statistics/statistics.h"
+
+namespace orvalis {
+namespace {
+
+struct Abridor {
+    const char* nome;
+    void (*abrir)(Contexto&);
+};
+
+Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abridor receitas, Abridor bancario) {
+    return submenu(texto,
+                   {item(despesas.nome, "Despesas", despesas.abrir), item(receitas.nome, "Receitas", receitas.abrir),
+                    item(bancario.nome, "Bancário", bancario.abrir)});
+}
+
+std::vector<Comando> movimentoDe(const Itens& item, Abrangencia quando, const char* pagar, const char* receber,
+                                 const char* bancario) {
+    return {item(pagar, "Contas a pagar", CarregarMovimentoPeriodo, Tabela::Pagar, quando),
+            item(receber, "Contas a receber", CarregarMovimentoPeriodo, Tabela::Receber, quando),
+            item(bancario, "Movimento bancário", CarregarMovimentoPeriodo, Tabela::Bancario, quando)};
+}
+
+} // namespace
+
+Comando menuVisaoGeral(Contexto& ctx) {
+    const Itens item{ctx};
+    return menu("mnuvisaoampla", "Visão geral",
+                {
+                    menu("mnuvencmes", "Vencimentos do mês e do dia",
+                         {item("mnuvencpagar", "Contas a pagar", vencmespagar),
+                          item("mnuvencreceber", "Contas a receber", vencmesreceber)}),
+                    menu("mnumovdia", "Movimento do dia",
+                         movimentoDe(item, Abrangencia::Dia, "mnudiapagar", "mnudiareceber", "mnudibancario")),
+                    menu("mnumovmes", "Movimento do mês",
+                         movimentoDe(item, Abrangencia::Mes, "mnumespagar", "mnumesreceber", "mnumesbancario")),
+                    menu("mnumovanual", "Movimento anual",
+                         movimentoDe(item, Abrangencia::Ano, "mnuanualpagar", "mnuanualreceber", "mnuanualbancario")),
+                    item("mnugerdespesas", "Gerenciamento de despesas", abrirGerenciamento, kPagar),
+                    item("mnugerreceitas", "Gerenciamento de receitas", abrirGerenciamento, kReceber),
+                    item("mnulucrosdesp", "Relação lucros x despesas", abrirLucrosEDespesas),
+                    submenu("Comparativo de meses e anos", {item("mnucomparardesp", "Despesas", comparardesp),
+                                                            item("mnucompararrec", "Receitas", compararrec)}),
+                    submenu("Projeções e metas",
+                            {item("mnumetadesp", "Despesas", metadesp), item("mnumetarec", "Receitas", metarec)}),
+                    item("mnufincli", "Financeiro do cliente (histórico)", abrirFinanceiro, kReceber),
+                    item("mnufinforn", "Financeiro com o fornecedor (histórico)", abrirFinanceiro, kPagar),
+                    kSeparador,
+                    menu("mnuvismes", "Visualizar contas por mês",
+                         {item("mnuviscontmespagar", "Contas a pagar", abrirPorMes, kPagar),
+                          item("mnuviscontmesreceber", "Contas a receber", abrirPorMes, kReceber)}),
+                    menu("mnuvisvenc", "Visualizar vencimentos por mês",
+                         {item("mnuvisvencpagar", "Contas a pagar", abrirVencimentosPorMes, kPagar),
+                          item("mnuvisvencreceber", "Contas a receber", abrirVencimentosPorMes, kReceber)}),
+                });
+}
+
+Comando menuRelatorios(Contexto& ctx) {
+    const Itens item{ctx};
+    return menu(
+        "mnurelatorios", "Relatórios",
+        {
+            item("mnuretint", "Relatório Integrado", abrirRelatorioIntegrado),
+            item("mnuretpagar", "Contas a pagar", abrirConfRelatorio, Tabela::Pagar),
+            item("mnuretreceber", "Contas a receber", abrirConfRelatorio, Tabela::Receber),
+            item("mnuretbancario", "Movimento bancário", abrirConfRelatorio, Tabela::Bancario),
+            kSeparador,
+            porTabela(item, "Movimento do dia", {"mnuretdiadesp", retdiapagar}, {"mnuretdialucros", retdiareceber},
+                      {"mnuretdiabancario", mnuretdiabancario}),
+            porTabela(item, "Movimento do mês", {"mnuretmesdespesas", retmespagar}, {"mnuretmeslucros", retmesreceber},
+                      {"mnuretmesbancario", mnuretmesbancario}),
+            porTabela(item, "Movimento anual", {"mnuretanualdespesas", retanopagar}, {"mnuretanolucros", retanoreceber},
+                      {"mnuretanualbancario", mnuretanualbancario}),
+            item("mnuextrato", "Extrato bancário", abrirExtrato),
+            menu("mnufluxo", "Fluxo/Previsão de caixa",
+                 {item("mnuretfxgeral", "Fluxo de caixa - geral", abrirFluxoGeral),
+                  item("mnuretfxpagar", "Fluxo de caixa - contas a pagar", abrirFluxo, kPagar),
+                  item("mnuretfxreceber", "Fluxo de caixa - contas a receber", abrirFluxo, kReceber)}),
+            item("mnuretcentrocusto", "Centro de custo", abrirRelatorioDeCentros, kPagar),
+            item("mnuretcentrolucro", "Centro de lucro", abrirRelatorioDeCentros, kReceber),
+            item("mnuretcliente", "Clientes", retcliente),
+            item("mnuretfornecedor", "Fornecedores", retfornecedor),
+            menu("retcomp", "Compromissos",
+                 {item("mnuretcompgeral", "Geral", mnuretcompgeral), item("mnuretcompmes", "Do mês", mnuretcompmes),
+                  item("mnuretcompdia", "Do dia", mnuretcompdia)}),
+        });
+}
+
+Comando menuGraficos(Contexto& ctx) {
+    const Itens item{ctx};
+    return menu("mnugraficos", "Gráficos",
+                {
+                    item("mnugrapagar", "Contas a pagar", abrirConfGrafico, Tabela::Pagar),
+                    item("mnugrareceber", "Contas a receber", abrirConfGrafico, Tabela::Receber),
+                    item("mnugrabancario", "Movimento bancário", abrirConfGrafico, Tabela::Bancario),
+                    item("mnugradesprec", "Despesas x Receitas", abrirGraficoDespesasReceitas),
+                    kSeparador,
+                    porTabela(item, "Movimento do dia", {"mnugradiadesp", gradiapagar},
+                              {"mnugralucrosdia", gradiareceber}, {"mnugrabancdia", mnugrabancdia}),
+                    porTabela(item, "Movimento do mês", {"mnugradespmes", gramespagar},
+                              {"mnugralucrosmes", gramesreceber}, {"mnugrabancmes", mnugrabancmes}),
+                    porTabela(item, "Movimento anual", {"mnugraanualdesp", granopagar},
+                              {"mnugraabuallucros", granoreceber}, {"mnugrabancarioanual", mnugrabancarioanual}),
+                });
+}
+
+Comando menuEstatisticas(Contexto& ctx) {
+    const Itens item{ctx};
+    return menu("mnuestatisticas", "Estatísticas",
+                {
+                    item("mnuestpagar", "Contas a pagar", estpagar),
+                    item("mnuestreceber", "Contas a receber", estreceber),
+                    item("mnuestbancario", "Movimento bancário", estmovimento),
+                    kSeparador,
+                    porTabela(item, "Movimento do dia", {"mnuestdiadesp", estdiapagar},
+                              {"mnuestdialucros", estdiareceber}, {"mnuestdiabancario", mnuestdiabancario}),
+                    porTabela(item, "Movimento do mês", {"mnuestmesdesp", estmespagar},
+                              {"mnuestmeslucros", estmesreceber}, {"mnuestmesbancario", mnuestmesbancario}),
+                    porTabela(item, "Movimento anual", {"mnuestanualdesp", estanopagar},
+                              {"mnuestanuallucros", estanoreceber}, {"mnuestanualbancario", mnuestanualbancario}),
+                    item("mnuestcli", "Clientes", estcliente),
+                    item("mnuestforn", "Fornecedores", estfornecedor),
+                    item("mnuestplanopagar", "Centro de custo", estcentrocusto),
+                    item("mnuestplanoreceber", "Centro de lucro", estcentrolucro),
+                    kSeparador,
+                    item("mnuestsoftware", "Estatísticas do software", abrirInformacoesDoSoftware),
+                });
+}
+
+} // namespace orvalis

@@ -1,0 +1,160 @@
+#include "shell/gerenciador_de_login.h"
+
+#include "platform/senhas.h"
+#include "shell/autenticacao.h"
+#include "shell/faixa.h"
+#include "store/usuarios.h"
+#include "widgets/campos.h"
+#include "widgets/controles.h"
+#include "widgets/lista.h"
+
+#include <QHeaderView>
+
+namespace orvalis {
+namespace {
+
+class GerenciadorDeLogin : public Janela {
+public:
+    explicit GerenciadorDeLogin(Contexto& ctx) : Janela(ctx, "Gerenciador de Login", {{7392, 4656}}) {
+        QPushButton* cmdadicionar = botao("cmdadicionar", "Adicionar usuário", "list-add-user");
+        QPushButton* cdmremover = botao("cdmremover", "Remover usuário", "list-remove-user");
+        QPushButton* cmdcancelar = botaoSair("Fechar", "cmdcancelar");
+        lstusuarios_->horizontalHeader()->hide();
+        txtcodigo_->setReadOnly(true);
+        txtcodigo_->setEnabled(false);
+        cdmatualizar_->setEnabled(false);
+        QLayout* dados =
+            pilha({faixa(" ..:: Dados do usuário"), fileira({rotulo("Código do usuário:"), txtcodigo_}), divisoria(),
+                   rotulado("Nome do Usuário", txtusuario_), rotulado("Senha do usuário", txtsenha_), kMola,
+                   cdmatualizar_, cmdadicionar, cdmremover});
+        setLayout(comMargens(
+            pilha({fileira({estica(pilha({faixa(" ..:: Usuários do sistema"), lstusuarios_})), estica(dados)}),
+                   divisoria(), fileira({chkusuario_, kMola, cmdcancelar})})));
+        formulario({txtusuario_, txtsenha_, cdmatualizar_, cmdadicionar, cdmremover, chkusuario_, cmdcancelar});
+
+        ao(lstusuarios_->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { escolher(); });
+        aoClicar(
+            cmdadicionar, [this] { adicionar(); }, kErroAoCadastrar);
+        aoClicar(
+            cdmatualizar_, [this] { atualizar(); }, kErroAoCadastrar);
+        aoClicar(cdmremover, [this] { remover(); });
+        aoClicar(
+            chkusuario_, [this] { exigirLogin(); }, kErroAoCadastrar);
+
+        if (ctx.ConectarBanco())
+            tentar([this] { carregar(); });
+        fecharAoTrocarBanco();
+    }
+
+private:
+    void carregar() {
+        chkusuario_->setChecked(lerExigirLogin(ctx.banco()) == "1");
+        listar();
+    }
+
+    void listar() {
+        lstusuarios_->mostrar(
+            Grade::de(lerUsuarios(ctx.banco()), std::vector<ColunaDe<Usuario>>{{"Usuário", 1440, &Usuario::nome}}));
+    }
+
+    std::optional<QString> escolhido() const {
+        const std::optional<int> linha = lstusuarios_->linhaSelecionada();
+        return linha ? std::optional(lstusuarios_->grade().celula(*linha, 0)) : std::nullopt;
+    }
+
+    void escolher() {
+        const std::optional<QString> nome = escolhido();
+        const std::optional<Usuario> usuario = nome ? acharUsuario(ctx.banco(), *nome) : std::nullopt;
+        if (usuario)
+            exibir(usuario);
+    }
+
+    void exibir(const std::optional<Usuario>& usuario) {
+        txtcodigo_->setText(usuario ? QString::number(usuario->codigo) : QString());
+        txtusuario_->setText(usuario ? usuario->nome : QString());
+        txtsenha_->clear();
+        cdmatualizar_->setEnabled(usuario.has_value());
+    }
+
+    /// Checks the boxes and writes them. False after a message.
+    bool gravar(Icone seRepetido, const std::function<void(const QString& nome, const QString& senha)>& escrever) {
+        const QString nome = txtusuario_->text();
+        const QString senha = txtsenha_->text();
+        if (nome.isEmpty() || senha.isEmpty()) {
+            avisar("Login", "O campo nome de usuário e senha não podem estar vazios!");
+            return false;
+        }
+        if (temCaractereRecusado(nome + senha)) {
+            erro("Login", "Os seguintes caractes não são permitidos: '=%-#;");
+            return false;
+        }
+        try {
+            escrever(nome, senha);
+            return true;
+        } catch (const NomeDuplicado&) {
+            ctx.dialogos->mostrar(
+                this, {"Erro", "O nome de usuário digitado já existe, por favor selecione outro nome de usuário!",
+                       seRepetido});
+            return false;
+        }
+    }
+
+    void adicionar() {
+        if (!gravar(Icone::Aviso, [this](auto& nome, auto& senha) { inserirUsuario(ctx.banco(), nome, senha); }))
+            return;
+        exibir(std::nullopt);
+        listar();
+    }
+
+    void atualizar() {
+        const qint64 codigo = txtcodigo_->text().toLongLong();
+        if (!gravar(Icone::Erro, [&](auto& nome, auto& senha) { alterarUsuario(ctx.banco(), codigo, nome, senha); }))
+            return;
+        informar("Login", "Dados atualizados com sucesso!");
+        listar();
+    }
+
+    void remover() {
+        const std::optional<QString> nome = escolhido();
+        if (lerUsuarios(ctx.banco()).size() <= 1)
+            return recusarRemocao();
+        if (!nome)
+            return avisar("Login", "Selecione na lista o usuário que deseja remover!");
+        if (perguntar(kProduto,
+                      "tem certeza que deseja remover " + *nome + " e todos os seus produtos do banco de dados?")) {
+            // Another instance may have removed the others while the question was up.
+            if (removerUsuario(ctx.banco(), *nome))
+                cdmatualizar_->setEnabled(false);
+            else
+                recusarRemocao();
+        }
+        listar();
+    }
+
+    void recusarRemocao() {
+        erro("Erro", "Não é possível remover este usuário, o sistema não pode ficar sem usuários!");
+    }
+
+    /// The tick moves only once the book has it.
+    void exigirLogin() {
+        const bool exigir = chkusuario_->isChecked();
+        chkusuario_->setChecked(!exigir);
+        gravarExigirLogin(ctx.banco(), exigir);
+        chkusuario_->setChecked(exigir);
+    }
+
+    Lista* lstusuarios_ = new Lista("lstusuarios");
+    QLineEdit* txtcodigo_ = caixaDeTexto("txtcodigo");
+    QLineEdit* txtusuario_ = caixaDeTexto("txtusuario");
+    QLineEdit* txtsenha_ = caixaDeSenhaDoUsuario();
+    QPushButton* cdmatualizar_ = botao("cdmatualizar", "Atualizar dados", "document-edit");
+    QCheckBox* chkusuario_ = marcador("chkusuario", "Exigir login ao iniciar o software(recomendado)");
+};
+
+} // namespace
+
+void abrirGerenciadorDeLogin(Contexto& ctx) {
+    ctx.janelas().abrir<GerenciadorDeLogin>("frmgerenciarlogin");
+}
+
+} // namespace orvalis

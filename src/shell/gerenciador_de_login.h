@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orvalis {
+
+class Contexto;
+
+void abrirGerenciadorDeLogin(Contexto& ctx);
+
+} // namespace orvalis

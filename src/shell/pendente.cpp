@@ -1,1 +1,0 @@
-// Keeps the library linkable until it has sources.

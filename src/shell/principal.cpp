@@ -1,0 +1,184 @@
+#include "shell/principal.h"
+
+#include "lists/lists.h"
+#include "shell/alerta.h"
+#include "shell/comandos.h"
+#include "shell/configuracoes_do_software.h"
+#include "shell/dica.h"
+#include "shell/fundo.h"
+#include "shell/shell.h"
+#include "statusbar/tarvikxpsb.h"
+#include "store/usuarios.h"
+#include "widgets/controles.h"
+
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStackedLayout>
+
+namespace orvalis {
+namespace {
+
+/// What stands in for the lists while the records are not to be seen.
+QWidget* capa() {
+    QLabel* emblema = figura("orvalis", 128);
+    emblema->setAlignment(Qt::AlignCenter);
+    QLabel* nome = titulo(kProduto);
+    QFont fonte = nome->font();
+    fonte.setPointSize(28);
+    nome->setFont(fonte);
+    return painel(pilha({kMola, emblema, nome, kMola}), "picprincipal");
+}
+
+/// One attempt, with no retries and no message.
+bool alcancavel(Conexao& conexao) {
+    try {
+        const Banco banco(conexao.caminho(), conexao.senha());
+        return true;
+    } catch (const Falha&) {
+        return false;
+    }
+}
+
+} // namespace
+
+Principal::Principal(Contexto& ctx)
+    : Janela(ctx, kProduto, {{18000, 9900}, Moldura::Maximizada}),
+      abas_(new Abas(ctx, [this] { mostrarConfiguracoes(); })), pagina_(new QStackedLayout),
+      statusbar_(nomeado(new xp::TarvikXpSB, "statusbar")) {
+    AjustarTela();
+    aplicarFundo(*this, ctx.pastas);
+    statusbar_->setCaption("Seja bem vindo ao software   -   " + dataLonga(ctx.hoje()));
+    marcarOpcoes();
+    cobrirListas(!item("mnuexibirprincipal")->isChecked());
+}
+
+void Principal::AjustarTela() {
+    QMenuBar* menus = nomeado(new QMenuBar, "menus");
+    preencher(menus, ctx, this, menusDaPrincipal(ctx, *this));
+    pagina_->addWidget(abas_);
+    pagina_->addWidget(capa());
+    QLayout* tela = pilha({barraDe(ctx, this, "tbrbarra", barraDaPrincipal(ctx, *this)), estica(pagina_), statusbar_});
+    tela->setSpacing(0);
+    setLayout(tela);
+    tela->setMenuBar(menus);
+}
+
+void Principal::carregar() {
+    tentar([this] {
+        try {
+            abas_->CarregarDados();
+            abas_->ativarAba(0);
+            VerificarDica();
+            marcarLogin(ctx.banco());
+            if (ctx.config.ligada(chaves::ExibirPrincipal))
+                carregarListas();
+            if (ctx.config.ligada(chaves::AlertasVencimento))
+                VerificarVencimentos(ctx);
+            abas_->CarregarColuna();
+        } catch (const Falha& falha) {
+            erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
+                             " o banco de dados foi definido como local, reinicie o software.");
+        }
+    });
+}
+
+void Principal::carregarListas() {
+    abas_->listarpagar();
+    abas_->dadospagar();
+    abas_->listarreceber();
+    abas_->dadosreceber();
+    abas_->listarmovimento();
+    abas_->CarregarConfigSoft();
+}
+
+void Principal::VerificarDica() {
+    if (item("mnudicadia")->isChecked())
+        mostrarDica();
+}
+
+void Principal::changeEvent(QEvent* evento) {
+    Janela::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && ctx.janelas().principal() == this)
+        tentar([this] { aoAtivar(); });
+}
+
+/// Closing a message activates this window, so whatever showed one here would show it again without end.
+void Principal::aoAtivar() {
+    const bool conectado = (ctx.conexao.aberta() || alcancavel(ctx.conexao)) && ctx.ConectarBanco();
+    abas_->SalvarColuna();
+    try {
+        if (conectado)
+            marcarLogin(ctx.conexao.banco());
+    } catch (const Falha&) {
+        // The tick stays as it was.
+    }
+    abas_->CarregarConfigSoft();
+}
+
+void Principal::aoFechar() {
+    abas_->SalvarColuna();
+    encerrar(ctx);
+}
+
+void Principal::mostrarConfiguracoes() {
+    abrirConfiguracoes(ctx, [this] { marcarOpcoes(); });
+}
+
+void Principal::mostrarDica() {
+    abrirDica(ctx, [this] { marcarOpcoes(); });
+}
+
+void Principal::marcarOpcoes() {
+    item("mnualertavenc")->setChecked(ctx.config.ligada(chaves::AlertasVencimento));
+    item("mnudicadia")->setChecked(ctx.config.ler(chaves::ExibirDica).toInt() == 1);
+    item("mnuiniciar")->setChecked(ctx.config.ligada(chaves::Iniciar));
+    item("mnuexibirprincipal")->setChecked(ctx.config.ler(chaves::ExibirPrincipal) != "0");
+    item("mnuatualizarsaldo")->setChecked(ctx.config.ler(chaves::AtualizarSaldo) != "0");
+}
+
+void Principal::marcarLogin(Banco& banco) {
+    item("mnulogininiciar")->setChecked(lerExigirLogin(banco) == "1");
+}
+
+void Principal::cobrirListas(bool cobrir) {
+    pagina_->setCurrentIndex(cobrir ? 1 : 0);
+}
+
+void Principal::alternar(const QString& nome, const Chave& chave) {
+    ctx.config.ligar(chave, item(nome)->isChecked());
+}
+
+void Principal::alternarDadosNaPagina() {
+    const bool exibir = item("mnuexibirprincipal")->isChecked();
+    ctx.config.ligar(chaves::ExibirPrincipal, exibir);
+    cobrirListas(!exibir);
+    if (exibir) {
+        carregarListas();
+        abas_->listarcaixabanco();
+    } else {
+        informar("Info", "Quando está opção está desmarcada o software não mostra os dados cadastrados na página "
+                         "principal, para exibir novamente estes dados basta marcar está opção!");
+    }
+}
+
+void Principal::alternarInicio() {
+    const auto marcar = qScopeGuard([this] { marcarOpcoes(); });
+    iniciarComOSistema(ctx, item("mnuiniciar")->isChecked());
+}
+
+void Principal::alternarLogin() {
+    QAction* marca = item("mnulogininiciar");
+    const bool exigir = marca->isChecked();
+    // The tick moves only once the book has it.
+    marca->setChecked(!exigir);
+    if (tentar([&] { gravarExigirLogin(ctx.banco(), exigir); }, kErroAoCadastrar))
+        marca->setChecked(exigir);
+}
+
+void abrirPrincipal(Contexto& ctx) {
+    Principal& principal = ctx.janelas().obter<Principal>("frmprincipal");
+    principal.carregar();
+    principal.mostrar();
+}
+
+} // namespace orvalis

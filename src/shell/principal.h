@@ -1,0 +1,54 @@
+#pragma once
+
+#include "widgets/janela.h"
+
+class QStackedLayout;
+
+namespace xp {
+class TarvikXpSB;
+}
+
+namespace orvalis {
+
+class Abas;
+
+/// The main window: menus, tool bar and status bar around the four lists. Closing it ends the program.
+class Principal : public Janela {
+public:
+    explicit Principal(Contexto& ctx);
+
+    /// Reads the book into the window. A failure is reported and leaves what was done so far.
+    void carregar();
+
+    Abas& abas() { return *abas_; }
+    void mostrarConfiguracoes();
+    void mostrarDica();
+
+    /// The menu's ticks. Each runs after Qt has toggled its item.
+    void alternar(const QString& nome, const Chave& chave);
+    void alternarDadosNaPagina();
+    void alternarInicio();
+    void alternarLogin();
+
+protected:
+    void changeEvent(QEvent* evento) override;
+    void aoFechar() override;
+
+private:
+    void AjustarTela();
+    void carregarListas();
+    void VerificarDica();
+    void aoAtivar();
+    void marcarOpcoes();
+    void marcarLogin(Banco& banco);
+    QAction* item(const QString& nome) const { return findChild<QAction*>(nome); }
+    void cobrirListas(bool cobrir);
+
+    Abas* abas_;
+    QStackedLayout* pagina_;
+    xp::TarvikXpSB* statusbar_;
+};
+
+void abrirPrincipal(Contexto& ctx);
+
+} // namespace orvalis

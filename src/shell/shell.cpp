@@ -1,0 +1,54 @@
+#include "shell/shell.h"
+
+#include "shell/autenticacao.h"
+#include "shell/principal.h"
+#include "store/usuarios.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace orvalis {
+namespace {
+
+constexpr TextosDaAutenticacao kTextos{
+    "orvalis", "Sistema de Autenticação", "Entrar ...",
+    "> O login do usuário é importante para garantir que somente pessoas autorizadas terão acesso ao software, "
+    "protegendo assim sua privacidade e segurança."};
+
+/// Stays loaded, hidden, for the whole run.
+class Login : public Autenticacao {
+public:
+    explicit Login(Contexto& ctx) : Autenticacao(ctx, kTextos, {.twips = {6384, 4300}, .SempreVisivel = true}) {}
+
+private:
+    void liberar() override {
+        hide();
+        abrirPrincipal(ctx);
+    }
+};
+
+/// A book that cannot be read never counts as one that asks for no login.
+bool dispensaLogin(Contexto& ctx) {
+    bool dispensa = false;
+    if (ctx.ConectarBanco())
+        ctx.tentar(nullptr, [&] { dispensa = lerExigirLogin(ctx.banco()) == "0"; });
+    return dispensa;
+}
+
+} // namespace
+
+void iniciar(Contexto& ctx) {
+    Login& login = ctx.janelas().obter<Login>("frmlogin");
+    if (dispensaLogin(ctx))
+        abrirPrincipal(ctx);
+    else
+        login.mostrar();
+}
+
+void encerrar(Contexto& ctx) {
+    ctx.janelas().fecharTodas();
+    // Later, since Qt refuses to quit while the window that is closing is still on the screen.
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+}
+
+} // namespace orvalis

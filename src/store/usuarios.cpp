@@ -1,0 +1,82 @@
+#include "store/usuarios.h"
+
+#include "core/nomes.h"
+#include "platform/senhas.h"
+
+namespace orvalis {
+namespace {
+
+/// The unique key alone would let JOÃO in beside João.
+void recusarRepetido(Banco& banco, const QString& nome, std::optional<qint64> proprio = {}) {
+    for (const Usuario& usuario : lerUsuarios(banco)) {
+        if (usuario.codigo != proprio && nomesIguais(usuario.nome, nome))
+            throw NomeDuplicado("Já existe um usuário com este nome.");
+    }
+}
+
+} // namespace
+
+std::vector<Usuario> lerUsuarios(Banco& banco) {
+    std::vector<Usuario> usuarios;
+    for (Consulta linha = banco.consultar("SELECT codigo, nome FROM login ORDER BY codigo"); linha.proxima();)
+        usuarios.push_back({linha.inteiro(0), linha.texto(1)});
+    return usuarios;
+}
+
+std::optional<Usuario> acharUsuario(Banco& banco, const QString& nome) {
+    for (const Usuario& usuario : lerUsuarios(banco)) {
+        if (nomesIguais(usuario.nome, nome))
+            return usuario;
+    }
+    return std::nullopt;
+}
+
+Credencial VerificarUsuario(Banco& banco, const QString& nome, const QString& senha) {
+    Credencial resultado = Credencial::SemUsuarios;
+    for (Consulta linha = banco.consultar("SELECT nome, senha FROM login ORDER BY codigo"); linha.proxima();) {
+        if (nomesIguais(linha.texto(0), nome) && senhaConfere(linha.texto(1), senha))
+            return Credencial::Aceita;
+        resultado = Credencial::Recusada;
+    }
+    return resultado;
+}
+
+void inserirUsuario(Banco& banco, const QString& nome, const QString& senha) {
+    const QString protegida = ProtegerSenha(senha);
+    Transacao transacao(banco);
+    recusarRepetido(banco, nome);
+    banco.executar("INSERT INTO login (nome, senha) VALUES (?, ?)", {nome, protegida});
+    transacao.confirmar();
+}
+
+void alterarUsuario(Banco& banco, qint64 codigo, const QString& nome, const QString& senha) {
+    const QString protegida = ProtegerSenha(senha);
+    Transacao transacao(banco);
+    recusarRepetido(banco, nome, codigo);
+    banco.alterar("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?", {nome, protegida, codigo});
+    transacao.confirmar();
+}
+
+bool removerUsuario(Banco& banco, const QString& nome) {
+    Transacao transacao(banco);
+    for (const Usuario& usuario : lerUsuarios(banco)) {
+        if (nomesIguais(usuario.nome, nome))
+            banco.executar("DELETE FROM login WHERE codigo = ?", {usuario.codigo});
+    }
+    if (lerUsuarios(banco).empty())
+        return false;
+    transacao.confirmar();
+    return true;
+}
+
+QString lerExigirLogin(Banco& banco) {
+    Consulta linha = banco.consultar("SELECT exigirlogin FROM login_inicia ORDER BY rowid");
+    return linha.proxima() ? linha.texto(0) : QString();
+}
+
+void gravarExigirLogin(Banco& banco, bool exigir) {
+    banco.alterar("UPDATE login_inicia SET exigirlogin = ? WHERE rowid = (SELECT min(rowid) FROM login_inicia)",
+                  {QString(exigir ? "1" : "0")});
+}
+
+} // namespace orvalis
