@@ -113,6 +113,14 @@ bool medir(benchmark::State& estado, const Medida& medida, Livros& livros, bool 
             dentro = dentro && vezes <= 12;
         }
         estado.SetLabel(dentro ? "ok" : "TOO SLOW");
+        if (medida.memoria) {
+            const double aMais = medida.memoria(livros.com(kLivro)) - medida.memoria(livros.com(kPequeno));
+            estado.counters["extra_MiB"] = aMais;
+            if (aMais > medida.mebibytes) {
+                estado.SetLabel(dentro ? "TOO LARGE" : "TOO SLOW, TOO LARGE");
+                dentro = false;
+            }
+        }
     }
     return dentro;
 }

@@ -16,6 +16,9 @@ struct Medida {
     Passo executar;
     /// How many floors the command may take beyond its time on the small book.
     int pisos = 3;
+    /// Optional: the command's peak memory in MiB, and how much more of it the book may take than the small one.
+    std::function<double(Bancada&)> memoria;
+    double mebibytes = 0;
 };
 
 /// Each file lists its commands once: `const Medidas medidas{{...}, {...}};`.

@@ -1,22 +1,14 @@
 #include "shell/informacoes.h"
 
-#include "core/dinheiro.h"
+#include "platform/tamanho.h"
 #include "shell/faixa.h"
 #include "widgets/campos.h"
 #include "widgets/janela.h"
 
-#include <QFileInfo>
 #include <QTabWidget>
 
 namespace orvalis {
 namespace {
-
-QString tamanhoEmMegaBytes(const QFileInfo& arquivo) {
-    constexpr qint64 kMega = 1024 * 1024;
-    if (!arquivo.isFile())
-        return "-";
-    return Dinheiro::centavos((arquivo.size() * 100 + kMega / 2) / kMega).texto() + " MegaBytes";
-}
 
 QLayout* informacao(const QString& legenda, QWidget* valor) {
     QLayout* par = pilha({rotuloEmNegrito(legenda), valor});
@@ -50,7 +42,7 @@ private:
         txtbd->setText(ctx.pastas.bancoLocal());
         return pilha({faixa("Informações do banco de dados:"), informacao("Local:", txtbd),
                       informacao("Tamanho do banco de dados:",
-                                 rotulo(tamanhoEmMegaBytes(QFileInfo(ctx.pastas.bancoLocal())), "lbltamanho")),
+                                 rotulo(tamanhoEmMegaBytes(ctx.pastas.bancoLocal()).value_or("-"), "lbltamanho")),
                       informacao("Ultima vez que foi realizado a manutenção:",
                                  rotulo(ctx.config.ler(chaves::ManutencaoBD), "lblmanutencao")),
                       informacao("Ultima vez que foi realizado o backup:",

@@ -1,0 +1,129 @@
+#include "programa.h"
+
+#include <QDir>
+#include <future>
+#include <thread>
+
+namespace orvalis {
+namespace {
+
+using testing::ElementsAre;
+
+const Mensagem kRealizado{"Backup", "Backup realizado com sucesso!", Icone::Informacao};
+const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
+
+class Backup : public Programa {
+public:
+    void realizar(const QString& destino) {
+        dialogos.arquivos << destino;
+        menu("mnurealizarbak");
+    }
+    void restaurar(const QString& origem) {
+        dialogos.arquivos << origem;
+        menu("mnurestbak");
+    }
+};
+
+TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    realizar("");
+    restaurar("");
+    gravarArquivo(caminho("copia"), QByteArray("an older backup"));
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_FALSE(dialogos.pedidosDeArquivo.last().confirmarSubstituicao);
+    EXPECT_EQ(lerArquivo(caminho("copia")), lerArquivo(ctx.pastas.bancoLocal()));
+
+    lancar(kPagar, {.descricao = "Depois"});
+    emit ctx.avisos.registrosAlterados(Tabela::Pagar);
+    restaurar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Antes"));
+}
+
+TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    QFile::link(ctx.pastas.bancoLocal(), caminho("atalho"));
+    for (const QString& destino : {ctx.pastas.bancoLocal(), caminho("atalho"), caminho("sem/pasta")}) {
+        realizar(destino);
+        esperarErro();
+    }
+    EXPECT_FALSE(ctx.conexao.banco().substituido());
+}
+
+TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
+    lancar(kPagar, {.descricao = "Atual"});
+    comecar();
+    const QByteArray sao = lerArquivo(outroLivro("sao", "Outra"));
+    gravarArquivo(caminho("vazio"), QByteArray());
+    gravarArquivo(caminho("texto"), QByteArray(9000, 'x'));
+    gravarArquivo(caminho("cortado"), sao.first(sao.size() / 2));
+    gravarArquivo(caminho("danificado"), QByteArray(sao).replace(4096 + 100, 8, "estragou"));
+    criarBanco(caminho("outra senha"), "outra");
+    Banco(outroLivro("incompleto", "Outra"), ctx.conexao.senha()).executar("DROP TABLE cliente");
+
+    const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
+    for (const char* nome : {"ausente", "vazio", "texto", "cortado", "danificado", "outra senha", "incompleto"}) {
+        SCOPED_TRACE(nome);
+        restaurar(caminho(nome));
+        esperarErro();
+        EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
+    }
+    EXPECT_THAT(despesas(), ElementsAre("Atual"));
+    EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
+}
+
+TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {
+    comecar();
+    gravarArquivo(ctx.pastas.bancoLocal(), QByteArray(9000, 'x'));
+    restaurar(outroLivro("primeira", "Primeira"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Primeira"));
+
+    QFile::remove(ctx.pastas.bancoLocal());
+    restaurar(outroLivro("segunda", "Segunda"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Segunda"));
+}
+
+TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {
+    const QString rede = outroLivro("rede.orvbd", "Da rede");
+    const auto doGrupo = QFile::permissions(rede) | QFile::WriteGroup;
+    QFile::setPermissions(rede, doGrupo);
+    QFile::link(rede, caminho("atalho"));
+    usarEmRede(caminho("atalho"));
+    comecar();
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_EQ(lerArquivo(caminho("copia")), lerArquivo(rede));
+
+    Banco outraInstancia(rede, ctx.conexao.senha());
+    restaurar(outroLivro("antiga", "Antiga"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Antiga"));
+    EXPECT_THROW(outraInstancia.executar("DELETE FROM pagar"), Falha);
+    EXPECT_EQ(QFile::permissions(rede), doGrupo);
+    EXPECT_EQ(contarRegistros(*std::make_unique<Banco>(ctx.pastas.bancoLocal(), ctx.conexao.senha()), Tabela::Pagar),
+              0);
+}
+
+TEST_F(Backup, ARestoreWaitsForAnotherInstancesWrite) {
+    comecar();
+    const QString antiga = outroLivro("antiga", "Antiga");
+    Banco outraInstancia(ctx.pastas.bancoLocal(), ctx.conexao.senha());
+    Transacao escrita(outraInstancia);
+    auto trocadoAntesDoFim = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        const bool trocado = outraInstancia.substituido();
+        escrita.confirmar();
+        return trocado;
+    });
+    restaurar(antiga);
+    EXPECT_FALSE(trocadoAntesDoFim.get());
+    EXPECT_EQ(mensagem(), kRestaurado);
+}
+
+} // namespace
+} // namespace orvalis

@@ -1,0 +1,224 @@
+#include "programa.h"
+#include "store/usuarios.h"
+#include "widgets/tema.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace orvalis {
+namespace {
+
+using testing::ElementsAre;
+
+const Mensagem kInvalido{"Login", "Usuário e ou senha inválido, por favor verifique os dados digitados!", Icone::Erro};
+const Mensagem kEmBranco{"Login", "Digite o nome de usuário e ou a senha!", Icone::Aviso};
+
+class Login : public Programa {
+public:
+    void entrarComo(const QString& nome, const QString& senha) {
+        digitar("txtusuario", nome);
+        digitar("txtsenha", senha);
+        clicar("cmdentrar");
+    }
+};
+
+TEST_F(Login, LetsInOnlyAStoredUserWithTheExactPassword) {
+    inserirUsuario(banco(), "João", "Segredo1");
+    banco().executar("INSERT INTO login (nome, senha) VALUES ('com-traco', 'x')");
+    gravarExigirLogin(banco(), true);
+    comecar();
+    EXPECT_EQ(foco(), "txtusuario");
+    teclar("João\nabc");
+    EXPECT_EQ(achar<QLineEdit>("txtsenha")->displayText(), "###");
+    EXPECT_EQ(achar("txtsenha")->palette().base().color(), kAmarelo);
+    fotografar("frmlogin");
+    teclar("\n");
+    EXPECT_EQ(foco(), "cmdentrar");
+
+    const std::tuple<QString, QString, Mensagem> recusados[] = {
+        {"", "Segredo1", kEmBranco},     {"João", "", kEmBranco},
+        {"João", "segredo1", kInvalido}, {"Jo_o", "Segredo1", kInvalido},
+        {"com-traco", "x", kInvalido},   {"João", sql("SELECT senha FROM login")[0], kInvalido}};
+    for (const auto& [nome, senha, esperada] : recusados) {
+        entrarComo(nome, senha);
+        EXPECT_EQ(mensagem(), esperada) << nome.toStdString();
+        EXPECT_EQ(texto("txtusuario"), nome);
+        EXPECT_FALSE(ctx.janelas().achar("frmprincipal"));
+    }
+
+    entrarComo("JOÃO", "Segredo1");
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_FALSE(aberta("frmlogin"));
+    EXPECT_TRUE(marcado("mnulogininiciar"));
+}
+
+TEST_F(Login, StoresSaltedHashesAndStillAcceptsAPlainPassword) {
+    inserirUsuario(banco(), "Ana", "igual");
+    inserirUsuario(banco(), "Bia", "igual");
+    const QStringList senhas = sql("SELECT senha FROM login");
+    EXPECT_THAT(senhas, testing::Each(Contem("#$argon2id$")));
+    EXPECT_NE(senhas[0], senhas[1]);
+
+    banco().executar("INSERT INTO login (nome, senha) VALUES ('Caio', 'antiga')");
+    EXPECT_EQ(VerificarUsuario(banco(), "caio", "antiga"), Credencial::Aceita);
+    EXPECT_EQ(VerificarUsuario(banco(), "caio", "Antiga"), Credencial::Recusada);
+    EXPECT_EQ(VerificarUsuario(banco(), "Ana", "antiga"), Credencial::Recusada);
+}
+
+TEST_F(Login, ABookWithoutUsersLetsAnyoneIn) {
+    gravarExigirLogin(banco(), true);
+    comecar();
+    clicar("cmdentrar");
+    EXPECT_THAT(mensagem().texto, Contem("Não há nenhum usuário cadastrado"));
+    EXPECT_TRUE(aberta("frmprincipal"));
+}
+
+TEST_F(Login, UnreadableTablesLetNobodyIn) {
+    estragar("login_inicia");
+    estragar("login");
+    comecar();
+    esperarErro();
+    clicar("cmdentrar");
+    esperarErro();
+    EXPECT_FALSE(aberta("frmprincipal"));
+    clicar("cmdcancelar");
+    EXPECT_TRUE(encerrado());
+}
+
+TEST_F(Login, AnUnreachableSharedBookIsNotSwappedForTheLocalOne) {
+    usarEmRede(caminho("sumiu.orvbd"));
+    comecar();
+    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    clicar("cmdentrar");
+    esperarErro();
+    EXPECT_FALSE(aberta("frmprincipal"));
+}
+
+TEST_F(Login, TheLockHidesEveryWindowUntilAUserSignsIn) {
+    inserirUsuario(banco(), "Ana", "1234");
+    comecar();
+    menu("mnuestsoftware");
+    for (int vez = 0; vez < 2; ++vez) {
+        menu("mnubloquearsoft");
+        EXPECT_EQ(texto("frmloginsoft/txtusuario") + texto("frmloginsoft/txtsenha"), "");
+        fotografar("frmloginsoft");
+        entrarComo("Ana", "4321");
+        EXPECT_EQ(mensagem(), kInvalido);
+        EXPECT_FALSE(aberta("frmprincipal") || aberta("frmestsoftware"));
+        entrarComo("Ana", "1234");
+        EXPECT_TRUE(aberta("frmprincipal") && aberta("frmestsoftware"));
+        EXPECT_FALSE(aberta("frmloginsoft") || aberta("frmlogin"));
+    }
+}
+
+TEST_F(Login, ClosingTheLockEndsTheProgramAndSavesTheColumns) {
+    comecar();
+    menu("mnubloquearsoft");
+    estragar("login");
+    clicar("cmdentrar");
+    esperarErro();
+    EXPECT_FALSE(aberta("frmprincipal"));
+
+    QFile::remove(ctx.pastas.arquivo("pagar.ini"));
+    janela("frmloginsoft")->close();
+    EXPECT_TRUE(encerrado());
+    EXPECT_TRUE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
+}
+
+class Usuarios : public Programa {
+public:
+    void abrir(const QStringList& nomes) {
+        for (const QString& nome : nomes)
+            banco().executar("INSERT INTO login (nome, senha) VALUES (?, 'x')", {nome});
+        comecar();
+        menu("mnuconflogin");
+    }
+    void gravar(const QString& botao, const QString& nome, const QString& senha) {
+        digitar("txtusuario", nome);
+        digitar("txtsenha", senha);
+        clicar(botao);
+    }
+    void apontar(int linha) { achar<Lista>("lstusuarios")->selecionar(linha); }
+
+    const QString kRepetido = "O nome de usuário digitado já existe, por favor selecione outro nome de usuário!";
+};
+
+TEST_F(Usuarios, AddsAUserUnlessTheBoxesOrTheBookRefuseIt) {
+    abrir({"João"});
+    const std::tuple<QString, QString, Mensagem> recusados[] = {
+        {"Ana", "", {"Login", "O campo nome de usuário e senha não podem estar vazios!", Icone::Aviso}},
+        {"Ana", "a*b", {"Login", "Os seguintes caractes não são permitidos: '=%-#;", Icone::Erro}},
+        {"JOÃO", "abc", {"Erro", kRepetido, Icone::Aviso}}};
+    for (const auto& [nome, senha, esperada] : recusados) {
+        gravar("cmdadicionar", nome, senha);
+        EXPECT_EQ(mensagem(), esperada);
+        EXPECT_EQ(texto("txtusuario"), nome);
+    }
+    gravar("cmdadicionar", "Ana", "abc");
+    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("João", "Ana"));
+    EXPECT_EQ(texto("txtusuario"), "");
+    EXPECT_EQ(VerificarUsuario(banco(), "Ana", "abc"), Credencial::Aceita);
+
+    estragar("login");
+    gravar("cmdadicionar", "Bia", "abc");
+    esperarErro(kErroAoCadastrar);
+}
+
+TEST_F(Usuarios, UpdatesThePickedUser) {
+    abrir({"Mariana", "Ana"});
+    EXPECT_FALSE(achar("cdmatualizar")->isEnabled());
+    apontar(1);
+    EXPECT_EQ(texto("txtcodigo") + texto("txtusuario") + texto("txtsenha"), "2Ana");
+    fotografar("frmgerenciarlogin");
+
+    gravar("cdmatualizar", "mariana", "nova");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", kRepetido, Icone::Erro}));
+    gravar("cdmatualizar", "ANA", "nova");
+    EXPECT_EQ(mensagem().texto, "Dados atualizados com sucesso!");
+    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("Mariana", "ANA"));
+    EXPECT_EQ(VerificarUsuario(banco(), "ana", "nova"), Credencial::Aceita);
+}
+
+TEST_F(Usuarios, RemovesOnYesButNeverTheLastOfTheTable) {
+    abrir({"Mariana", "Ana", "Bia"});
+    dialogos.respostas = {false, true, true};
+    for (const int restantes : {3, 2}) {
+        apontar(1);
+        clicar("cdmremover");
+        EXPECT_EQ(mensagem().texto, "tem certeza que deseja remover Ana e todos os seus produtos do banco de dados?");
+        EXPECT_EQ(coluna("lstusuarios", 0).size(), restantes);
+        EXPECT_EQ(achar("cdmatualizar")->isEnabled(), restantes == 3);
+    }
+
+    // Another instance removes a user while the question is up.
+    dialogos.duranteAMensagem = [&](const Mensagem&) { banco().executar("DELETE FROM login WHERE nome = 'Bia'"); };
+    apontar(0);
+    clicar("cdmremover");
+    EXPECT_TRUE(mensagem().pergunta);
+    EXPECT_THAT(mensagem().texto, Contem("não pode ficar sem usuários"));
+    clicar("cdmremover");
+    EXPECT_THAT(mensagem().texto, Contem("não pode ficar sem usuários"));
+    EXPECT_THAT(sql("SELECT nome FROM login"), ElementsAre("Mariana"));
+}
+
+TEST_F(Usuarios, BothSwitchesOfTheLoginFollowTheBook) {
+    abrir({"Ana"});
+    marcar("chkusuario");
+    reativar();
+    EXPECT_TRUE(marcado("mnulogininiciar"));
+    menu("mnulogininiciar");
+    EXPECT_EQ(lerExigirLogin(banco()), "0");
+    menu("mnulogininiciar");
+
+    banco().executar("CREATE TRIGGER recusa BEFORE UPDATE ON login_inicia BEGIN SELECT RAISE(ABORT, 'não'); END");
+    menu("mnulogininiciar");
+    esperarErro(kErroAoCadastrar);
+    EXPECT_TRUE(marcado("mnulogininiciar"));
+    clicar("chkusuario");
+    esperarErro(kErroAoCadastrar);
+    EXPECT_TRUE(achar<QCheckBox>("chkusuario")->isChecked());
+    EXPECT_EQ(lerExigirLogin(banco()), "1");
+}
+
+} // namespace
+} // namespace orvalis

@@ -1,0 +1,127 @@
+#include "programa.h"
+
+namespace orvalis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using JanelaPrincipal = Programa;
+
+TEST_F(JanelaPrincipal, StartsAtOnceWithItsListsAndEndsWithEveryWindow) {
+    lancar(kPagar, {.valor = reais("1.250,00"), .descricao = "Aluguel"});
+    QFile::remove(ctx.pastas.arquivo("fundo.gif"));
+    comecar();
+    EXPECT_FALSE(aberta("frmlogin"));
+    EXPECT_THAT(despesas(), ElementsAre("Aluguel"));
+    EXPECT_EQ(texto("statusbar"), " Seja bem vindo ao software   -   terça-feira, 10 de março de 2026");
+    EXPECT_LE(janela("frmprincipal")->minimumSizeHint().width(), 1366);
+
+    menu("mnuconfiguracoes");
+    QFile::remove(ctx.pastas.arquivo("pagar.ini"));
+    acionar("tbrbarra", {"Sair"});
+    EXPECT_TRUE(encerrado());
+    EXPECT_TRUE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
+}
+
+TEST_F(JanelaPrincipal, AFailedLoadIsReportedOnceAndLeavesTheWindowOpen) {
+    estragar("receber");
+    comecar();
+    const QString relato = mensagem().texto;
+    EXPECT_TRUE(relato.startsWith("Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+    EXPECT_TRUE(relato.endsWith(" o banco de dados foi definido como local, reinicie o software."));
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
+}
+
+TEST_F(JanelaPrincipal, TheCoverHidesTheWholeTabArea) {
+    lancar(kPagar, {.descricao = "Aluguel"});
+    ctx.config.ligar(chaves::ExibirPrincipal, false);
+    comecar();
+    EXPECT_THAT(despesas(), IsEmpty());
+    EXPECT_TRUE(achar("picprincipal")->isVisible());
+    fotografar("frmprincipal", "capa");
+
+    menu("mnuexibirprincipal");
+    EXPECT_THAT(despesas(), ElementsAre("Aluguel"));
+    EXPECT_TRUE(achar("lstpagar")->isVisible());
+    EXPECT_EQ(ctx.config.ler(chaves::ExibirPrincipal), "1");
+
+    menu("mnuexibirprincipal");
+    EXPECT_EQ(mensagem().titulo, "Info");
+    EXPECT_FALSE(achar("xtab")->isVisible());
+    EXPECT_EQ(ctx.config.ler(chaves::ExibirPrincipal), "0");
+}
+
+TEST_F(JanelaPrincipal, ALostSharedBookGivesWayToTheLocalOne) {
+    lancar(kPagar, {.descricao = "Local"});
+    usarEmRede(outroLivro("rede.orvbd", "Da rede"));
+    comecar();
+    menu("mnuconflogin");
+    EXPECT_THAT(despesas(), ElementsAre("Da rede"));
+
+    QFile::remove(caminho("rede.orvbd"));
+    reativar();
+    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    reativar();
+    EXPECT_THAT(despesas(), ElementsAre("Local"));
+    EXPECT_FALSE(aberta("frmgerenciarlogin"));
+}
+
+TEST_F(JanelaPrincipal, ClosingTheFailureBoxStartsNoNewRetries) {
+    usarEmRede(chaves::RedeLocal.padrao);
+    comecar();
+    QFile::remove(ctx.pastas.bancoLocal());
+    for (int vez = 0; vez < 3; ++vez)
+        reativar();
+    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    EXPECT_EQ(pausas, 19);
+}
+
+TEST_F(JanelaPrincipal, HelpKeysOpenThePagesOfTheSite) {
+    ctx.config.salvar(chaves::SiteDoProduto, "https://site.example");
+    comecar();
+    for (const Qt::Key tecla : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6})
+        teclar(tecla);
+    acionar("tbrbarra", {"Sobre"});
+    EXPECT_THAT(QUrl::toStringList(abertos).replaceInStrings("https://site.example", ""),
+                ElementsAre("/produtos/orvalis", "/produtos/orvalis/manual.aspx", "/suporte.aspx", "/contato.aspx",
+                            "/newsletter.aspx", "", "/produtos/orvalis"));
+}
+
+TEST_F(JanelaPrincipal, TheAlertListsWhatFallsDueToday) {
+    ctx.config.ligar(chaves::AlertasVencimento, true);
+    for (const int dias : {-1, 1})
+        lancar(kPagar, {.vencimento = ctx.hoje().addDays(dias)});
+    comecar();
+    EXPECT_FALSE(aberta("frmalerta"));
+    encerrar(ctx);
+
+    lancar(kReceber, {QDate(2026, 2, 1), ctx.hoje(), reais("12.345,60"), "Consultoria", "Padaria São João",
+                      "Banco do Brasil", kConcluido, "NF 1234 ", "Segunda parcela ", "€"});
+    comecar();
+    EXPECT_THAT(coluna("frmalerta/lstpagar", 0), IsEmpty());
+    EXPECT_THAT(linha("frmalerta/lstreceber", 0),
+                ElementsAre("1", "01/02/2026", "Consultoria", "NF 1234 ", "Padaria São João", "10/03/2026",
+                            "€ 12.345,60", "Concluído", "Banco do Brasil", "Segunda parcela "));
+    escolher("frmalerta/xtab", "Contas a receber");
+    fotografar("frmalerta");
+}
+
+TEST_F(JanelaPrincipal, TheInformationDescribesTheLocalFile) {
+    usarEmRede(outroLivro("rede.orvbd", "Da rede"));
+    QFile::resize(ctx.pastas.bancoLocal(), 1572864);
+    ctx.config.salvar(chaves::ManutencaoBD, "01/02/2026");
+    comecar();
+    acionar("menus", {"Estatísticas", "Estatísticas do software"});
+    fotografar("frmestsoftware");
+    EXPECT_EQ(texto("lblversao"), "2.2.0");
+    EXPECT_EQ(texto("txtbd"), ctx.pastas.bancoLocal());
+    EXPECT_EQ(texto("lbltamanho"), "1,50 MegaBytes");
+    EXPECT_EQ(texto("lblmanutencao"), "01/02/2026");
+    EXPECT_EQ(texto("lblbackup"), "Nunca foi realizado");
+    escolher("frmestsoftware/xtab", "Informações avançadas");
+    fotografar("frmestsoftware", "frmestsoftware2");
+}
+
+} // namespace
+} // namespace orvalis

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/arquivo.h"
+#include "shell/shell.h"
+#include "store/esquema.h"
+#include "support/teste.h"
+
+#include <QAction>
+
+namespace orvalis {
+
+/// The whole program, with the tip and the alert out of the way.
+class Programa : public Teste {
+public:
+    Programa() {
+        ctx.config.ligar(chaves::ExibirDica, false);
+        ctx.config.ligar(chaves::AlertasVencimento, false);
+    }
+
+    void comecar() {
+        iniciar(ctx);
+        processar();
+    }
+    void menu(const QString& item) {
+        achar<QAction>("frmprincipal/" + item)->trigger();
+        processar();
+    }
+    bool marcado(const QString& item) { return achar<QAction>("frmprincipal/" + item)->isChecked(); }
+    bool encerrado() { return ctx.janelas().todas().isEmpty(); }
+
+    /// As when the user comes back from another program.
+    void reativar() {
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        processar();
+        janela("frmprincipal")->activateWindow();
+        processar();
+    }
+
+    QStringList despesas() { return coluna("frmprincipal/lstpagar", 2); }
+
+    /// Another book, with one payable of that description.
+    QString outroLivro(const QString& nome, const QString& despesa) {
+        criarBanco(caminho(nome), ctx.conexao.senha());
+        Banco livro(caminho(nome), ctx.conexao.senha());
+        inserirLancamento(livro, kPagar, {.data = ctx.hoje(), .vencimento = ctx.hoje(), .descricao = despesa});
+        return caminho(nome);
+    }
+    /// Before `comecar`: this run uses that shared file.
+    void usarEmRede(const QString& arquivo) {
+        ctx.config.salvar(chaves::RedeLocal, arquivo);
+        std::destroy_at(&ctx.conexao);
+        std::construct_at(&ctx.conexao, ctx.config, ctx.pastas.bancoLocal());
+        ctx.conexao.pausar = [this](std::chrono::milliseconds) { ++pausas; };
+    }
+
+    int pausas = 0;
+};
+
+} // namespace orvalis
