@@ -181,12 +181,13 @@ void PainelDeFiltros::listar(Campo campo, const QStringList& nomes) {
     linhas_[indice].caixa->definirTexto(linha.mostrarOUltimo && !nomes.isEmpty() ? nomes.last() : linha.inicial);
 }
 
-void PainelDeFiltros::aoVisualizar(std::function<void()> acao) {
-    aoClicar(cmdvisualizar_, [this, acao = std::move(acao)] {
-        if (ligado(chkdata_) && !periodo())
-            avisar("Erro", forma_.faltamDatas);
-        else
-            acao();
+void PainelDeFiltros::aoVisualizar(std::function<void()> acao, std::function<void()> semDatas) {
+    aoClicar(cmdvisualizar_, [this, acao = std::move(acao), semDatas = std::move(semDatas)] {
+        if (!ligado(chkdata_) || periodo())
+            return acao();
+        if (semDatas)
+            semDatas();
+        avisar("Erro", forma_.faltamDatas);
     });
 }
 
@@ -209,7 +210,7 @@ Filtro PainelDeFiltros::filtro(Tabela tabela) const {
     Filtro filtro(tabela);
     filtro.entre(periodo(), optvencimento_ && optvencimento_->isChecked() ? Campo::Vencimento : Campo::Data);
     if (const auto escolhido = estatus())
-        filtro.onde(Campo::Estatus, Criterio::igual(*escolhido));
+        filtro.onde(Campo::Estatus, (forma_.estatusComoTrecho ? Criterio::contem : Criterio::igual)(*escolhido));
     for (const LinhaDeNome& linha : forma_.linhas) {
         if (const auto texto = nome(linha.campo))
             filtro.onde(linha.campo, criterioDe(linha, *texto));

@@ -54,6 +54,8 @@ struct FormaDoPainel {
     enum class Estatus { SemLinha, NenhumMarcado, ConcluidoMarcado } estatus = Estatus::ConcluidoMarcado;
     /// For a frame that is not named by the suffix.
     QString quadroDoEstatus;
+    /// The chosen status may stand anywhere in the stored one.
+    bool estatusComoTrecho = false;
 
     std::vector<LinhaDeNome> linhas;
 
@@ -78,8 +80,8 @@ public:
     PainelDeFiltros(Contexto& ctx, FormaDoPainel forma, QWidget* aoLado = nullptr);
 
     /// What the first button does, inside Contexto::tentar. It is not run while the period is on and lacks a date:
-    /// the panel then shows `faltamDatas`.
-    void aoVisualizar(std::function<void()> acao);
+    /// the panel then runs `semDatas`, if any, and shows `faltamDatas`.
+    void aoVisualizar(std::function<void()> acao, std::function<void()> semDatas = {});
 
     /// The choices as they stand, in the order of the codes. A filter that is off adds no condition.
     Filtro filtro(Tabela tabela) const;

@@ -1,0 +1,57 @@
+#include "statistics/graficos_filtrados.h"
+
+#include "statistics/frmgrafico.h"
+#include "store/registros.h"
+#include "widgets/janela.h"
+#include "widgets/progresso.h"
+
+namespace orvalis {
+namespace {
+
+struct Textos {
+    const char* legenda;
+    const char* titulo;
+    const char* semResultados;
+};
+
+/// In the order of Tabela.
+constexpr Textos kTextos[] = {
+    {"Gráfico de contas a pagar(personalizado)", "Gráfico de contas a pagar - despesas",
+     "A pesquisa não retonou resultados"},
+    {"Gráfico de contas a receber(personalizado)", "Gráfico de contas a receber - receitas",
+     "A pesquisa não retonou resultados"},
+    {"Gráfico de movimento bancário(personalizado)", "Gráfico de movimento bancário",
+     "A pesquisa não retornou resultados"},
+};
+
+constexpr const char* kDespesasContraReceitas = "Gráfico de despesas x receitas(personalizado)";
+
+} // namespace
+
+bool graficoFiltrado(Contexto& ctx, QWidget* dono, const Filtro& filtro) {
+    const Textos& textos = kTextos[int(filtro.tabela)];
+    const Totais totais = totaisPorEstatus(carregar(ctx, filtro));
+    if (totais.todos.quantidade == 0) {
+        ctx.dialogos->informar(dono, "Info", textos.semResultados);
+        return false;
+    }
+    mostrarGrafico(ctx, textos.legenda, graficoDeEstatus(textos.titulo, filtro.tabela, totais));
+    return true;
+}
+
+void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro) {
+    const auto somar = [&](Tabela tabela) {
+        filtro.tabela = tabela;
+        return totalizar(consultar(ctx.banco(), filtro)).todos.valor;
+    };
+    const Dinheiro despesas = somar(Tabela::Pagar);
+    const Dinheiro receitas = somar(Tabela::Receber);
+    mostrarGrafico(ctx, kDespesasContraReceitas, graficoDeDespesasEReceitas(despesas, receitas));
+}
+
+void anunciarDespesasContraReceitas(Contexto& ctx) {
+    if (!ctx.janelas().achar(kJanelaDoGrafico))
+        mostrarGrafico(ctx, kDespesasContraReceitas, graficoDeEstatus({}, Tabela::Pagar, {}));
+}
+
+} // namespace orvalis
