@@ -1,6 +1,7 @@
 #include "lists/aba_de_contas.h"
 
 #include "bank/bank.h"
+#include "core/resumo_de_caixa.h"
 #include "lists/resumos.h"
 #include "store/contas.h"
 #include "widgets/impressao.h"
@@ -46,8 +47,12 @@ AbaDeContas::AbaDeContas(Contexto& ctx)
 
 void AbaDeContas::preencher() {
     saldos_ = lerSaldos(ctx);
-    txtresucaixa_->setPlainText(resumircaixa(saldos_).join("\r\n"));
     lista()->mostrar(gradeDe(saldos_));
+    resumircaixa();
+}
+
+void AbaDeContas::resumircaixa() {
+    txtresucaixa_->setPlainText(resumoDeCaixa(saldos_));
     lista()->selecionar(lista()->numeroDeLinhas() - 1);
 }
 

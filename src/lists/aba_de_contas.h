@@ -17,6 +17,7 @@ public:
 
 private:
     void preencher() override;
+    void resumircaixa();
     bool abrirEdicaoDe(int linha) override;
     bool apagar(int linha) override;
 

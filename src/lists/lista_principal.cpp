@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace orvalis {
@@ -71,7 +72,9 @@ void ListaPrincipal::aplicar(const Aparencia& aparencia) {
 std::optional<int> ListaPrincipal::linhaAtual() {
     if (numeroDeLinhas() > 0 && !linhaSelecionada())
         selecionar(std::max(currentIndex().row(), 0));
+    const int deLado = horizontalScrollBar()->value();
     scrollTo(currentIndex());
+    horizontalScrollBar()->setValue(deLado);
     return linhaSelecionada();
 }
 

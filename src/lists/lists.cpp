@@ -6,7 +6,6 @@
 #include "lists/popups.h"
 
 #include <QScopedValueRollback>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace orvalis {

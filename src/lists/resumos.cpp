@@ -1,5 +1,6 @@
 #include "lists/resumos.h"
 
+#include "core/resumo_de_caixa.h"
 #include "core/totais.h"
 #include "output/impressora.h"
 
@@ -24,25 +25,6 @@ QString totaisDeMovimentos(const Registros& movimentos) {
         .arg(texto(totais.depositos), texto(totais.retiradas), texto(totais.transferencias));
 }
 
-QStringList resumircaixa(const std::vector<Saldo>& saldos) {
-    QStringList linhas;
-    Dinheiro atual;
-    Dinheiro inicial;
-    for (const Saldo& saldo : saldos) {
-        linhas << "Caixa/Banco: " + saldo.conta.nome + "(" + saldo.conta.informacoes + ")"
-               << "O saldo neste banco inicio com R$ " + saldo.conta.saldo.textoSimples()
-               << "O saldo atual é R$ " + saldo.atual().texto() << "Movimentação de R$ " + saldo.movimentacao().texto()
-               << ".";
-        atual += saldo.atual();
-        inicial += saldo.conta.saldo;
-    }
-    linhas += {" > REFERÊNCIAS RÁPIDAS", "."};
-    linhas += {"Valor total em caixa/banco", atual.emReais(), ""};
-    linhas += {"Valor total de inicio em caixa/banco", inicial.emReais(), ""};
-    linhas += {"Saldo total de movimentação ", (atual - inicial).emReais()};
-    return linhas;
-}
-
 Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& identidade) {
     Impressora impressora(identidade);
     impressora.linha(kTituloDasContas);
@@ -51,9 +33,7 @@ Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& id
                            "Informações: " + saldo.conta.informacoes,
                            "Saldo (inicial): " + saldo.conta.saldo.emReais()});
     }
-    impressora.linhas({"", "RESUMO DE CAIXA"});
-    impressora.linhas(resumircaixa(saldos));
-    impressora.linha();
+    impressora.linhas({"", "RESUMO DE CAIXA", resumoDeCaixa(saldos), ""});
     impressora.linhaDeRegua('-');
     impressora.rodaperelatorio();
     return std::move(impressora).concluir(kTituloDasContas);

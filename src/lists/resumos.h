@@ -4,7 +4,7 @@
 #include "output/identidade.h"
 #include "output/pagina.h"
 
-/// What the tabs say about their rows: the totals lines, the cash summary and its print-out.
+/// What the tabs say about their rows: the totals lines and the printed account list.
 namespace orvalis {
 
 inline constexpr const char* kTituloDasContas = "Bancos e Caixa";
@@ -12,8 +12,7 @@ inline constexpr const char* kTituloDasContas = "Bancos e Caixa";
 QString totaisDeLancamentos(const Lado& lado, const Registros& lancamentos);
 QString totaisDeMovimentos(const Registros& movimentos);
 
-/// The lines of the cash summary: a block for each account, then the three totals.
-QStringList resumircaixa(const std::vector<Saldo>& saldos);
+/// The accounts, followed by the cash summary.
 Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& identidade);
 
 } // namespace orvalis
