@@ -32,6 +32,9 @@ public:
     }
 
     void exibir(const Relatorio& relatorio) {
+        // Widths fitted to the rows that are going would cut the new ones.
+        if (relatorio_.ajustarColunas)
+            listas_->visivel().mostrar({});
         relatorio_ = relatorio;
         setWindowTitle(relatorio.legenda);
         LBLTIPO_->setText(relatorio.tipo);

@@ -13,6 +13,8 @@
 namespace orvalis {
 namespace {
 
+constexpr int kColunaDoValor = 6;
+
 /// What tells the two windows apart.
 struct Base {
     const char* janela;
@@ -57,6 +59,18 @@ QString nomeDaAba(int mes) {
     return nome.first(1).toUpper() + nome.sliced(1);
 }
 
+/// The amount column starts too narrow for thousands, and an amount cut short is of no use.
+void alargarSePreciso(Lista& lista, int coluna) {
+    QString maior;
+    for (int linha = 0; linha < lista.numeroDeLinhas(); ++linha) {
+        if (QString celula = lista.grade().celula(linha, coluna); celula.size() > maior.size())
+            maior = std::move(celula);
+    }
+    const int largura = lista.fontMetrics().horizontalAdvance(maior + "00");
+    if (largura > lista.columnWidth(coluna))
+        lista.setColumnWidth(coluna, largura);
+}
+
 class JanelaMesAMes : public Janela {
 public:
     JanelaMesAMes(Contexto& ctx, const Base& base) : Janela(ctx, base.legendaInicial, {{19200, 7800}}), base_(base) {
@@ -97,6 +111,7 @@ private:
         setWindowTitle(visao.legenda);
         lblest_->setText(visao.totais);
         lstlista_->mostrar(visao.grade);
+        alargarSePreciso(*lstlista_, kColunaDoValor);
         marcarAba();
     }
 

@@ -1,5 +1,6 @@
 #include "livro_de_exemplo.h"
-#include "reports/painel_de_filtros.h"
+
+#include <QCheckBox>
 
 namespace orvalis {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Filtrados, FiltersThatAreOffClaimNoDatesAndHideNoRows) {
                                  "Total de despesas: R$ 239,50 - Total pago: R$ 35,50 - Total pendente: R$ 204,00");
 }
 
-TEST_F(Filtrados, ColumnsAreFittedToTheLongestText) {
+TEST_F(Filtrados, ColumnsAreFittedToTheLongestTextForThatReportOnly) {
     const QString longa = "Manutenção preventiva dos elevadores do prédio";
     lancar(kPagar, {.valor = reais("1.234.567.890,00"), .descricao = longa, .documento = "NF 2026/000123456-ÚNICA"});
     preencher(Tabela::Pagar, {"cmdnatelap"});
@@ -118,6 +119,8 @@ TEST_F(Filtrados, ColumnsAreFittedToTheLongestText) {
             EXPECT_GT(lista->columnWidth(i), lista->fontMetrics().horizontalAdvance(celula)) << celula.toStdString();
     }
     EXPECT_LT(lista->columnWidth(7), 80);
+    retanopagar(ctx);
+    EXPECT_GT(lista->columnWidth(7), 80);
 }
 
 TEST_F(Filtrados, AMessageLeavesBothWindowsAsTheyWere) {

@@ -1,5 +1,9 @@
 #include "livro_de_exemplo.h"
 #include "platform/arquivo.h"
+#include "widgets/tema.h"
+
+#include <QDir>
+#include <QTabWidget>
 
 namespace orvalis {
 namespace {
@@ -130,6 +134,7 @@ TEST_F(Visoes, MonthTabsGoByEntryDateOrByDueDate) {
     EXPECT_EQ(resumo("frmpormes/lstlista", 3), "d4");
     escolher("meses", "Março");
     fotografar("frmpormes");
+    EXPECT_GT(achar<Lista>("lstlista")->columnWidth(6), pixels(1140));
     EXPECT_EQ(linha("lstlista", 1).join('|'),
               "2|2026/03/01|A_B|d2|Mariana Queiroz|2026/03/10|$ 200,00|Pendente|Caixa 2|Parcela 1 de 3");
     EXPECT_EQ(
