@@ -36,7 +36,7 @@ constexpr Textos kTextosDaEdicao{"Editar Movimento bancário",
 class FichaDeMovimento : public Ficha {
 protected:
     FichaDeMovimento(Contexto& ctx, const Textos& textos)
-        : Ficha(ctx, textos.titulo, {.twips = {6600, 4300}, .SempreVisivel = true}), textos_(textos) {
+        : Ficha(ctx, textos.titulo, {.twips = {6600, 4200}, .SempreVisivel = true}), textos_(textos) {
         QSizePolicy guardaOLugar = destino_->sizePolicy();
         guardaOLugar.setRetainSizeWhenHidden(true);
         destino_->setSizePolicy(guardaOLugar);
@@ -47,7 +47,7 @@ protected:
             comMargens(pilha({rotulado("Tipo de movimento:", cbomovimento_),
                               fileira({estica(rotulado("Conta de origem:", cboorigem_)), estica(destino_)}),
                               fileira({estica(rotulado("Data:", txtdata_)), estica(rotulado("Valor:", txtvalor_))}),
-                              rotulado("Informações adicionais:", txtinfo_), rodape})));
+                              rotulado("Informações adicionais:", txtinfo_), kMola, rodape})));
         formulario({cbomovimento_, cboorigem_, cbodestino_, txtdata_, txtvalor_, txtinfo_, cboestatus_});
         definirDicas();
         ajustarDestino();

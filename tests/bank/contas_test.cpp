@@ -15,16 +15,16 @@ protected:
 
 TEST_F(Contas, AnAccountIsAddedByKeyboardAlone) {
     abrirNovaConta(ctx);
-    teclar(" Itaú\n1234,5\n agência 12  \n");
+    teclar(" União\n1234,5\n agência 12  \n");
     EXPECT_EQ(foco(), "txtinfo");
     teclar("\t");
     EXPECT_EQ(foco(), "txtnome");
     fotografar("frmbanco");
     teclar(Qt::Key_I, Qt::AltModifier);
 
-    EXPECT_EQ(contas(), QStringList{" Itaú|agência 12 |1.234,50"});
+    EXPECT_EQ(contas(), QStringList{" União|agência 12 |1.234,50"});
     EXPECT_FALSE(aberta("frmbanco"));
-    EXPECT_THAT(gravadas, testing::ElementsAre(QVariantList{" Itaú", true}));
+    EXPECT_THAT(gravadas, testing::ElementsAre(QVariantList{" União", true}));
 }
 
 TEST_F(Contas, ARefusedAccountStaysInItsWindow) {
