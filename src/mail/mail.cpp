@@ -1,0 +1,41 @@
+#include "mail/mail.h"
+
+#include "mail/painel_de_envio.h"
+
+#include <QStackedLayout>
+
+namespace orvalis {
+namespace {
+
+class ViaEmail : public Janela {
+public:
+    explicit ViaEmail(Contexto& ctx) : Janela(ctx, "Via e-mail", {{7800, 7200}}) {
+        paineis_->addWidget(picret_);
+        paineis_->addWidget(picestatisticas_);
+    }
+
+    void exibir(const FormaDeEnvio& forma) {
+        PainelDeEnvio* painel = forma.relatorio ? picret_ : picestatisticas_;
+        setWindowTitle(forma.tituloDaJanela);
+        paineis_->setCurrentWidget(painel);
+        painel->restaurar();
+        mostrar();
+    }
+
+private:
+    QStackedLayout* paineis_ = new QStackedLayout(this);
+    PainelDeEnvio* picret_ = new PainelDeEnvio(ctx, kEnvioDeRelatorio);
+    PainelDeEnvio* picestatisticas_ = new PainelDeEnvio(ctx, kEnvioDeEstatisticas);
+};
+
+} // namespace
+
+void mnuretviaemail(Contexto& ctx) {
+    ctx.janelas().obter<ViaEmail>("frmviaemail").exibir(kEnvioDeRelatorio);
+}
+
+void mnuestviaemail(Contexto& ctx) {
+    ctx.janelas().obter<ViaEmail>("frmviaemail").exibir(kEnvioDeEstatisticas);
+}
+
+} // namespace orvalis

@@ -1,0 +1,167 @@
+#include "mail/painel_de_envio.h"
+
+#include "core/nomes.h"
+#include "mail/auxiliares.h"
+#include "widgets/progresso.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+namespace orvalis {
+namespace {
+
+enum Marca { kPagarIncluido, kReceberIncluido, kBancarioIncluido, kPorDatas };
+
+constexpr const char* kTextosDasMarcas[] = {"Incluír contas a pagar", "Incluír contas a receber",
+                                            "Incluír  movimento bancário", "Filtrar por datas"};
+
+constexpr struct {
+    const char* nome;
+    const char* texto;
+    const char* guardado;
+} kEstatus[] = {{"opttodosret", "Enviar todos os dados", "Todos"},
+                {"optpendentesret", "Apenas Pendentes", "Pendentes"},
+                {"optconcluidosret", "Apenas Concluídos", "Concluidos"}};
+
+constexpr const char* kAviso =
+    "É recomendável enviar pequenas quantidade de dados por e-mail, pois este processo pode ser extremamente lento se "
+    "enviado todo o banco de dados, você pode filtrar os dados entre datas para que o envio seja mais rápido.";
+
+} // namespace
+
+PainelDeEnvio::PainelDeEnvio(Contexto& ctx, const FormaDeEnvio& forma)
+    : Painel(ctx), forma_(forma), txtnome_(caixaDeTexto(forma.txtnome)), txtemail_(caixaDeTexto(forma.txtemail)),
+      txtservidor_(caixaDeTexto(forma.txtservidor)), cboinicio_(new CaixaDeData(forma.cboinicio, ctx.relogio)),
+      cbofinal_(new CaixaDeData(forma.cbofinal, ctx.relogio)) {
+    setObjectName(forma.painel);
+    for (size_t i = 0; i < marcas_.size(); ++i) {
+        marcas_[i] = marcador(forma.marcas[i].nome, kTextosDasMarcas[i], true);
+        aoClicar(marcas_[i], [this, i] { this->ctx.config.ligar(forma_.marcas[i].chave, marcas_[i]->isChecked()); });
+    }
+    QPushButton* cmdenviar = botao(forma.cmdenviar, "Enviar e-mail e salvar configurações", "mail-send");
+    aoClicar(cmdenviar, [this] { enviar(); });
+    setLayout(comMargens(
+        pilha({fileira({figura("mail-send", 32), estica(titulo(forma.titulo))}), montarRemetente(),
+               grupo("Dados a serem enviado:",
+                     pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido], marcas_[kBancarioIncluido]})),
+               montarConfiguracoes(), kMola, cmdenviar})));
+}
+
+QGroupBox* PainelDeEnvio::montarRemetente() {
+    realcarNoFoco({txtnome_, txtemail_, txtservidor_});
+    txtservidor_->setToolTip("O nome do servidor, seguido de :porta se ela não for a 587");
+    QPushButton* cmdlogin = botao(forma_.cmdlogin, "Configurar login", "configure");
+    aoClicar(cmdlogin, [this] { abrirLoginDoEmail(ctx); });
+    QLayout* botoes = fileira({kMola, cmdlogin});
+    if (forma_.relatorio) {
+        QPushButton* cmdaviso = botao("cmdaviso", "Aviso importante", "dialog-information");
+        aoClicar(cmdaviso, [this] { informar("Aviso", kAviso); });
+        botoes->addWidget(cmdaviso);
+    }
+    return grupo("Seus dados", pilha({rotulado("Seu Nome:", txtnome_), rotulado("Seu e-mail:", txtemail_),
+                                      rotulado("Servidor de e-mail:", txtservidor_), botoes}));
+}
+
+QGroupBox* PainelDeEnvio::montarConfiguracoes() {
+    habilitarCom(marcas_[kPorDatas], {cboinicio_, cbofinal_});
+    QVBoxLayout* linhas =
+        pilha({fileira({marcas_[kPorDatas], kMola, rotulo("Entre:"), cboinicio_, rotulo("e"), cbofinal_})});
+    if (forma_.relatorio) {
+        QHBoxLayout* opcoes = fileira({});
+        for (const auto& [nome, texto, guardado] : kEstatus) {
+            estatus_ << opcao(nome, texto, estatus_.isEmpty());
+            aoClicar(estatus_.last(), [this, valor = guardado] { ctx.config.salvar(chaves::EmailTipoRet, valor); });
+            opcoes->addWidget(estatus_.last());
+        }
+        linhas->insertLayout(0, opcoes);
+    }
+    return grupo("Configurações:", linhas);
+}
+
+void PainelDeEnvio::restaurar() {
+    txtnome_->setText(ctx.config.ler(chaves::EmailNome));
+    txtemail_->setText(ctx.config.ler(chaves::EmailEmail));
+    txtservidor_->setText(ctx.config.ler(chaves::EmailServidor));
+    for (size_t i = 0; i < marcas_.size(); ++i) {
+        if (const QString guardado = ctx.config.ler(forma_.marcas[i].chave); guardado == "0" || guardado == "1")
+            marcas_[i]->setChecked(guardado == "1");
+    }
+    for (qsizetype i = 0; i < estatus_.size(); ++i) {
+        if (ctx.config.ler(chaves::EmailTipoRet) == kEstatus[i].guardado)
+            estatus_[i]->setChecked(true);
+    }
+    txtnome_->setFocus();
+}
+
+bool PainelDeEnvio::validar() {
+    if (marcas_[kPorDatas]->isChecked() && !periodoDe(cboinicio_, cbofinal_)) {
+        avisar("Erro", "A data inicial e a data final devem ser preenchidas!");
+        return false;
+    }
+    const auto falta = [](const QLineEdit* campo, const char* nome) {
+        return QString(aparar(campo->text()).isEmpty() ? nome : "");
+    };
+    const QString faltam =
+        falta(txtservidor_, "Servidor ") + falta(txtnome_, "Seu Nome ") + falta(txtemail_, "Seu E-mail ");
+    if (!faltam.isEmpty())
+        avisar("Erro", "Os campos " + faltam + " devem ser preenchidos.");
+    return faltam.isEmpty();
+}
+
+Pedido PainelDeEnvio::pedido() const {
+    Pedido pedido{txtnome_->text(), marcas_[kPagarIncluido]->isChecked(), marcas_[kReceberIncluido]->isChecked(),
+                  marcas_[kBancarioIncluido]->isChecked()};
+    if (marcas_[kPorDatas]->isChecked())
+        pedido.periodo = periodoDe(cboinicio_, cbofinal_);
+    for (qsizetype i = 0; i < estatus_.size(); ++i) {
+        if (estatus_[i]->isChecked())
+            pedido.estatus = Pedido::Estatus(i);
+    }
+    return pedido;
+}
+
+Carta PainelDeEnvio::redigir() {
+    Carta carta{.endereco = txtemail_->text(), .assunto = forma_.assunto, .data = ctx.relogio.agora()};
+    Banco& banco = ctx.banco();
+    Progresso progresso(ctx);
+    if (forma_.relatorio) {
+        carta.anexo = anexo();
+        CarregarDadosRelatorio(banco, pedido(), ctx.identidade(), carta.anexo, progresso.andamento());
+        carta.html = notaDoRelatorio(pedido(), ctx.hoje());
+    } else {
+        carta.html = CarregarDadosEstatisticas(banco, pedido(), ctx.hoje(), progresso.andamento());
+    }
+    return carta;
+}
+
+bool PainelDeEnvio::despachar() {
+    try {
+        const Carta carta = redigir();
+        Janela& frmenviando = abrirEnviando(ctx, forma_.titulo, forma_.enviando);
+        const auto fechar = qScopeGuard([&] { frmenviando.close(); });
+        window()->hide();
+        enviarPorSmtp({txtservidor_->text(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)},
+                      carta);
+        return true;
+    } catch (const Falha&) {
+        return false;
+    }
+}
+
+void PainelDeEnvio::enviar() {
+    if (forma_.relatorio)
+        QFile::remove(anexo());
+    if (!validar())
+        return;
+    ctx.config.salvar(chaves::EmailNome, txtnome_->text());
+    ctx.config.salvar(chaves::EmailEmail, txtemail_->text());
+    ctx.config.salvar(chaves::EmailServidor, txtservidor_->text());
+    const bool enviado = despachar();
+    window()->close();
+    if (enviado)
+        informar("Via e-mail", "O e-mail foi enviado com sucesso para o endereço especificado!");
+    else
+        avisar("Erro", "Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!");
+}
+
+} // namespace orvalis

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mail/conteudo.h"
+#include "mail/formas.h"
+#include "mail/smtp.h"
+#include "widgets/campos.h"
+#include "widgets/controles.h"
+#include "widgets/janela.h"
+
+namespace orvalis {
+
+/// One form of mail: its fields, its remembered choices and its send button.
+class PainelDeEnvio : public Painel {
+public:
+    PainelDeEnvio(Contexto& ctx, const FormaDeEnvio& forma);
+
+    /// Shows the remembered choices and takes the focus.
+    void restaurar();
+
+private:
+    QGroupBox* montarRemetente();
+    QGroupBox* montarConfiguracoes();
+    QString anexo() const { return ctx.pastas.arquivo("relatório via-email.txt"); }
+    bool validar();
+    Pedido pedido() const;
+    Carta redigir();
+    bool despachar();
+    void enviar();
+
+    const FormaDeEnvio& forma_;
+    QLineEdit* txtnome_;
+    QLineEdit* txtemail_;
+    QLineEdit* txtservidor_;
+    CaixaDeData* cboinicio_;
+    CaixaDeData* cbofinal_;
+    /// As FormaDeEnvio::marcas.
+    std::array<QCheckBox*, 4> marcas_;
+    /// In the order of Pedido::Estatus; none for the statistics.
+    QList<QRadioButton*> estatus_;
+};
+
+} // namespace orvalis

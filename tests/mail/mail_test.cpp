@@ -1,0 +1,256 @@
+#include "mail/mail.h"
+
+#include "platform/arquivo.h"
+#include "servidor.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace orvalis {
+namespace {
+
+const Mensagem kEnviado{"Via e-mail", "O e-mail foi enviado com sucesso para o endereço especificado!",
+                        Icone::Informacao};
+const Mensagem kNaoEnviado{
+    "Erro", "Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!", Icone::Aviso};
+const QString kAnexo = "relatório via-email.txt";
+const QString kAssinatura =
+    QString("<hr><br> Gerado dia: terça-feira, 10 de março de 2026<br><br> Orvalis<br> ") + kSiteDoProduto;
+
+class ViaEmail : public Teste {
+protected:
+    ViaEmail() {
+        lancar(kPagar, {.data = {2026, 3, 1}, .valor = reais("1.234,56"), .descricao = "Água", .parte = "Fontes"});
+        lancar(kPagar, {.data = {2026, 3, 31}, .valor = reais("100"), .estatus = kConcluido, .moeda = "€"});
+        lancar(kPagar, {.data = {2026, 2, 28}, .valor = reais("7")});
+        movimentar({.valor = reais("50"), .estatus = "PENDENTE"});
+        movimentar({.movimento = kRetirada, .valor = reais("20"), .estatus = "Concluido"});
+        movimentar({.movimento = kTransferencia, .valor = reais("5"), .destino = "Caixa"});
+        dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_FALSE(aberta("frmenviando")); };
+    }
+
+    /// `sufixo` is that of the panel's boxes.
+    void identificar(const Servidor& servidor, const QString& sufixo = {}) {
+        digitar("txtnome" + sufixo, "Zé <b>");
+        digitar("txtemail" + sufixo, "ze@exemplo.test");
+        digitar("txtservidor" + sufixo, servidor.endereco());
+    }
+
+    QJsonObject enviar(const QString& botao, Servidor& servidor) {
+        clicar(botao);
+        EXPECT_EQ(mensagem(), kEnviado);
+        EXPECT_THAT(ctx.janelas().todas(), testing::IsEmpty());
+        const QList<QJsonObject> cartas = servidor.parar();
+        EXPECT_EQ(cartas.size(), 1);
+        return cartas.value(0);
+    }
+
+    static QString anexoDe(const QJsonObject& carta) { return carta["files"][kAnexo].toString(); }
+    bool marcado(const QString& nome) { return achar<QAbstractButton>(nome)->isChecked(); }
+};
+
+TEST_F(ViaEmail, AReportArrivesWithItsNoteAndItsFile) {
+    Servidor servidor;
+    mnuretviaemail(ctx);
+    identificar(servidor);
+    fotografar("frmviaemail", "email-relatorio");
+    marcar("chkpordata");
+    digitar("cboinicioret", "01032026");
+    digitar("cbofinalret", "31032026");
+    const QJsonObject carta = enviar("cmdenviarret", servidor);
+
+    EXPECT_EQ(carta["envelope"].toString(), "ze@exemplo.test ze@exemplo.test");
+    EXPECT_EQ(carta["from"].toString(), "<ze@exemplo.test>");
+    EXPECT_EQ(carta["to"].toString(), "<ze@exemplo.test>");
+    EXPECT_EQ(carta["subject"].toString(), "Relatorio do Orvalis");
+    EXPECT_THAT(carta["date"].toString(), Contem("10 Mar 2026 14:05:09"));
+    EXPECT_THAT(carta["message-id"].toString(), Contem("@"));
+    EXPECT_THAT(carta["html"].toString(), Contem("11pt'><b>Olá </b>Zé &lt;b&gt;,<br><br>Segue em anexo"));
+    EXPECT_THAT(carta["html"].toString(),
+                Contem("<b>Filtrados entre as datas:</b> 01/03/2026 e 31/03/2026<br>"
+                       "<b>Filtrados por estatus:</b> Todas as contas (concluídas e pendentes)<br>"
+                       "<b>Dados incluídos:</b> Contas a pagar / Contas a receber / Movimento bancario" +
+                       kAssinatura));
+
+    const QString traco(48, '-');
+    const QStringList esperado{"RELATÓRIO ENVIADO POR E-MAIL",
+                               "",
+                               "",
+                               "CONTAS A PAGAR",
+                               traco,
+                               "ID  Data        Descrição / Centro de custo  Documento  Fornecedor  Venc.       Valor  "
+                               "      Estatus    Conta Origem  ",
+                               "**  **********  ***************************  *********  **********  **********  "
+                               "***********  *********  ************  ",
+                               "1   01/03/2026  Água                                    Fontes      10/03/2026  R$ "
+                               "1.234,56  Pendente   -             ",
+                               "2   31/03/2026                                                      10/03/2026  € "
+                               "100,00     Concluído  -             ",
+                               "",
+                               "Valor total: R$ 1.334,56 - Total concluído: R$ 100,00 - Total pendente: R$ 1.234,56",
+                               "",
+                               "CONTAS A RECEBER",
+                               traco,
+                               "",
+                               "Valor total: R$ 0,00 - Total concluído: R$ 0,00 - Total pendente: R$ 0,00",
+                               "",
+                               "MOVIMENTO BANCÁRIO",
+                               traco,
+                               "ID  Data        Tipo de movimento"};
+    EXPECT_THAT(anexoDe(carta), Contem(esperado.join("\r\n")));
+    EXPECT_THAT(anexoDe(carta),
+                Contem("\r\n\r\nTotal depósito: R$ 50,00 - Total retirada: R$ 20,00 - Total transferência: R$ 5,00\r\n"
+                       "Valor total: R$ 75,00 - Total concluído: R$ 70,00 - Total pendente: R$ 5,00\r\n\r\n"
+                       "Gerado dia: terça-feira, 10 de março de 2026\r\n\r\nOrvalis\r\n"));
+    EXPECT_FALSE(QFile::permissions(ctx.pastas.arquivo(kAnexo)) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {
+    for (const auto& [opcao, nota, total] : {std::array{"optpendentesret", "Pendentes", "1.241,56"},
+                                             std::array{"optconcluidosret", "Concluídas", "100,00"}}) {
+        Servidor servidor;
+        mnuretviaemail(ctx);
+        identificar(servidor);
+        marcar("chkreceber", false);
+        marcar("chkbancario", false);
+        clicar(opcao);
+        const QJsonObject carta = enviar("cmdenviarret", servidor);
+        EXPECT_THAT(carta["html"].toString(),
+                    Contem(QString("filtrados:<br><br><b>Filtrados por estatus:</b> Somente contas ") + nota +
+                           "<br><b>Dados incluídos:</b> Contas a pagar / <hr>"));
+        EXPECT_THAT(anexoDe(carta), Contem(QString("Valor total: R$ ") + total));
+        EXPECT_EQ(anexoDe(carta).count("Valor total"), 1);
+    }
+}
+
+TEST_F(ViaEmail, StatisticsGoOutOverTlsWithTheSavedLogin) {
+    const Certificado certificado;
+    Servidor servidor(certificado.opcoes + QStringList{"--login", "zé:s3gredo:%41"});
+    mnuestviaemail(ctx);
+    identificar(servidor, "2");
+    clicar("cmdlogin2");
+    teclar("zé\ts3gredo:%41");
+    EXPECT_EQ(achar<QLineEdit>("txtsenha")->displayText(), "***********");
+    fotografar("frmconfloginemail");
+    clicar("cmdsalvar");
+    for (const QFileInfo& arquivo : QDir(ctx.pastas.configuracao).entryInfoList(QDir::Files))
+        EXPECT_FALSE(lerArquivo(arquivo.filePath()).contains("s3gredo"));
+
+    marcar("chkreceberest", false);
+    marcar("chkpordatasest");
+    digitar("cbodata1est", "01032026");
+    digitar("cbodata2est", "31032026");
+    fotografar("frmviaemail", "email-estatisticas");
+    const QJsonObject carta = enviar("cmdenviar2", servidor);
+
+    EXPECT_TRUE(carta["tls"].toBool() && carta["authenticated"].toBool());
+    EXPECT_EQ(carta["subject"].toString(), "Estatisticas do Orvalis");
+    EXPECT_TRUE(carta["files"].toObject().isEmpty());
+    const QString secao = "<b>Total de contas cadastradas:</b> %1 cadastros<br><br>"
+                          "<b>Total de contas pendentes cadastradas:</b> %2 cadastros<br><br>"
+                          "<b>Valor total de contas pendentes:</b> R$ %3<br><br>"
+                          "<b>Total de contas concluídas cadastradas:</b> %4 cadastros<br><br>"
+                          "<b>Valor total de contas concluidas:</b> R$ %5<br><br><b>Total geral:</b> R$ %6<br><br>";
+    EXPECT_EQ(carta["html"].toString(),
+              "<p><font face='Verdana' style='font-size: 11pt'><b>Estatística enviada por e-mail</b><br><br>"
+              "Filtrados entre as datas: 01/03/2026 e 31/03/2026<br><br>> Dados incluídos:<br><br>Contas a pagar<br>"
+              "Movimento bancario<br><br><br><hr><b>Olá </b>Zé &lt;b&gt;,<br><br>Segue abaixo as estatísticas enviadas "
+              "por você:<br><br>> Contas a pagar<br><br>" +
+                  secao.arg("2", "1", "1.234,56", "1", "100,00", "1.334,56") + "<hr>> Movimento bancario<br><br>" +
+                  secao.arg("3", "2", "55,00", "0", "0,00", "75,00") + kAssinatura + "</font></p>");
+}
+
+TEST_F(ViaEmail, TheSendingWindowStaysAliveWhileTheServerWaits) {
+    Servidor servidor({"--delay", "0.5"});
+    mnuretviaemail(ctx);
+    identificar(servidor);
+    int voltas = 0;
+    QTimer relogio;
+    relogio.callOnTimeout([&] {
+        if (aberta("frmenviando") && !aberta("frmviaemail") && ++voltas == 1)
+            fotografar("frmenviando");
+    });
+    relogio.start(10);
+    enviar("cmdenviarret", servidor);
+    EXPECT_GT(voltas, 1);
+}
+
+TEST_F(ViaEmail, MissingFieldsStopTheSendBeforeAnythingIsSaved) {
+    gravarArquivo(ctx.pastas.arquivo(kAnexo), "de ontem");
+    mnuretviaemail(ctx);
+    digitar("txtemail", "  ");
+    digitar("txtservidor", "");
+    marcar("chkpordata");
+    digitar("cboinicioret", "01032026");
+    clicar("cmdenviarret");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data inicial e a data final devem ser preenchidas!", Icone::Aviso}));
+    marcar("chkpordata", false);
+    clicar("cmdenviarret");
+    EXPECT_EQ(mensagem().texto, "Os campos Servidor Seu Nome Seu E-mail  devem ser preenchidos.");
+
+    EXPECT_TRUE(aberta("frmviaemail"));
+    EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo(kAnexo)));
+    EXPECT_EQ(ctx.config.ler(chaves::EmailServidor), chaves::EmailServidor.padrao);
+}
+
+TEST_F(ViaEmail, AFailureSendsNothingClosesTheWindowsAndKeepsWhatWasTyped) {
+    Servidor servidor;
+    const auto falhar = [&](void (*abrir)(Contexto&), const char* botao) {
+        abrir(ctx);
+        clicar(botao);
+        EXPECT_EQ(mensagem(), kNaoEnviado);
+        EXPECT_THAT(ctx.janelas().todas(), testing::IsEmpty());
+    };
+    mnuretviaemail(ctx);
+    identificar(servidor);
+    ASSERT_TRUE(QDir().mkdir(ctx.pastas.arquivo(kAnexo)));
+    clicar("cmdenviarret");
+    EXPECT_EQ(mensagem(), kNaoEnviado);
+    ASSERT_TRUE(QDir().rmdir(ctx.pastas.arquivo(kAnexo)));
+
+    estragar("bancario");
+    falhar(mnuretviaemail, "cmdenviarret");
+    falhar(mnuestviaemail, "cmdenviar2");
+    EXPECT_TRUE(servidor.parar().isEmpty());
+
+    // Only the server, now stopped, is left to fail.
+    ctx.config.ligar(chaves::EmailBancario2, false);
+    falhar(mnuestviaemail, "cmdenviar2");
+    mnuestviaemail(ctx);
+    EXPECT_EQ(texto("txtnome2"), "Zé <b>");
+}
+
+TEST_F(ViaEmail, EachPanelRemembersItsOwnChoices) {
+    mnuretviaemail(ctx);
+    EXPECT_FALSE(achar("cboinicioret")->isEnabled());
+    marcar("chkpagar", false);
+    marcar("chkpordata");
+    clicar("optconcluidosret");
+    janela("frmviaemail")->close();
+
+    mnuretviaemail(ctx);
+    EXPECT_TRUE(!marcado("chkpagar") && marcado("chkreceber") && marcado("optconcluidosret"));
+    EXPECT_TRUE(achar("cboinicioret")->isEnabled());
+
+    ctx.config.salvar(chaves::EmailEntreDatas2, "talvez");
+    mnuestviaemail(ctx);
+    EXPECT_EQ(texto("frmviaemail"), "Enviar estatísticas via e-mail");
+    EXPECT_FALSE(achar("picret")->isVisible());
+    EXPECT_TRUE(marcado("chkpagarest") && marcado("chkpordatasest"));
+}
+
+TEST_F(ViaEmail, TabFollowsThePanelFromTopToBottom) {
+    ctx.config.ligar(chaves::EmailEntreDatas, true);
+    mnuretviaemail(ctx);
+    for (const char* nome :
+         {"txtnome", "txtemail", "txtservidor", "cmdlogin1", "cmdaviso", "chkpagar", "chkreceber", "chkbancario",
+          "opttodosret", "chkpordata", "cboinicioret", "cbofinalret", "cmdenviarret"}) {
+        EXPECT_EQ(foco(), nome);
+        teclar("\t");
+    }
+}
+
+} // namespace
+} // namespace orvalis
