@@ -18,6 +18,8 @@ class Listagem : public Impressora {
 public:
     Listagem(Identidade identidade, QString tituloimpressao, QString subtituloimpressao);
 
+    /// For the page headers from now on.
+    void definirTitulo(const QString& titulo) { tituloimpressao_ = titulo; }
     /// Prints the page header at the top of this page, and again on each page that the rows go on to. It leaves
     /// size 10, not bold.
     void cabecalho(Cabecalho titulos);

@@ -71,29 +71,36 @@ void escreverPeriodo(Saida& saida, const Relatorio& visao, const Identidade& ide
 }
 
 Documento impressaoDoPeriodo(const Relatorio& visao, const Identidade& identidade, const Andamento& andamento) {
-    const bool movimentos = visao.lista == TipoDeLista::Movimento;
     Listagem folha(identidade, visao.legenda, visao.subtitulo);
-    folha.cabecalho(movimentos                          ? cabecalhomovimento()
-                    : visao.lista == TipoDeLista::Pagar ? cabecalhodespesa()
-                                                        : cabecalhoreceita());
-    for (int linha = 0; linha < visao.grade.numeroDeLinhas(); ++linha) {
-        relatar(andamento, linha + 1, visao.grade.numeroDeLinhas());
+    folha.cabecalho(visao.lista == TipoDeLista::Movimento ? cabecalhomovimento()
+                    : visao.lista == TipoDeLista::Pagar   ? cabecalhodespesa()
+                                                          : cabecalhoreceita());
+    imprimirLinhas(folha, visao.lista, visao.grade, andamento);
+    imprimirEstatisticas(folha, visao.totais, kLetrasDaRegua);
+    return std::move(folha).concluir(visao.legenda);
+}
+
+void imprimirLinhas(Listagem& folha, TipoDeLista lista, const Grade& grade, const Andamento& andamento) {
+    for (int linha = 0; linha < grade.numeroDeLinhas(); ++linha) {
+        relatar(andamento, linha + 1, grade.numeroDeLinhas());
         QStringList celulas;
-        for (int coluna = 0; coluna < visao.grade.numeroDeColunas(); ++coluna)
-            celulas << aparar(visao.grade.celula(linha, coluna));
+        for (int coluna = 0; coluna < grade.numeroDeColunas(); ++coluna)
+            celulas << aparar(grade.celula(linha, coluna));
         folha.fonte.pontos = 11;
         folha.item([&] {
-            (movimentos ? imprimirMovimento : imprimirLancamento)(folha, celulas);
+            (lista == TipoDeLista::Movimento ? imprimirMovimento : imprimirLancamento)(folha, celulas);
             folha.linha();
         });
     }
+}
+
+void imprimirEstatisticas(Listagem& folha, const QString& totais, int letrasDaRegua) {
     folha.fecho([&] {
         folha.linha("Estatísticas");
-        folha.linhaDeRegua('_', kLetrasDaRegua);
-        folha.linhas({"", visao.totais});
-        folha.linhaDeRegua('_', kLetrasDaRegua);
+        folha.linhaDeRegua('_', letrasDaRegua);
+        folha.linhas({"", totais});
+        folha.linhaDeRegua('_', letrasDaRegua);
     });
-    return std::move(folha).concluir(visao.legenda);
 }
 
 } // namespace orvalis

@@ -2,6 +2,7 @@
 
 #include "output/identidade.h"
 #include "output/lista_impressa.h"
+#include "output/listagem.h"
 #include "output/saida.h"
 #include "reports/relatorio.h"
 
@@ -13,5 +14,10 @@ ListaImpressa impressaoDoRelatorio(const Relatorio& relatorio, const Identidade&
 
 void escreverPeriodo(Saida& saida, const Relatorio& visao, const Identidade& identidade);
 Documento impressaoDoPeriodo(const Relatorio& visao, const Identidade& identidade, const Andamento& andamento);
+
+/// The rows of a period view, or of any list with its columns in that order, a few lines each.
+void imprimirLinhas(Listagem& folha, TipoDeLista lista, const Grade& grade, const Andamento& andamento);
+/// Closes a listing with its totals line between two rules.
+void imprimirEstatisticas(Listagem& folha, const QString& totais, int letrasDaRegua);
 
 } // namespace orvalis
