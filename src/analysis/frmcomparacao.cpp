@@ -118,7 +118,7 @@ public:
     FrmComparacao(Contexto& ctx, const Lado& lado)
         : Janela(ctx,
                  lado.escolher("Comparação entre meses e anos - Despesas", "Comparação entre meses e anos - Receitas"),
-                 {{11784, 10200}}) {
+                 {{11784, 9750}}) {
         QTabWidget* XTab1 = nomeado(new QTabWidget, "XTab1");
         XTab1->setDocumentMode(true);
         for (const Aba* aba : {&kAnos, &kMeses}) {

@@ -4,12 +4,6 @@
 
 namespace orvalis {
 
-void abrirFluxoGeral(Contexto&) {
-    throw Falha("abrirFluxoGeral ainda não foi construído.");
-}
-void abrirFluxo(Contexto&, const Lado&) {
-    throw Falha("abrirFluxo ainda não foi construído.");
-}
 void abrirRelatorioIntegrado(Contexto&) {
     throw Falha("abrirRelatorioIntegrado ainda não foi construído.");
 }

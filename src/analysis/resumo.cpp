@@ -37,8 +37,8 @@ void escreverHtml(Saida& saida, const Resumo& resumo, const Identidade& identida
     // This footer is signed by the product, but links to the user's own site.
     Identidade doProduto = identidade;
     doProduto.nome = QString(kProduto).toUpper();
-    saida.escrever(u"</font>");
-    rodapeHtml(saida, doProduto, {}, identidade.site);
+    saida.linha("</font><p><font face='Arial'><center>");
+    assinaturaHtml(saida, doProduto, identidade.site);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "analysis/analysis.h"
+
+#include "support/medida.h"
+#include "widgets/caixa_de_data.h"
+
+namespace orvalis {
+namespace {
+
+Medida::Passo clicar(const QString& botao) {
+    return [botao](Bancada& b) { b.clicar(botao); };
+}
+
+QString entre(const char* tabela, const char* inicio, const char* fim) {
+    return QString("SELECT * FROM %1 WHERE data BETWEEN '%2' AND '%3'").arg(tabela, inicio, fim);
+}
+
+void doisAnos(Bancada& b) {
+    comparardesp(b.ctx);
+    b.escolher("cboano1", "2025");
+}
+
+void doisMeses(Bancada& b) {
+    compararrec(b.ctx);
+    b.escolher("cbomes1", "Fevereiro");
+}
+
+Medida::Passo gerenciar(const QString& opcao) {
+    return [opcao](Bancada& b) {
+        abrirGerenciamento(b.ctx, kPagar);
+        b.marcar(opcao);
+        b.marcar("optdescr");
+    };
+}
+
+/// Over the whole book.
+Medida::Passo configurarFluxo(std::optional<Lado> lado) {
+    return [lado](Bancada& b) {
+        lado ? abrirFluxo(b.ctx, *lado) : abrirFluxoGeral(b.ctx);
+        b.achar<CaixaDeData>("cbodata1")->definirData({2000, 1, 1});
+        b.achar<CaixaDeData>("cbodata2")->definirData({2030, 1, 1});
+    };
+}
+
+Medida::Passo fluxo(std::optional<Lado> lado) {
+    return [lado](Bancada& b) {
+        configurarFluxo(lado)(b);
+        b.clicar("cmdnatela");
+    };
+}
+
+const QStringList kPagarInteira{"SELECT * FROM pagar"};
+const QStringList kOsDoisLados{"SELECT * FROM pagar", "SELECT * FROM receber"};
+
+const Medidas medidas{
+    {"analysis/years", {entre("pagar", "2025/01/01", "2026/12/31")}, doisAnos, clicar("cmdok")},
+    {"analysis/months", {entre("receber", "2026/02/01", "2026/03/31")}, doisMeses, clicar("cmdmes")},
+    {"analysis/goal",
+     {entre("pagar", "2026/03/01", "2026/03/31")},
+     [](Bancada& b) { metadesp(b.ctx); },
+     clicar("cmddesp")},
+    {"analysis/management", kPagarInteira, gerenciar("opttodasdesp"), clicar("cmdconsultardesp")},
+    {"analysis/management by status",
+     {"SELECT * FROM pagar WHERE estatus = 'Concluído'"},
+     gerenciar("optestatusdesp"),
+     clicar("cmdconsultardesp")},
+    {"analysis/flow", kOsDoisLados, configurarFluxo({}), clicar("cmdnatela")},
+    {"analysis/flow html", kOsDoisLados, fluxo({}), salvarCom("cmdhtml"), 10},
+    {"analysis/flow preview", kPagarInteira, fluxo(kPagar), clicar("cmdimprimir"), 10},
+};
+
+} // namespace
+} // namespace orvalis
