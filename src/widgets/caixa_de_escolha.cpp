@@ -8,9 +8,12 @@
 namespace orvalis {
 namespace {
 
+bool trazLetra(const QKeyEvent* tecla) {
+    return !tecla->text().isEmpty() && tecla->text().front().isPrint();
+}
+
 bool digitaLetra(const QKeyEvent* tecla) {
-    return !tecla->text().isEmpty() && tecla->text().front().isPrint() &&
-           !tecla->modifiers().testFlag(Qt::ControlModifier);
+    return trazLetra(tecla) && !tecla->modifiers().testFlag(Qt::ControlModifier);
 }
 
 } // namespace
@@ -77,8 +80,8 @@ void CaixaDeEscolha::definirTexto(const QString& texto) {
 }
 
 void CaixaDeEscolha::keyPressEvent(QKeyEvent* tecla) {
-    // The space bar only opens the list.
-    if (!digitaLetra(tecla) || tecla->key() == Qt::Key_Space)
+    // Qt would search the items for the letter, even with Ctrl held. The space bar only opens the list.
+    if (!trazLetra(tecla) || tecla->key() == Qt::Key_Space)
         QComboBox::keyPressEvent(tecla);
 }
 
