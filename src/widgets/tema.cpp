@@ -3,6 +3,7 @@
 #include "platform/chaves.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
@@ -20,6 +21,21 @@ public:
         if (dica == SH_ComboBox_Popup || dica == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+/// Qt types the letter of an Alt combination that no button answers to. AltGr is another modifier and still types.
+class AltNaoDigita : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || !alvo->isWidgetType())
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        return (tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+               !tecla->text().isEmpty() && tecla->text().front().isPrint() &&
+               static_cast<QWidget*>(alvo)->testAttribute(Qt::WA_InputMethodEnabled);
     }
 };
 
@@ -51,6 +67,7 @@ void prepararAplicacao() {
     // Column widths are fixed figures, chosen for Arial's letter widths.
     QApplication::setFont(QFont("Arial", 10));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    qApp->installEventFilter(new AltNaoDigita(qApp));
     auto* tradutor = new QTranslator(qApp);
     if (tradutor->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(tradutor);

@@ -107,6 +107,14 @@ TEST_F(Campos, PickOnlyBoxIgnoresTypingAndKeepsAForeignText) {
     EXPECT_EQ(conta->texto(), "Nova");
 }
 
+TEST_F(Campos, AnAltLetterWithoutAButtonTypesNothing) {
+    for (const char* campo : {"nome", "notas"}) {
+        digitar(campo, "z");
+        teclar(Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(texto(campo), "z");
+    }
+}
+
 TEST_F(Campos, AltLetterRunsItsButtonOnceAndPastedRubbishIsRefused) {
     digitar("valor", "15,9");
     teclar(Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
