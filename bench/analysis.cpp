@@ -48,6 +48,25 @@ Medida::Passo fluxo(std::optional<Lado> lado) {
     };
 }
 
+void configurarIntegrado(Bancada& b) {
+    abrirRelatorioIntegrado(b.ctx);
+    for (const char* tabela : {"chkpagar", "chkreceber", "chkbancario"})
+        b.achar<QAbstractButton>(tabela)->setChecked(true);
+}
+
+void integrado(Bancada& b) {
+    configurarIntegrado(b);
+    b.clicar("cmdnatela");
+}
+
+void centroNoAno(Bancada& b) {
+    abrirRelatorioDeCentros(b.ctx, kPagar);
+    b.achar<CaixaDeData>("cbodata1c")->definirData({2026, 1, 1});
+    b.achar<CaixaDeData>("cbodata2c")->definirData({2026, 12, 31});
+    b.escolher("cbocentrocusto", "Centro 1");
+}
+
+const QStringList kLivroInteiro{"SELECT * FROM pagar", "SELECT * FROM receber", "SELECT * FROM bancario"};
 const QStringList kPagarInteira{"SELECT * FROM pagar"};
 const QStringList kOsDoisLados{"SELECT * FROM pagar", "SELECT * FROM receber"};
 
@@ -66,6 +85,13 @@ const Medidas medidas{
     {"analysis/flow", kOsDoisLados, configurarFluxo({}), clicar("cmdnatela")},
     {"analysis/flow html", kOsDoisLados, fluxo({}), salvarCom("cmdhtml"), 10},
     {"analysis/flow preview", kPagarInteira, fluxo(kPagar), clicar("cmdimprimir"), 10},
+    {"analysis/integrated", kLivroInteiro, configurarIntegrado, clicar("cmdnatela")},
+    {"analysis/integrated text", kLivroInteiro, integrado, salvarCom("cmdtxt"), 10},
+    {"analysis/integrated html", kLivroInteiro, integrado, salvarCom("cmdhtml"), 10},
+    {"analysis/centre report",
+     {entre("pagar", "2026/01/01", "2026/12/31") + " AND descricao = 'Centro 1'"},
+     centroNoAno,
+     clicar("cmdcentrocusto")},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "widgets/caixa_de_escolha.h"
 #include "widgets/controles.h"
 #include "widgets/janela.h"
+#include "widgets/larguras.h"
 #include "widgets/lista.h"
 
 #include <QTabWidget>
@@ -57,18 +58,6 @@ QStringList anos() {
 QString nomeDaAba(int mes) {
     const QString nome = nomeDoMes(mes);
     return nome.first(1).toUpper() + nome.sliced(1);
-}
-
-/// The amount column starts too narrow for thousands, and an amount cut short is of no use.
-void alargarSePreciso(Lista& lista, int coluna) {
-    QString maior;
-    for (int linha = 0; linha < lista.numeroDeLinhas(); ++linha) {
-        if (QString celula = lista.grade().celula(linha, coluna); celula.size() > maior.size())
-            maior = std::move(celula);
-    }
-    const int largura = lista.fontMetrics().horizontalAdvance(maior + "00");
-    if (largura > lista.columnWidth(coluna))
-        lista.setColumnWidth(coluna, largura);
 }
 
 class JanelaMesAMes : public Janela {
