@@ -2,6 +2,8 @@
 
 #include "core/nomes.h"
 
+#include <algorithm>
+
 namespace orvalis {
 
 QString tipoDoContato(const Contato& contato) {
@@ -30,16 +32,19 @@ std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranc
 }
 
 void ordenarContatos(std::vector<Contato>& contatos, QString Contato::*coluna, Sentido sentido) {
-    std::vector<std::pair<QString, Contato>> comChave;
-    comChave.reserve(contatos.size());
-    for (Contato& contato : contatos) {
-        QString chave = chaveDeOrdem(contato.*coluna);
-        comChave.emplace_back(std::move(chave), std::move(contato));
-    }
-    std::ranges::stable_sort(comChave, [sentido](const auto& a, const auto& b) {
+    // A contact is large: its key is sorted in its stead, and it is moved once.
+    std::vector<std::pair<QString, Contato*>> chaves;
+    chaves.reserve(contatos.size());
+    for (Contato& contato : contatos)
+        chaves.emplace_back(chaveDeOrdem(contato.*coluna), &contato);
+    std::ranges::stable_sort(chaves, [sentido](const auto& a, const auto& b) {
         return sentido == Sentido::Crescente ? a.first < b.first : b.first < a.first;
     });
-    std::ranges::transform(comChave, contatos.begin(), [](auto& par) { return std::move(par.second); });
+    std::vector<Contato> ordenados;
+    ordenados.reserve(contatos.size());
+    for (const auto& [chave, contato] : chaves)
+        ordenados.push_back(std::move(*contato));
+    contatos = std::move(ordenados);
 }
 
 } // namespace orvalis

@@ -1,5 +1,9 @@
 #include "store/contatos.h"
 
+#include "core/nomes.h"
+
+#include <algorithm>
+
 namespace orvalis {
 namespace {
 
@@ -7,11 +11,15 @@ constexpr const char* kColunas =
     "nome, cpf, nascimento, pais, estado, cidade, bairro, endereco, tel, tel2, cel, site, email, insc, local, "
     "adicionais, tipo";
 constexpr const char* kLugares = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
-constexpr QString Contato::*kMembros[] = {
-    &Contato::nome,       &Contato::cpf,    &Contato::nascimento, &Contato::pais, &Contato::estado,
-    &Contato::cidade,     &Contato::bairro, &Contato::endereco,   &Contato::tel,  &Contato::tel2,
-    &Contato::cel,        &Contato::site,   &Contato::email,      &Contato::insc, &Contato::local,
-    &Contato::adicionais, &Contato::tipo};
+constexpr CampoDoContato kMembros[] = {&Contato::nome,   &Contato::cpf,    &Contato::nascimento, &Contato::pais,
+                                       &Contato::estado, &Contato::cidade, &Contato::bairro,     &Contato::endereco,
+                                       &Contato::tel,    &Contato::tel2,   &Contato::cel,        &Contato::site,
+                                       &Contato::email,  &Contato::insc,   &Contato::local,      &Contato::adicionais,
+                                       &Contato::tipo};
+
+int indiceDe(CampoDoContato campo) {
+    return static_cast<int>(std::ranges::find(kMembros, campo) - kMembros);
+}
 
 QString selecao(const Lado& lado) {
     return QString("SELECT código, %1 FROM %2").arg(kColunas, lado.parte);
@@ -41,6 +49,21 @@ std::vector<Contato> lerContatos(Banco& banco, const Lado& lado) {
     return contatos;
 }
 
+std::vector<Contato> lerContatos(Banco& banco, const Lado& lado, CampoDoContato campo,
+                                 const std::function<bool(const QString&)>& aceita) {
+    const int coluna = 1 + indiceDe(campo);
+    std::vector<Contato> contatos;
+    for (Consulta linha = banco.consultar(selecao(lado) + " ORDER BY código"); linha.proxima();) {
+        if (aceita(linha.texto(coluna)))
+            contatos.push_back(contatoDe(linha));
+    }
+    return contatos;
+}
+
+std::vector<Contato> contatosChamados(Banco& banco, const Lado& lado, const QString& nome) {
+    return lerContatos(banco, lado, &Contato::nome, [&](const QString& outro) { return nomesIguais(nome, outro); });
+}
+
 std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo) {
     Consulta linha = banco.consultar(selecao(lado) + " WHERE código = ?", {codigo});
     return linha.proxima() ? std::optional(contatoDe(linha)) : std::nullopt;
@@ -48,6 +71,11 @@ std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo)
 
 QStringList nomesDosContatos(Banco& banco, const Lado& lado) {
     return banco.textos(QString("SELECT nome FROM %1 ORDER BY código").arg(lado.parte));
+}
+
+QStringList valoresEmUso(Banco& banco, const Lado& lado, CampoDoContato campo) {
+    const QString coluna = QString(kColunas).split(", ").at(indiceDe(campo));
+    return semRepetidos(banco.textos(QString("SELECT DISTINCT %1 FROM %2 ORDER BY 1").arg(coluna, lado.parte)));
 }
 
 qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato) {
