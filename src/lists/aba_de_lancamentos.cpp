@@ -99,7 +99,9 @@ AbaDeLancamentos::AbaDeLancamentos(Contexto& ctx, const Lado& lado)
     montar(montarFiltros(), montarBotoes());
     AtualizarIcones(std::nullopt);
     lista()->horizontalHeader()->setSectionsClickable(true);
-    ao(lista()->horizontalHeader(), &QHeaderView::sectionClicked, [this](int coluna) { OrdenarColuna(coluna); });
+    // The second of two quick clicks comes only as a double click.
+    for (const auto clique : {&QHeaderView::sectionClicked, &QHeaderView::sectionDoubleClicked})
+        ao(lista()->horizontalHeader(), clique, [this](int coluna) { OrdenarColuna(coluna); });
 }
 
 QWidget* AbaDeLancamentos::montarFiltros() {

@@ -1,5 +1,7 @@
 #include "lists/lista_principal.h"
 
+#include "widgets/tema.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -27,29 +29,41 @@ int tamanhoDaFonte(const Configuracoes& config) {
     return pontos >= 1 && pontos <= 72 ? pontos : QString(chaves::TamanhoFonte.padrao).toInt();
 }
 
+constexpr int kRecuo = 7;
+constexpr int kRecuoDoValor = 3;
+
 class Celula : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* pintor, const QStyleOptionViewItem& original, const QModelIndex& indice) const override {
-        QStyleOptionViewItem opcao = original;
-        // Whole rows are picked, so a frame around one cell would only distract.
-        opcao.state &= ~QStyle::State_HasFocus;
-        if (indice.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight)
-            encolherValor(opcao, indice.data().toString());
-        QStyledItemDelegate::paint(pintor, opcao, indice);
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        const QRect& celula = opcao.rect;
+        const bool escolhida = opcao.state & QStyle::State_Selected;
+        if (escolhida)
+            pintor->fillRect(celula, opcao.palette.highlight());
         // The default colours have no stripes to lead the eye along a row.
-        const QRect& area = opcao.rect;
-        pintor->fillRect(area.left(), area.bottom(), area.width(), 1, QColor(0x1F, 0x3A, 0x55, 20));
+        pintor->fillRect(celula.left(), celula.bottom(), celula.width(), 1, QColor(0x1F, 0x3A, 0x55, 20));
+
+        const QString texto = indice.data().toString();
+        const int alinhamento = indice.data(Qt::TextAlignmentRole).toInt();
+        const bool valor = alinhamento & Qt::AlignRight;
+        const QRect area = celula.adjusted(valor ? 0 : kRecuo, 0, -kRecuoDoValor, 0);
+        const QFont fonte = valor ? fonteQueCabe(opcao.font, texto, area.width()) : opcao.font;
+        pintor->setFont(fonte);
+        pintor->setPen(opcao.palette.color(escolhida ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawText(area, alinhamento, QFontMetrics(fonte).elidedText(texto, Qt::ElideRight, area.width()));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        return QStyledItemDelegate::sizeHint(opcao, indice) + QSize(kRecuo, 0);
     }
 
 private:
-    /// An amount a little wider than its column is narrowed rather than robbed of its last digits.
-    static void encolherValor(QStyleOptionViewItem& opcao, const QString& valor) {
-        const int lugar = opcao.rect.width() - 8;
-        const int largura = opcao.fontMetrics.horizontalAdvance(valor);
-        if (largura > lugar && lugar > 0)
-            opcao.font.setStretch(std::max(65, 100 * lugar / largura));
+    /// An amount wider than its column is narrowed, while that is legible, rather than robbed of its last digits.
+    static QFont fonteQueCabe(QFont fonte, const QString& texto, int lugar) {
+        for (int porCento = 95; porCento >= 60 && QFontMetrics(fonte).horizontalAdvance(texto) >= lugar; porCento -= 5)
+            fonte.setStretch(porCento);
+        return fonte;
     }
 };
 
@@ -62,10 +76,18 @@ Aparencia Aparencia::ler(const Configuracoes& config) {
 
 ListaPrincipal::ListaPrincipal(const QString& nome, const Grade& inicial) : Lista(nome, inicial) {
     setItemDelegate(new Celula(this));
+    horizontalHeader()->setStyleSheet(
+        QString("QHeaderView::section { background: %1; border: 0 solid %2; border-right-width: 1px;"
+                " border-bottom-width: 1px; padding: 4px %3px 4px %4px; }")
+            .arg(kCinzaDaFaixa.name(), kCinzaDaBorda.name())
+            .arg(kRecuoDoValor - 1)
+            .arg(kRecuo - 1));
 }
 
 void ListaPrincipal::aplicar(const Aparencia& aparencia) {
     setFont(aparencia.fonte);
+    // With a style sheet, the headings inherit no font.
+    horizontalHeader()->setFont(aparencia.fonte);
     definirCores(aparencia.texto, aparencia.fundo1, aparencia.fundo2);
 }
 
