@@ -40,6 +40,71 @@ protected:
     }
 };
 
+TEST_F(Acoes, WhatIsAddedShowsInItsList) {
+    iniciar();
+    irPara("Caixa e banco");
+    clicar("cmdadicionarb");
+    digitar("txtnome", "Cofre");
+    digitar("txtvalor", "100");
+    clicar("cmdinserir");
+    EXPECT_EQ(coluna("lstcaixabanco", 0), QStringList{"Cofre"});
+
+    abas->adicionarreceber();
+    digitar("txtdescricao", "Vendas");
+    digitar("cbotipo", "Ana");
+    digitar("txtvalor", "12,5");
+    digitar("txtvencimento", "01042026");
+    clicar("cmdinserir");
+    EXPECT_EQ(abaAtual(), 1);
+    EXPECT_EQ(linha("lstreceber", 0).mid(4, 5), (QStringList{"Ana", "01/04/2026", "R$ 12,50", "Pendente", "Cofre"}));
+}
+
+TEST_F(Acoes, ADoubleClickEditsThatRow) {
+    povoar();
+    const QStringList casos[] = {{"Despesas", "lstpagar", "cmdinserir", "R$ 10,00 R$ 7,00"},
+                                 {"Receitas", "lstreceber", "cmdinserir", "R$ 20,00 R$ 7,00"},
+                                 {"Movimento Bancário", "lstmovimento", "cmdeditar", "R$ 30,00 R$ 7,00"}};
+    for (const QStringList& caso : casos) {
+        irPara(caso[0]);
+        clicarNaLinha(caso[1], 1);
+        QTest::mouseDClick(lista(caso[1])->viewport(), Qt::LeftButton, {}, centroDaLinha(caso[1], 1));
+        digitar("txtvalor", "7");
+        clicar(caso[2]);
+        EXPECT_EQ(coluna(caso[1], caso[1] == "lstmovimento" ? 5 : 6).join(' '), caso[3]);
+    }
+    irPara("Caixa e banco");
+    clicar("cmdalterarb");
+    EXPECT_EQ(reais(texto("txtvalor")), reais("137"));
+    clicar("cmdinserir");
+    EXPECT_EQ(linha("lstcaixabanco", 0), (QStringList{"Caixa", "R$ 137,00", "Dinheiro ", "R$ 100,00"}));
+}
+
+TEST_F(Acoes, ARowThatIsGoneOpensNothingAndLeavesTheList) {
+    povoar();
+    const QStringList casos[] = {{"Despesas", "cmdalterard", "pagar", "lstpagar"},
+                                 {"Receitas", "cmdrecibor", "receber", "lstreceber"},
+                                 {"Movimento Bancário", "cmdalterarm", "bancario", "lstmovimento"},
+                                 {"Caixa e banco", "cmdalterarb", "banco", "lstcaixabanco"}};
+    for (const QStringList& caso : casos) {
+        irPara(caso[0]);
+        banco().executar("DELETE FROM " + caso[2]);
+        clicar(caso[1]);
+        EXPECT_EQ(codigos(caso[3]), "");
+        EXPECT_EQ(ctx.janelas().todas().size(), 1);
+    }
+}
+
+TEST_F(Acoes, TheReceiptIsOfThePickedRowOrBlank) {
+    iniciar();
+    clicar("cmdrecibod");
+    EXPECT_EQ(janela("frmrecibo")->windowTitle(), "Recibo de contas a pagar");
+    povoar();
+    irPara("Receitas");
+    clicarNaLinha("lstreceber", 1);
+    clicar("cmdrecibor");
+    EXPECT_EQ(texto("txtrecibo") + ' ' + texto("txtvalor"), "Ana R$ 100,00");
+}
+
 TEST_F(Acoes, RemovingAsksAndDeletesOnlyThePickedRow) {
     povoar();
     const QStringList casos[] = {{"Despesas", "lstpagar", "cmdremoverd", "pagar", "selecionado"},

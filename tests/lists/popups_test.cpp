@@ -1,0 +1,96 @@
+#include "abas.h"
+#include "store/centros.h"
+#include "store/contatos.h"
+
+namespace orvalis {
+namespace {
+
+class Popups : public TesteDasAbas {
+protected:
+    void SetUp() override {
+        movimentar({});
+        for (const Lado& lado : {kPagar, kReceber}) {
+            inserirCentro(banco(), lado, "Luz");
+            inserirContato(banco(), lado, {.nome = "Ana"});
+            lancar(lado, {.valor = reais("5"), .descricao = "Luz", .parte = "Ana"});
+        }
+        iniciar();
+    }
+
+    /// The name and the title of the window that was opened, which it closes.
+    QString ultimaAberta() {
+        Janela* nova = ctx.janelas().todas().last();
+        const QString descricao = nova->objectName() + ' ' + nova->windowTitle();
+        nova->close();
+        return descricao;
+    }
+};
+
+TEST_F(Popups, PeriodItemsAreOfTheirSideAndPeriod) {
+    const std::pair<QString, QString> lados[] = {{"poppagar", "despesas"}, {"popreceber", "lucros"}};
+    const std::pair<QString, QString> periodos[] = {
+        {"Do dia", "dia"}, {"Do mês", "mês|mensal"}, {"Do ano", "ano|anual"}};
+    const std::pair<QString, QString> tipos[] = {
+        {"Relatório", "frmrelatorio"}, {"Gráfico", "frmgrafico"}, {"Estatística", "frmestatisticas"}};
+    for (const auto& [popup, lado] : lados) {
+        for (const auto& [submenu, nome] : tipos) {
+            for (const auto& [item, periodo] : periodos) {
+                acionar(popup, {submenu, item});
+                const QString padrao = QString("%1 .* (%2) ?\\(%3\\)").arg(nome, periodo, lado);
+                EXPECT_THAT(ultimaAberta().toStdString(), testing::MatchesRegex(padrao.toStdString()));
+            }
+        }
+    }
+}
+
+TEST_F(Popups, TheOtherItemsOpenTheirWindows) {
+    const std::pair<QString, QString> casos[] = {
+        {"poppagar/Adicionar multiplas despesas", "a pagar / multiplas"},
+        {"poppagar/Adicionar centro de custo", "frmcentrocusto"},
+        {"poppagar/Recursos adicionais/Gerenciamento de despesas", "Gerenciamento de despesas"},
+        {"poppagar/Recursos adicionais/Comparativo entre meses e anos", "frmcomparadesp"},
+        {"poppagar/Recursos adicionais/Histórico por fornecedor", "frmfinforn"},
+        {"poppagar/Recursos adicionais/Visualizar contas por mês", "frmpormes Visualizando contas a pagar"},
+        {"poppagar/Relatório/Fornecedor", "Relatório de fornecedores"},
+        {"poppagar/Relatório/Centro de custo", "Relatório de centro de custo"},
+        {"poppagar/Estatística/Centro de custo", "plano de contas (contas a pagar)"},
+        {"popreceber/Alterar receita", "frmeditar Adicionar Contas a receber"},
+        {"popreceber/Recursos Adicionais/Projeções e Metas", "Metas - Receitas"},
+        {"popreceber/Recursos Adicionais/Gerar Ordem de Serviço", "frmordemserv"},
+        {"popreceber/Recursos Adicionais/Vencimento do mês", "Vencimento do mês - Contas a receber"},
+        {"popreceber/Estatística/Personalizado", "Estatistica de contas a receber"},
+        {"popreceber/Estatística/Cliente", "Estatística de cliente"},
+        {"popmovimento/Adicionar", "frmmovimentobanc"},
+        {"popmovimento/Relatório", "frmconfrelatorio"},
+        {"popmovimento/Gráfico", "frmconfgrafico"},
+        {"popcaixa/Extrato bancário", "frmconfextrato"},
+        {"popcaixa/Estatística por período", "frmdatabanco"},
+        {"popcaixa/Saldo no dia definido", "frmsaldodia"},
+    };
+    for (const auto& [caminho, esperada] : casos) {
+        acionar(caminho.section('/', 0, 0), caminho.split('/').sliced(1));
+        EXPECT_THAT(ultimaAberta(), Contem(esperada));
+    }
+    acionar("popreceber", {"Configurações do software"});
+    EXPECT_EQ(configuracoesAbertas, 1);
+}
+
+TEST_F(Popups, TheButtonsOfATabRepeatItsItems) {
+    const QStringList casos[] = {{"Despesas", "cmdadicionard", "frmadicionar Adicionar Contas a pagar"},
+                                 {"Despesas", "cmdmesp", "vencimentos de contas a pagar"},
+                                 {"Despesas", "cmdprojecaop", "Metas - Despesas"},
+                                 {"Receitas", "cmdmultiplosr", "a receber / multiplas"},
+                                 {"Receitas", "cmdhistoricocli", "frmfincli"},
+                                 {"Receitas", "cmdprojecoesr", "Metas - Receitas"}};
+    for (const QStringList& caso : casos) {
+        irPara(caso[0]);
+        clicar(caso[1]);
+        EXPECT_THAT(ultimaAberta(), Contem(caso[2]));
+    }
+    irPara("Movimento Bancário");
+    clicar("cmdconfbanc");
+    EXPECT_EQ(configuracoesAbertas, 1);
+}
+
+} // namespace
+} // namespace orvalis
