@@ -67,7 +67,7 @@ Comando recursos(Contexto& ctx, AbaDeLancamentos& aba, const QString& texto, Ite
                        abrirVencimentosPorMes, ctx, lado),
                   kSeparador,
                   abre("Vencimento do mês", lado.escolher(vencmespagar, vencmesreceber), ctx),
-                  {.texto = "Efetuar Baixa", .acao = [&aba] { aba.efetuarBaixa(); }, .icone = "dialog-ok-apply"},
+                  {.texto = "Efetuar Baixa", .acao = [&aba] { aba.efetuarBaixa(); }},
                   {.texto = "Imprimir recibo",
                    .acao = [&aba] { aba.recibo(); },
                    .icone = "document-print",
