@@ -39,16 +39,17 @@ QString Configuracoes::ler(const Chave& chave) const {
 }
 
 void Configuracoes::salvar(const Chave& chave, const QString& valor) {
+    const auto lerIni = [&] { return Ini(QString::fromUtf8(lerArquivo(caminho(chave)))); };
+    // Before the lock, which itself waits for the disk: most saves repeat the value.
+    if (!chave.protegida && lerIni().ler(chave.secao, chave.nome) == codificar(valor))
+        return;
     QDir().mkpath(pasta_);
     // Another instance may be saving another key of the same file.
     QLockFile trava(caminho(chave) + ".lock");
     trava.tryLock(1000);
     try {
-        Ini ini(QString::fromUtf8(lerArquivo(caminho(chave))));
-        const QString linha = chave.protegida ? proteger(pasta_, valor) : codificar(valor);
-        if (ini.ler(chave.secao, chave.nome) == linha)
-            return;
-        ini.gravar(chave.secao, chave.nome, linha);
+        Ini ini = lerIni();
+        ini.gravar(chave.secao, chave.nome, chave.protegida ? proteger(pasta_, valor) : codificar(valor));
         gravarArquivo(caminho(chave), ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
     } catch (const Falha&) {
     }
