@@ -127,12 +127,16 @@ TEST_F(Adicao, NewNamesReachOnlyTheWindowsOfTheirSide) {
     EXPECT_EQ(achar<CaixaDeLista>("frmeditar/cboorigem")->itens().size(), 3);
 }
 
-TEST_F(Adicao, AnAccountMadeThroughItsPlusButtonComesBackIntoTheBox) {
+TEST_F(Adicao, NamesMadeThroughThePlusButtonsComeBackIntoTheirBoxes) {
     abrirAdicao(ctx, kPagar);
     clicar("cmdbancoinc");
     digitar("frmbanco/txtnome", "Cofre\n100");
     teclar(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(texto("frmadicionar/cboorigem"), "Cofre");
+    clicar("cmdforncliinc");
+    digitar("frmcadforn/txtnome", " Gráfica ");
+    clicar("frmcadforn/cmdok");
+    EXPECT_EQ(texto("frmadicionar/cbotipo"), "Gráfica");
 }
 
 TEST_F(Adicao, LeavesTheTopWhileItsRegisterIsInUse) {
