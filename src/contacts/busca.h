@@ -15,6 +15,6 @@ struct Busca {
 };
 
 /// Ties go by ascending code.
-std::vector<Contato> buscarContatos(Banco& banco, const Lado& lado, const Busca& busca = {});
+ContatosCompactos buscarContatos(Banco& banco, const Lado& lado, const Busca& busca = {});
 
 } // namespace orvalis

@@ -149,13 +149,11 @@ QLayout* Financeiro::montarBotoes() {
 }
 
 void Financeiro::carregarNomes() {
-    const std::vector<Contato> contatos = buscarContatos(ctx.banco(), lado_);
+    const ContatosCompactos contatos = buscarContatos(ctx.banco(), lado_);
     QStringList nomes;
-    codigos_.clear();
-    for (const Contato& contato : contatos) {
-        nomes << contato.nome;
-        codigos_.push_back(contato.codigo);
-    }
+    for (int linha = 0; linha < contatos.size(); ++linha)
+        nomes << contatos[linha].nome;
+    codigos_ = contatos.codigos();
     cbonome_->definirItens(nomes);
     cbonome_->definirTexto({});
 }

@@ -215,8 +215,8 @@ void ListaDeContatos::listar(const QString& trecho, const QString& situacao) {
     lbltopo_->setText(situacao);
 }
 
-void ListaDeContatos::exibir(std::vector<Contato> contatos) {
-    contatos_ = std::make_shared<const std::vector<Contato>>(std::move(contatos));
+void ListaDeContatos::exibir(ContatosCompactos contatos) {
+    contatos_ = std::make_shared<const ContatosCompactos>(std::move(contatos));
     lstcontato_->mostrar(Grade::sobre(contatos_, colunasDeContatos(lado_, true)));
     lstcontato_->selecionar(0);
 }
@@ -224,15 +224,15 @@ void ListaDeContatos::exibir(std::vector<Contato> contatos) {
 void ListaDeContatos::mostrarGravado(bool novo) {
     const qint64 anterior = selecionado().value_or(Contato{}).codigo;
     Carregartudo();
-    const auto gravado = novo ? std::ranges::max_element(*contatos_, {}, &Contato::codigo)
-                              : std::ranges::find(*contatos_, anterior, &Contato::codigo);
-    if (gravado != contatos_->end())
-        lstcontato_->selecionar(static_cast<int>(gravado - contatos_->begin()));
+    const std::vector<qint64> codigos = contatos_->codigos();
+    const auto gravado = novo ? std::ranges::max_element(codigos) : std::ranges::find(codigos, anterior);
+    if (gravado != codigos.end())
+        lstcontato_->selecionar(static_cast<int>(gravado - codigos.begin()));
 }
 
 std::optional<Contato> ListaDeContatos::selecionado() const {
     const auto linha = lstcontato_->linhaSelecionada();
-    return linha ? std::optional(contatos_->at(*linha)) : std::nullopt;
+    return linha ? std::optional((*contatos_)[*linha]) : std::nullopt;
 }
 
 Relacao ListaDeContatos::relacao() const {

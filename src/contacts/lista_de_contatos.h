@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contacts/relacao.h"
-#include "core/contato.h"
+#include "store/contatos.h"
 #include "widgets/campos.h"
 #include "widgets/janela.h"
 #include "widgets/lista.h"
@@ -28,7 +28,7 @@ private:
     void recarregar();
     void Carregarfiltro();
     void listar(const QString& trecho, const QString& situacao);
-    void exibir(std::vector<Contato> contatos);
+    void exibir(ContatosCompactos contatos);
     void mostrarGravado(bool novo);
     std::optional<Contato> selecionado() const;
     Relacao relacao() const;
@@ -43,7 +43,7 @@ private:
     void acessarSite();
 
     const Lado lado_;
-    std::shared_ptr<const std::vector<Contato>> contatos_;
+    std::shared_ptr<const ContatosCompactos> contatos_;
     QLabel* lbltopo_;
     /// The order column; the filter column is `cbotipo_`.
     CaixaDeEscolha* cbofiltro_;

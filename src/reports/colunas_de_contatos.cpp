@@ -1,8 +1,6 @@
 #include "reports/colunas_de_contatos.h"
 
-#include "core/nomes.h"
-
-#include <algorithm>
+#include "core/ordenacao.h"
 
 namespace orvalis {
 
@@ -32,19 +30,7 @@ std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranc
 }
 
 void ordenarContatos(std::vector<Contato>& contatos, QString Contato::*coluna, Sentido sentido) {
-    // A contact is large: its key is sorted in its stead, and it is moved once.
-    std::vector<std::pair<QString, Contato*>> chaves;
-    chaves.reserve(contatos.size());
-    for (Contato& contato : contatos)
-        chaves.emplace_back(chaveDeOrdem(contato.*coluna), &contato);
-    std::ranges::stable_sort(chaves, [sentido](const auto& a, const auto& b) {
-        return sentido == Sentido::Crescente ? a.first < b.first : b.first < a.first;
-    });
-    std::vector<Contato> ordenados;
-    ordenados.reserve(contatos.size());
-    for (const auto& [chave, contato] : chaves)
-        ordenados.push_back(std::move(*contato));
-    contatos = std::move(ordenados);
+    ordenarPorTexto(contatos, coluna, sentido);
 }
 
 } // namespace orvalis

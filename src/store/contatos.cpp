@@ -1,6 +1,7 @@
 #include "store/contatos.h"
 
 #include "core/nomes.h"
+#include "core/ordenacao.h"
 
 #include <algorithm>
 
@@ -40,7 +41,61 @@ QVariantList valores(const Contato& contato) {
     return valores;
 }
 
+constexpr char kFimDaColuna = '\xFF';
+
+/// Takes the next column off the texts of a compact row.
+QUtf8StringView proximaColuna(std::string_view& textos) {
+    const std::string_view coluna = textos.substr(0, textos.find(kFimDaColuna));
+    textos.remove_prefix(coluna.size() + 1);
+    return coluna;
+}
+
 } // namespace
+
+ContatosCompactos::ContatosCompactos(Banco& banco, const Lado& lado, CampoDoContato campo, const Aceita& aceita) {
+    const int testada = 1 + indiceDe(campo);
+    std::string textos;
+    for (Consulta linha = banco.consultar(selecao(lado) + " ORDER BY código"); linha.proxima();) {
+        if (aceita && !aceita(linha.texto(testada)))
+            continue;
+        textos.clear();
+        for (int coluna = 1; coluna <= std::ssize(kMembros); ++coluna) {
+            const auto inicio = std::ssize(textos);
+            textos += linha.utf8(coluna);
+            // Another program may have stored text that is no UTF-8.
+            std::replace(textos.begin() + inicio, textos.end(), kFimDaColuna, '?');
+            textos += kFimDaColuna;
+        }
+        linhas_.push_back({linha.inteiro(0), textos});
+    }
+}
+
+const Contato& ContatosCompactos::operator[](int linha) const {
+    const Linha& pedida = linhas_.at(linha);
+    if (!decodificado_ || decodificado_->codigo != pedida.codigo) {
+        Contato& contato = decodificado_.emplace(Contato{pedida.codigo});
+        std::string_view textos = pedida.textos;
+        for (const auto membro : kMembros)
+            contato.*membro = proximaColuna(textos).toString();
+    }
+    return *decodificado_;
+}
+
+std::vector<qint64> ContatosCompactos::codigos() const {
+    std::vector<qint64> codigos(linhas_.size());
+    std::ranges::transform(linhas_, codigos.begin(), &Linha::codigo);
+    return codigos;
+}
+
+void ContatosCompactos::ordenar(CampoDoContato campo, Sentido sentido) {
+    const auto textoDe = [anteriores = indiceDe(campo)](const Linha& linha) {
+        std::string_view textos = linha.textos;
+        for (int coluna = 0; coluna < anteriores; ++coluna)
+            proximaColuna(textos);
+        return proximaColuna(textos).toString();
+    };
+    ordenarPorTexto(linhas_, textoDe, sentido);
+}
 
 std::vector<Contato> lerContatos(Banco& banco, const Lado& lado) {
     std::vector<Contato> contatos;
@@ -49,19 +104,13 @@ std::vector<Contato> lerContatos(Banco& banco, const Lado& lado) {
     return contatos;
 }
 
-std::vector<Contato> lerContatos(Banco& banco, const Lado& lado, CampoDoContato campo,
-                                 const std::function<bool(const QString&)>& aceita) {
-    const int coluna = 1 + indiceDe(campo);
-    std::vector<Contato> contatos;
-    for (Consulta linha = banco.consultar(selecao(lado) + " ORDER BY código"); linha.proxima();) {
-        if (aceita(linha.texto(coluna)))
-            contatos.push_back(contatoDe(linha));
-    }
-    return contatos;
-}
-
 std::vector<Contato> contatosChamados(Banco& banco, const Lado& lado, const QString& nome) {
-    return lerContatos(banco, lado, &Contato::nome, [&](const QString& outro) { return nomesIguais(nome, outro); });
+    const ContatosCompactos achados(banco, lado, &Contato::nome,
+                                    [&](const QString& outro) { return nomesIguais(nome, outro); });
+    std::vector<Contato> contatos;
+    for (int linha = 0; linha < achados.size(); ++linha)
+        contatos.push_back(achados[linha]);
+    return contatos;
 }
 
 std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo) {

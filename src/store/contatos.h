@@ -2,10 +2,12 @@
 
 #include "core/contato.h"
 #include "core/lado.h"
+#include "core/registros.h"
 #include "store/banco.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 /// Suppliers (the payables side) and clients (the receivables side).
@@ -14,11 +16,38 @@ namespace orvalis {
 /// A text column, such as `&Contato::cidade`.
 using CampoDoContato = QString Contato::*;
 
+/// Contacts kept as stored and decoded one at a time, so that a large register can be read at every keystroke.
+class ContatosCompactos {
+public:
+    using Aceita = std::function<bool(const QString&)>;
+
+    ContatosCompactos() = default;
+    /// By code: all of them, or those whose `campo` is accepted.
+    ContatosCompactos(Banco& banco, const Lado& lado, CampoDoContato campo = nullptr, const Aceita& aceita = {});
+
+    int size() const { return static_cast<int>(linhas_.size()); }
+    bool empty() const { return linhas_.empty(); }
+    /// Valid until another row is asked for.
+    const Contato& operator[](int linha) const;
+    /// Of every row, in order.
+    std::vector<qint64> codigos() const;
+
+    /// Alphabetically; ties keep their order.
+    void ordenar(CampoDoContato campo, Sentido sentido);
+
+private:
+    struct Linha {
+        qint64 codigo;
+        /// The columns in UTF-8, each ended by a byte that UTF-8 never uses.
+        std::string textos;
+    };
+
+    std::vector<Linha> linhas_;
+    mutable std::optional<Contato> decodificado_;
+};
+
 /// By code.
 std::vector<Contato> lerContatos(Banco& banco, const Lado& lado);
-/// Only those whose `campo` is accepted; the other columns of a refused row are never decoded.
-std::vector<Contato> lerContatos(Banco& banco, const Lado& lado, CampoDoContato campo,
-                                 const std::function<bool(const QString&)>& aceita);
 /// Those of that whole name, ignoring case, by code.
 std::vector<Contato> contatosChamados(Banco& banco, const Lado& lado, const QString& nome);
 std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo);
