@@ -33,10 +33,12 @@ public:
                                   "para desativar este aviso va ate o menu exibir e desmarque a opção alertas de "
                                   "vencimentos de contas");
         aviso->setAlignment(Qt::AlignCenter);
+        aviso->setMinimumWidth(pixels(9600));
         QTabWidget* xtab = nomeado(new QTabWidget, "xtab");
         xtab->addTab(new Lista("lstpagar", pagar), "Contas a pagar");
         xtab->addTab(new Lista("lstreceber", receber), "Contas a receber");
-        setLayout(comMargens(pilha({fileira({figura("appointment-reminder", 32), estica(aviso)}), estica(xtab)})));
+        setLayout(
+            comMargens(pilha({fileira({kMola, figura("appointment-reminder", 32), aviso, kMola}), estica(xtab)})));
     }
 };
 

@@ -77,7 +77,7 @@ private:
                        "Selecionar está opção permite que o software atualize automaticamente seu saldo bancário, "
                        "quando uma conta é incluida ou excluida do software."),
              faixa("Definir ordem dos dados"), opcoesDeOrdem(), kMola});
-        opcoes->setSpacing(12);
+        opcoes->setSpacing(16);
         return opcoes;
     }
 

@@ -16,8 +16,8 @@ namespace {
 class GerenciadorDeLogin : public Janela {
 public:
     explicit GerenciadorDeLogin(Contexto& ctx) : Janela(ctx, "Gerenciador de Login", {{7392, 4656}}) {
-        QPushButton* cmdadicionar = botao("cmdadicionar", "Adicionar usuário", "list-add-user");
-        QPushButton* cdmremover = botao("cdmremover", "Remover usuário", "list-remove-user");
+        QPushButton* cmdadicionar = botao("cmdadicionar", "Adicionar usuário", "list-add");
+        QPushButton* cdmremover = botao("cdmremover", "Remover usuário", "edit-delete");
         QPushButton* cmdcancelar = botaoSair("Fechar", "cmdcancelar");
         lstusuarios_->horizontalHeader()->hide();
         txtcodigo_->setReadOnly(true);

@@ -18,6 +18,10 @@
 namespace orvalis {
 namespace {
 
+constexpr const char* kEstiloDaBarra =
+    "QToolBar { background: white; border: none; border-bottom: 1px solid %1; padding: 3px; spacing: 10px; }"
+    "QToolBar::separator { background: %1; width: 1px; margin: 6px 0; }";
+
 /// What stands in for the lists while the records are not to be seen.
 QWidget* capa() {
     QLabel* emblema = figura("orvalis", 128);
@@ -57,7 +61,10 @@ void Principal::AjustarTela() {
     preencher(menus, ctx, this, menusDaPrincipal(ctx, *this));
     pagina_->addWidget(abas_);
     pagina_->addWidget(capa());
-    QLayout* tela = pilha({barraDe(ctx, this, "tbrbarra", barraDaPrincipal(ctx, *this)), estica(pagina_), statusbar_});
+    QToolBar* tbrbarra = barraDe(ctx, this, "tbrbarra", barraDaPrincipal(ctx, *this));
+    tbrbarra->setStyleSheet(QString(kEstiloDaBarra).arg(kCinzaDaBorda.name()));
+    abas_->setContentsMargins(0, 8, 0, 0);
+    QLayout* tela = pilha({tbrbarra, estica(pagina_), statusbar_});
     tela->setSpacing(0);
     setLayout(tela);
     tela->setMenuBar(menus);
