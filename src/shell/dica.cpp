@@ -55,7 +55,6 @@ private:
     QWidget* quadro() {
         auto* quadro = new QFrame;
         quadro->setFrameShape(QFrame::StyledPanel);
-        quadro->setBackgroundRole(QPalette::Base);
         quadro->setAutoFillBackground(true);
         lblTipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         quadro->setLayout(comMargens(pilha(
