@@ -1,6 +1,7 @@
 #include "agenda/quadro_de_compromissos.h"
 
 #include "widgets/controles.h"
+#include "widgets/fundo.h"
 #include "widgets/impressao.h"
 #include "widgets/salvar.h"
 
@@ -47,6 +48,7 @@ void QuadroDeCompromissos::montar(QWidget* tbrbarra, QWidget* rodape) {
     QLayout* leiaute = comMargens(pilha({lbltopo_, estica(lstcompromisso), barraDeProgresso(), rodape}));
     leiaute->setMenuBar(tbrbarra);
     setLayout(leiaute);
+    aplicarFundo(*this, ctx.pastas);
 }
 
 void QuadroDeCompromissos::listar(std::vector<Compromisso> compromissos, const QString& topo) {

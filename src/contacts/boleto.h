@@ -7,10 +7,6 @@
 
 namespace orvalis {
 
-namespace chaves {
-inline constexpr Chave PaginaDoBoleto{"PaginaDoBoleto", "https://www.orvalis.example/boleto"};
-}
-
 /// What the boleto page needs, each text as typed.
 struct Boleto {
     QString cliente;

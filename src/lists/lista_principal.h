@@ -18,7 +18,7 @@ struct Aparencia {
 /// A list of the main window: in the user's font and colours, and always with a visible row for the actions.
 class ListaPrincipal : public Lista {
 public:
-    ListaPrincipal(const QString& nome, const Grade& inicial);
+    using Lista::Lista;
 
     void aplicar(const Aparencia& aparencia);
     /// The row that an action applies to, selected and scrolled to so that the user sees it. Nothing for an empty list.

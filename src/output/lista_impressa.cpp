@@ -19,6 +19,12 @@ struct Faixa {
     double esquerda;
     double largura;
     Qt::Alignment alinhamento;
+
+    /// Where there is room, a right-aligned text keeps its distance from the next column.
+    QRectF areaDe(double larguraDoTexto, double topo) const {
+        const double recuo = alinhamento & Qt::AlignRight ? std::clamp(largura - larguraDoTexto - 1, 0.0, 90.0) : 0;
+        return {esquerda, topo, largura - recuo, 0};
+    }
 };
 
 std::vector<Faixa> distribuirColunas(const ListaImpressa& lista, double larguraUtil) {
@@ -99,9 +105,9 @@ private:
         const Metrica metrica(negrito);
         double altura = 0;
         for (const Faixa& faixa : faixas_) {
-            altura = std::max(altura, cabecalho_.escreverEm({faixa.esquerda, topo + kFolga, faixa.largura, 0},
-                                                            lista_.Grid.colunas[faixa.coluna].titulo, negrito, metrica,
-                                                            faixa.alinhamento));
+            const QString& titulo = lista_.Grid.colunas[faixa.coluna].titulo;
+            altura = std::max(altura, cabecalho_.escreverEm(faixa.areaDe(metrica.largura(titulo), topo + kFolga),
+                                                            titulo, negrito, metrica, faixa.alinhamento));
         }
         inicioDoCorpo_ = topo + altura + 2 * kFolga;
         for (const Faixa& faixa : faixas_) {
@@ -167,7 +173,7 @@ private:
             const auto trechos = metrica_.quebrar(texto, faixa.largura);
             for (int i = inicio.texto; i < std::min<int>(fim, std::ssize(trechos)); ++i) {
                 const double topo = y + kFolga + (i - inicio.texto) * metrica_.alturaDaLinha();
-                pagina.escreverEm({faixa.esquerda, topo, faixa.largura, 0}, trechos[i].toString(), lista_.fonte,
+                pagina.escreverEm(faixa.areaDe(metrica_.largura(trechos[i]), topo), trechos[i].toString(), lista_.fonte,
                                   metrica_, faixa.alinhamento);
             }
             pagina.caixas.push_back({.area = {faixa.esquerda, y + altura, faixa.largura, 0},

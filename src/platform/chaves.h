@@ -25,6 +25,7 @@ inline constexpr Chave Iniciar{"Iniciar", "0"};
 inline constexpr Chave Ordem{"Ordem", "ASC"};
 inline constexpr Chave ExibirDica{"Exibir dica do dia", "1", "configuracoes"};
 inline constexpr Chave SiteDoProduto{"SiteDoProduto", kSiteDoProduto};
+inline constexpr Chave PaginaDoBoleto{"PaginaDoBoleto", "https://www.orvalis.example/boleto"};
 
 inline constexpr Chave RedeLocal{"RedeLocal", "SemRede"};
 inline constexpr Chave EmRede{"EmRede", "0"};

@@ -1,9 +1,9 @@
 #include "shell/dica.h"
 
 #include "platform/cp1252.h"
-#include "shell/fundo.h"
 #include "widgets/campos.h"
 #include "widgets/controles.h"
+#include "widgets/fundo.h"
 #include "widgets/janela.h"
 
 #include <QFile>

@@ -5,11 +5,11 @@
 #include "shell/comandos.h"
 #include "shell/configuracoes_do_software.h"
 #include "shell/dica.h"
-#include "shell/fundo.h"
 #include "shell/shell.h"
 #include "statusbar/tarvikxpsb.h"
 #include "store/usuarios.h"
 #include "widgets/controles.h"
+#include "widgets/fundo.h"
 
 #include <QMenuBar>
 #include <QScopeGuard>

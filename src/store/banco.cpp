@@ -21,7 +21,7 @@ namespace {
     case SQLITE_READONLY:
         throw Falha("Não há permissão para gravar no banco de dados.");
     case SQLITE_CANTOPEN:
-        throw Falha("O arquivo do banco de dados não existe ou não pode ser aberto.");
+        throw Falha("Não foi possível abrir ou gravar o arquivo do banco de dados, verifique a pasta e as permissões.");
     case SQLITE_NOTADB:
         throw BancoIlegivel("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
     case SQLITE_CORRUPT:

@@ -5,11 +5,15 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 
 namespace orvalis {
 namespace {
 
+constexpr int kRecuo = 6;
+constexpr int kRecuoDoValor = 4;
 constexpr int kFolgaDaCelula = 14;
 /// One long note must not push every other column out of sight.
 constexpr int kMaiorColunaAjustada = 480;
@@ -38,6 +42,41 @@ public:
 private:
     QStringList textos_;
     qsizetype menor_ = 0;
+};
+
+class Celula : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        const QRect& celula = opcao.rect;
+        const bool escolhida = opcao.state & QStyle::State_Selected;
+        if (escolhida)
+            pintor->fillRect(celula, opcao.palette.highlight());
+        // A fine rule leads the eye along a row, whatever colours the user chose.
+        pintor->fillRect(celula.left(), celula.bottom(), celula.width(), 1, QColor(0x1F, 0x3A, 0x55, 20));
+
+        const QString texto = indice.data().toString();
+        const int alinhamento = indice.data(Qt::TextAlignmentRole).toInt();
+        const bool valor = alinhamento & Qt::AlignRight;
+        const QRect area = valor ? celula.adjusted(0, 0, -kRecuoDoValor, 0) : celula.adjusted(kRecuo, 0, -1, 0);
+        const QFont fonte = valor ? fonteQueCabe(opcao.font, texto, area.width()) : opcao.font;
+        pintor->setFont(fonte);
+        pintor->setPen(opcao.palette.color(escolhida ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawText(area, alinhamento, QFontMetrics(fonte).elidedText(texto, Qt::ElideRight, area.width()));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        return QStyledItemDelegate::sizeHint(opcao, indice) + QSize(kRecuo, 0);
+    }
+
+private:
+    /// An amount wider than its column is narrowed, while that is legible, rather than robbed of its last digits.
+    static QFont fonteQueCabe(QFont fonte, const QString& texto, int lugar) {
+        for (int porCento = 95; porCento >= 60 && QFontMetrics(fonte).horizontalAdvance(texto) >= lugar; porCento -= 5)
+            fonte.setStretch(porCento);
+        return fonte;
+    }
 };
 
 } // namespace
@@ -97,6 +136,7 @@ private:
 Lista::Lista(const QString& nome, const Grade& inicial) : modelo_(new Modelo(this)) {
     setObjectName(nome);
     setModel(modelo_);
+    setItemDelegate(new Celula(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);

@@ -7,11 +7,13 @@
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <map>
 
 namespace orvalis {
 namespace {
 
-/// Fusion, with drop-down lists that scroll instead of covering the screen, and stock buttons without pictures.
+/// Fusion, with drop-down lists that scroll instead of covering the screen, and stock dialogs in the program's own
+/// icons.
 class Estilo : public QProxyStyle {
 public:
     Estilo() : QProxyStyle("Fusion") {}
@@ -21,6 +23,18 @@ public:
         if (dica == SH_ComboBox_Popup || dica == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+
+    QIcon standardIcon(StandardPixmap qual, const QStyleOption* opcao, const QWidget* widget) const override {
+        static const std::map<StandardPixmap, const char*> kProprios{
+            {SP_MessageBoxInformation, "dialog-information"}, {SP_MessageBoxWarning, "dialog-warning"},
+            {SP_MessageBoxCritical, "dialog-error"},          {SP_MessageBoxQuestion, "dialog-question"},
+            {SP_ArrowLeft, "orvalis-mes-anterior"},           {SP_ArrowRight, "orvalis-mes-seguinte"}};
+        const bool seta = qual == SP_ArrowLeft || qual == SP_ArrowRight;
+        // The arrows are white, for the calendar's blue bar.
+        const auto proprio =
+            seta && !(widget && widget->inherits("QCalendarWidget")) ? kProprios.end() : kProprios.find(qual);
+        return proprio == kProprios.end() ? QProxyStyle::standardIcon(qual, opcao, widget) : icone(proprio->second);
     }
 };
 

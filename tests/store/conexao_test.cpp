@@ -73,7 +73,7 @@ TEST_F(Arquivo, AFailedConnectionIsReportedOnceAndARetryMayStillSucceed) {
     QFile::rename(local, caminho("fora"));
     dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_FALSE(ctx.ConectarBanco()); };
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
-    EXPECT_THAT(mensagem().texto, Contem("administrador da rede. \r\nErro: O arquivo do banco de dados não existe"));
+    EXPECT_THAT(mensagem().texto, Contem("administrador da rede. \r\nErro: Não foi possível abrir"));
     EXPECT_EQ(pausas.size(), 19);
 
     ctx.conexao.pausar = [this](std::chrono::milliseconds) { QFile::rename(caminho("fora"), local); };

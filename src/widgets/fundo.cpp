@@ -1,4 +1,4 @@
-#include "shell/fundo.h"
+#include "widgets/fundo.h"
 
 #include <QEvent>
 #include <QPainter>
