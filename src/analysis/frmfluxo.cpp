@@ -70,7 +70,7 @@ private:
 
     void imprimirLista(Lista* lista) {
         lista->ajustarColunas();
-        Executar(ctx, this, impressaoDoFluxo(fluxo_, lista->grade(), ctx.identidade()));
+        Executar(ctx, this, impressaoDoFluxo(fluxo_, lista->grade(), ctx.identidade()), erroDeImpressao());
     }
 
     void ImprimirG() {

@@ -80,10 +80,11 @@ bool tentarImprimir(Contexto& ctx, QWidget* dono, const std::function<void()>& a
     });
 }
 
-Mensagem mensagemDoRelatorio(const FalhaDeImpressao& falha) {
+Mensagem mensagemDoRelatorio(const FalhaDeImpressao& falha, const std::optional<Mensagem>& aoFalhar) {
     if (falha.numero != FalhaDeImpressao::NoDispositivo)
         return {"Impressão", falha.motivo(), Icone::Informacao};
-    return {"Erro", kNaoImprimiu + QString(". Erro número: %1").arg(falha.numero), Icone::Erro};
+    return aoFalhar.value_or(
+        Mensagem{"Erro", kNaoImprimiu + QString(". Erro número: %1").arg(falha.numero), Icone::Erro});
 }
 
 } // namespace
@@ -102,23 +103,26 @@ bool imprimirComMensagem(Contexto& ctx, QWidget* dono, const std::function<Docum
     return tentarImprimir(ctx, dono, acao, aoFalhar);
 }
 
-bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar) {
+bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar,
+            const std::optional<Mensagem>& aoFalhar) {
     const auto acao = [&] {
         const Documento documento = montar();
         if (!visualizar)
             return enviar(ctx, dono, documento, true);
         auto& visualizador = ctx.janelas().obter<Visualizador>("frmvisualizar");
-        visualizador.exibir(documento);
+        visualizador.exibir(documento, aoFalhar);
         visualizador.mostrar();
     };
-    return tentarImprimir(ctx, dono, acao, mensagemDoRelatorio);
+    return tentarImprimir(ctx, dono, acao,
+                          [&](const FalhaDeImpressao& falha) { return mensagemDoRelatorio(falha, aoFalhar); });
 }
 
-bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista) {
-    return emitir(ctx, dono, lista.visualizar, [&] {
+bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista, const std::optional<Mensagem>& aoFalhar) {
+    const auto montar = [&] {
         Progresso progresso(ctx);
         return paginar(lista, ctx.relogio.agora(), progresso.andamento());
-    });
+    };
+    return emitir(ctx, dono, lista.visualizar, montar, aoFalhar);
 }
 
 } // namespace orvalis

@@ -18,9 +18,11 @@ bool imprimirComMensagem(Contexto& ctx, QWidget* dono, const std::function<Docum
                          const std::function<Mensagem(const FalhaDeImpressao&)>& aoFalhar);
 
 /// A report: the preview window, or else the printer dialog and the print. Failures are reported here, once.
-/// Returns false after one.
-bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar);
+/// Returns false after one. A failure of the printer, also later from the preview, shows `aoFalhar`; without it, the
+/// usual box with the failure's number.
+bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar,
+            const std::optional<Mensagem>& aoFalhar = {});
 /// The same for a list.
-bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista);
+bool Executar(Contexto& ctx, QWidget* dono, const ListaImpressa& lista, const std::optional<Mensagem>& aoFalhar = {});
 
 } // namespace orvalis

@@ -66,7 +66,10 @@ QLayout* Visualizador::montarBarra() {
     };
     constexpr int kAteOFim = 1 << 28;
     QPushButton* cmdimprimir = botaoImprimir("&Imprimir");
-    aoClicar(cmdimprimir, [this] { emitir(ctx, this, false, [this] { return documento_; }); });
+    aoClicar(cmdimprimir, [this] {
+        emitir(
+            ctx, this, false, [this] { return documento_; }, aoFalhar_);
+    });
     QPushButton* cmdsair = botaoSair("Fechar");
     cmdsair->setShortcut(Qt::Key_Escape);
     return fileira({cmdimprimir, kMola, seta("cmdprimeira", "go-first", "Primeira página", Qt::Key_Home, -kAteOFim),
@@ -75,8 +78,9 @@ QLayout* Visualizador::montarBarra() {
                     seta("cmdultima", "go-last", "Última página", Qt::Key_End, kAteOFim), kMola, cbozoom_, cmdsair});
 }
 
-void Visualizador::exibir(const Documento& documento) {
+void Visualizador::exibir(const Documento& documento, const std::optional<Mensagem>& aoFalhar) {
     documento_ = documento;
+    aoFalhar_ = aoFalhar;
     setWindowTitle("Visualizar impressão - " + documento.titulo);
     lblpaginas_->setText(QString("de %1").arg(documento.paginas));
     const QSignalBlocker silencio(txtpagina_);

@@ -16,7 +16,8 @@ class Visualizador : public Janela {
 public:
     explicit Visualizador(Contexto& ctx);
 
-    void exibir(const Documento& documento);
+    /// `aoFalhar` is for `emitir`, should the document be printed from here.
+    void exibir(const Documento& documento, const std::optional<Mensagem>& aoFalhar = {});
     const Documento& documento() const { return documento_; }
 
 protected:
@@ -30,6 +31,7 @@ private:
     void aplicarZoom();
 
     Documento documento_;
+    std::optional<Mensagem> aoFalhar_;
     Folha* folha_;
     QScrollArea* rolagem_;
     QSpinBox* txtpagina_;

@@ -1,6 +1,8 @@
 #include "analysis/analysis.h"
+#include "platform/arquivo.h"
 #include "store/contas.h"
 #include "support/teste.h"
+#include "widgets/impressao.h"
 
 #include <QTabWidget>
 
@@ -195,6 +197,19 @@ TEST_F(FluxoDeCaixa, OneSideIsPreviewedInLandscapeWithAllItsColumns) {
     const QString pagina = linhasDaPagina(documento).join('\n');
     for (const QString& trecho : {texto("frmfluxo"), kPeriodo, QString("Vendas"), QString("Boleto"), texto("lblest")})
         EXPECT_THAT(pagina, Contem(trecho));
+}
+
+TEST_F(FluxoDeCaixa, AFailedPrintIsReportedAlikeDirectlyAndFromThePreview) {
+    preencher();
+    gravarArquivo(ctx.pastas.impressao, "not a folder");
+    visualizar({});
+    clicar("cmdimprimir");
+    EXPECT_EQ(mensagem(), erroDeImpressao());
+
+    visualizar(kPagar);
+    clicar("cmdimprimir");
+    clicar("frmvisualizar/cmdimprimir");
+    EXPECT_EQ(mensagem(), erroDeImpressao());
 }
 
 TEST_F(FluxoDeCaixa, TheGeneralPrintNumbersItsPagesAcrossBothSidesAndLosesNoText) {
