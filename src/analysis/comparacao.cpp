@@ -1,5 +1,6 @@
 #include "analysis/comparacao.h"
 
+#include "core/sinal_na_frente.h"
 #include "core/totais.h"
 #include "widgets/progresso.h"
 
@@ -13,7 +14,7 @@ struct Indicador {
     bool emDinheiro;
 
     QString de(const Soma& soma) const {
-        return emDinheiro ? valorDoResumo(soma.valor) : QString::number(soma.quantidade);
+        return emDinheiro ? comSinalNaFrente(soma.valor) : QString::number(soma.quantidade);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "analysis/meta.h"
 
+#include "core/sinal_na_frente.h"
 #include "core/totais.h"
 #include "store/registros.h"
 
@@ -12,9 +13,9 @@ int DaysInMonth(QDate data) {
 
 QString estatusDaMeta(Dinheiro meta, Dinheiro efetivado) {
     if (efetivado < meta)
-        return "Faltam " + valorDoResumo(meta - efetivado) + " para atingir sua meta!";
+        return "Faltam " + comSinalNaFrente(meta - efetivado) + " para atingir sua meta!";
     if (efetivado > meta)
-        return "A meta foi atingida com sobra de " + valorDoResumo(efetivado - meta);
+        return "A meta foi atingida com sobra de " + comSinalNaFrente(efetivado - meta);
     return "A meta foi atingida!";
 }
 
@@ -35,10 +36,10 @@ Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes
     Resumo resumo = metaEmBranco(lado);
     Resumo::Secao& secao = resumo.secoes.front();
     secao.texto = secao.marcacao = "\n";
-    acrescentar(secao, "Valor da projeção:", alvo ? valorDoResumo(*alvo) : meta);
-    acrescentar(secao, "Meta diária:", valorDoResumo(alvo.value_or(Dinheiro()).proporcao(1, dias)));
-    acrescentar(secao, "Valor Efetivado:", valorDoResumo(efetivado));
-    acrescentar(secao, "Média diária efetivada:", valorDoResumo(efetivado.proporcao(1, dias)));
+    acrescentar(secao, "Valor da projeção:", alvo ? comSinalNaFrente(*alvo) : meta);
+    acrescentar(secao, "Meta diária:", comSinalNaFrente(alvo.value_or(Dinheiro()).proporcao(1, dias)));
+    acrescentar(secao, "Valor Efetivado:", comSinalNaFrente(efetivado));
+    acrescentar(secao, "Média diária efetivada:", comSinalNaFrente(efetivado.proporcao(1, dias)));
     acrescentar(secao, "Estatus:", alvo ? estatusDaMeta(*alvo, efetivado) : QString());
     secao.texto += '\n';
     secao.marcacao += "<br>";

@@ -43,10 +43,6 @@ void escreverHtml(Saida& saida, const Resumo& resumo, const Identidade& identida
 
 } // namespace
 
-QString valorDoResumo(Dinheiro valor) {
-    return valor.arredondadoACentavos() < Dinheiro() ? '-' + valor.absoluto().emReais() : valor.emReais();
-}
-
 void escreverResumo(Saida& saida, const Resumo& resumo, const Identidade& identidade) {
     if (saida.formato() == Formato::Html)
         escreverHtml(saida, resumo, identidade);

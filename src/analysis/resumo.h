@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/dinheiro.h"
 #include "output/impressora.h"
 #include "output/saida.h"
 
@@ -22,9 +21,6 @@ struct Resumo {
     QString titulo;
     std::vector<Secao> secoes;
 };
-
-/// "R$ 1.234,50" and "-R$ 1.234,50".
-QString valorDoResumo(Dinheiro valor);
 
 /// In the format of `saida`.
 void escreverResumo(Saida& saida, const Resumo& resumo, const Identidade& identidade);

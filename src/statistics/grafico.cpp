@@ -1,5 +1,6 @@
 #include "statistics/grafico.h"
 
+#include "core/sinal_na_frente.h"
 #include "widgets/tema.h"
 
 #include <QLocale>
@@ -21,10 +22,6 @@ constexpr double kFolga = 0.08;
 
 Grafico::Barra barraDe(const char* rotulo, const Soma& soma, QColor cor) {
     return {rotulo, static_cast<double>(soma.quantidade), QLocale().toString(soma.quantidade), cor};
-}
-
-QString comSinalNaFrente(Dinheiro valor) {
-    return (valor < Dinheiro() ? "-" : "") + valor.absoluto().emReais();
 }
 
 Grafico::Barra barraDe(const char* rotulo, Dinheiro valor, QColor cor) {
