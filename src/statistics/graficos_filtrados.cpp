@@ -40,6 +40,7 @@ bool graficoFiltrado(Contexto& ctx, QWidget* dono, const Filtro& filtro) {
 }
 
 void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro) {
+    filtro.onde(Campo::Estatus, Criterio::naoNulo()).onde(Campo::Origem, Criterio::naoNulo());
     const auto somar = [&](Tabela tabela) {
         filtro.tabela = tabela;
         return totalizar(consultar(ctx.banco(), filtro)).todos.valor;

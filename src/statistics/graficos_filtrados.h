@@ -12,7 +12,8 @@ class Contexto;
 /// When no row passes, says so in front of `dono` and returns false.
 bool graficoFiltrado(Contexto& ctx, QWidget* dono, const Filtro& filtro);
 
-/// Applies the same filter to payables and receivables. Without rows it draws zeros.
+/// Applies the same filter to payables and receivables, and leaves out those whose status or account is NULL. Without
+/// rows it draws zeros.
 void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro);
 /// Opens the chart window under that chart's caption, still empty. A chart that is on show stays.
 void anunciarDespesasContraReceitas(Contexto& ctx);

@@ -179,5 +179,13 @@ TEST_F(ConfGrafico, ExpensesAgainstRevenuesFiltersBothSidesAndKeepsTheCents) {
     EXPECT_THAT(valores(), Each("R$ 0,00"));
 }
 
+TEST_F(ConfGrafico, ExpensesAgainstRevenuesSumsBlankNamesButNoNullStatusOrAccount) {
+    banco().executar("UPDATE receber SET estatus = NULL WHERE Valor = '1,00'");
+    banco().executar("UPDATE receber SET origem = NULL WHERE Valor = '2,00'");
+    banco().executar("UPDATE receber SET estatus = '', origem = '', cliente = NULL WHERE Valor = '4,00'");
+    pedir(abrirGraficoDespesasReceitas);
+    EXPECT_EQ(total("cmdgradr"), "R$ 12,00");
+}
+
 } // namespace
 } // namespace orvalis
