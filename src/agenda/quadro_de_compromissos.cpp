@@ -1,16 +1,33 @@
 #include "agenda/quadro_de_compromissos.h"
 
-#include "widgets/controles.h"
+#include "output/molduras.h"
 #include "widgets/fundo.h"
-#include "widgets/impressao.h"
-#include "widgets/salvar.h"
-
-#include <QProgressBar>
 
 namespace orvalis {
 namespace {
 
-constexpr const char* kTituloDoArquivo = "LISTA DE COMPROMISSO";
+void assinarAgenda(Saida& saida, Identidade identidade) {
+    identidade.slogan = chaves::Slogan.padrao;
+    assinarComOProduto(saida, identidade);
+}
+
+void assinarRelatorio(Saida& saida, Identidade identidade) {
+    saida.linhas({"<p><font face='Arial'><center>", identidade.gerado() + "<br>", "<br>",
+                  "<b>" + html(identidade.nome) + "</b><br>", "<br>", "<br>" + html(identidade.slogan),
+                  linkHtml(kSiteDoProduto) + "<br>", "</center></font></p>"});
+}
+
+JanelaDeRelacao::Descricao descrever(bool agenda) {
+    return {.relacao = {.titulo = agenda ? "Lista de compromissos" : "Relatórios de compromissos",
+                        .tituloDoArquivo = "LISTA DE COMPROMISSO",
+                        .assinarHtml = agenda ? assinarAgenda : assinarRelatorio,
+                        .filtrado = "Filtrado por: ",
+                        .total = "Total de compromissos: ",
+                        .sumarioDoUsuario = agenda},
+            .lista = "lstcompromisso",
+            .salvarTxt = "Salvar lista de compromissos em txt",
+            .salvarHtml = "Salvar lista de compromissos em html"};
+}
 
 std::vector<ColunaDe<Compromisso>> colunas(QDate hoje, double larguraDoTitulo) {
     const auto diasQueFaltam = [hoje](const Compromisso& compromisso) {
@@ -26,85 +43,25 @@ std::vector<ColunaDe<Compromisso>> colunas(QDate hoje, double larguraDoTitulo) {
 
 } // namespace
 
-QuadroDeCompromissos::QuadroDeCompromissos(Contexto& ctx, const QString& titulo, Forma forma, Tipo tipo)
-    : Janela(ctx, titulo, forma), lstcompromisso(new Lista("lstcompromisso")), tipo_(tipo), lbltopo_(faixa("lbltopo")) {
-}
-
-QWidget* QuadroDeCompromissos::emLaranja(QWidget* widget) {
-    QPalette paleta;
-    paleta.setColor(QPalette::Window, QColor(255, 224, 192));
-    widget->setPalette(paleta);
-    widget->setAutoFillBackground(true);
-    return widget;
-}
-
-QLabel* QuadroDeCompromissos::faixa(const QString& nome) {
-    QLabel* faixa = linhaDeTotais({}, nome);
-    emLaranja(faixa);
-    return faixa;
-}
-
-void QuadroDeCompromissos::montar(QWidget* tbrbarra, QWidget* rodape) {
-    QLayout* leiaute = comMargens(pilha({lbltopo_, estica(lstcompromisso), barraDeProgresso(), rodape}));
-    leiaute->setMenuBar(tbrbarra);
-    setLayout(leiaute);
+QuadroDeCompromissos::QuadroDeCompromissos(Contexto& ctx, Tipo tipo, Forma forma)
+    : JanelaDeRelacao(ctx, descrever(tipo == Tipo::Agenda), forma), tipo_(tipo) {
     aplicarFundo(*this, ctx.pastas);
 }
 
-void QuadroDeCompromissos::listar(std::vector<Compromisso> compromissos, const QString& topo) {
+void QuadroDeCompromissos::exibir(std::vector<Compromisso> compromissos, const QString& situacao) {
     compromissos_ = std::make_shared<const std::vector<Compromisso>>(std::move(compromissos));
-    lstcompromisso->mostrar(Grade::sobre(compromissos_, colunas(ctx.hoje(), tipo_ == Tipo::Agenda ? 3340 : 3441)));
-    lbltopo_->setText(topo);
+    listar(Grade::sobre(compromissos_, colunas(ctx.hoje(), tipo_ == Tipo::Agenda ? 3340 : 3441)), situacao);
 }
 
 std::optional<Compromisso> QuadroDeCompromissos::selecionado() const {
-    const auto linha = lstcompromisso->linhaSelecionada();
+    const auto linha = lista->linhaSelecionada();
     return linha ? std::optional(compromissos_->at(*linha)) : std::nullopt;
 }
 
-QString QuadroDeCompromissos::total() const {
-    return "Total de compromissos: " + QString::number(lstcompromisso->numeroDeLinhas());
-}
-
-void QuadroDeCompromissos::txt() {
-    salvarArquivo(ctx, this, Formato::Texto, {"Salvar lista de compromissos em txt", kFiltroTxt}, [&](Saida& saida) {
-        saida.linhas({kTituloDoArquivo, "", lbltopo_->text(), ""});
-        saida.tabela(lstcompromisso->grade());
-        saida.linha();
-        rodapeDeTexto(saida, ctx.identidade());
-    });
-}
-
-void QuadroDeCompromissos::HTML() {
-    salvarArquivo(ctx, this, Formato::Html, {"Salvar lista de compromissos em html", kFiltroHtml}, [&](Saida& saida) {
-        abrirHtml(saida, kTituloDoArquivo);
-        cabecalhoHtml(saida, kTituloDoArquivo, {html(lbltopo_->text()), "<br>"});
-        saida.tabela(lstcompromisso->grade());
-        escreverRodapeHtml(saida);
-    });
-}
-
-void QuadroDeCompromissos::escreverRodapeHtml(Saida& saida) const {
-    const Identidade identidade = ctx.identidade();
-    if (tipo_ == Tipo::Agenda)
-        return rodapeHtml(saida, {.nome = "ORVALIS", .slogan = chaves::Slogan.padrao, .momento = identidade.momento});
-    saida.linhas({"<p><font face='Arial'><center>", identidade.gerado() + "<br>", "<br>",
-                  "<b>" + html(identidade.nome) + "</b><br>", "<br>", "<br>" + html(identidade.slogan),
-                  linkHtml(kSiteDoProduto) + "<br>", "</center></font></p>"});
-}
-
-void QuadroDeCompromissos::Imprimir() {
-    ListaImpressa lista = rlt_ListView();
-    lista.Grid = lstcompromisso->grade();
-    lista.fonte = Fonte::daTela(lstcompromisso->font());
-    lista.Titulo = windowTitle().toUpper();
-    lista.lblfiltro = "Filtrado por: " + lbltopo_->text();
-    lista.lblestatus = total();
-    if (tipo_ == Tipo::Agenda) {
-        lista.lblsumario1 = ctx.config.ler(chaves::Nome);
-        lista.lblsumario2 = ctx.config.ler(chaves::Slogan);
-    }
-    Executar(ctx, this, lista);
+std::vector<Comando> QuadroDeCompromissos::botoesDeSaida(const char* imprimir, const char* html, const char* texto) {
+    return {{imprimir, [this] { Imprimir(); }, {}, "document-print", "imprimir", "Imprimir a lista de compromisso"},
+            {html, [this] { HTML(); }, {}, "globe", "html", "Salva a lista de compromisso em html"},
+            {texto, [this] { txt(); }, {}, "document-save", "txt", "Salva a lista de compromisso em txt"}};
 }
 
 } // namespace orvalis

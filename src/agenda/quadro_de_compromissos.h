@@ -1,43 +1,24 @@
 #pragma once
 
 #include "core/compromisso.h"
-#include "output/saida.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-
-class QLabel;
+#include "widgets/janela_de_relacao.h"
 
 namespace orvalis {
 
-/// What the agenda and its report window share: a heading over a list of appointments, saved and printed.
-class QuadroDeCompromissos : public Janela {
-public:
-    void txt();
-    void HTML();
-    void Imprimir();
-
+/// What the agenda and its report window share: the list of appointments.
+class QuadroDeCompromissos : public JanelaDeRelacao {
 protected:
-    /// The two windows sign their HTML files and their print-outs differently.
     enum class Tipo { Agenda, Relatorio };
 
-    QuadroDeCompromissos(Contexto& ctx, const QString& titulo, Forma forma, Tipo tipo);
+    QuadroDeCompromissos(Contexto& ctx, Tipo tipo, Forma forma);
 
-    void listar(std::vector<Compromisso> compromissos, const QString& topo);
+    void exibir(std::vector<Compromisso> compromissos, const QString& situacao);
     std::optional<Compromisso> selecionado() const;
-    QString total() const;
-    /// Lays the window out from its tool bar down to its foot.
-    void montar(QWidget* tbrbarra, QWidget* rodape);
-    /// A light orange band of text.
-    static QLabel* faixa(const QString& nome);
-    static QWidget* emLaranja(QWidget* widget);
-
-    Lista* const lstcompromisso;
+    /// The tool bar's buttons that print and save, under these captions.
+    std::vector<Comando> botoesDeSaida(const char* imprimir, const char* html, const char* texto);
 
 private:
-    void escreverRodapeHtml(Saida& saida) const;
-
     Tipo tipo_;
-    QLabel* lbltopo_;
     std::shared_ptr<const std::vector<Compromisso>> compromissos_;
 };
 

@@ -1,43 +1,33 @@
 #include "agenda/agenda.h"
 #include "agenda/quadro_de_compromissos.h"
 #include "store/compromissos.h"
-#include "widgets/menus.h"
-
-#include <QLabel>
+#include "widgets/faixas.h"
 
 namespace orvalis {
 namespace {
 
 class RelatorioDeCompromissos : public QuadroDeCompromissos {
 public:
-    explicit RelatorioDeCompromissos(Contexto& ctx)
-        : QuadroDeCompromissos(ctx, "Relatórios de compromissos", {{11800, 7668}}, Tipo::Relatorio) {
-        const std::vector<Comando> botoes{
-            {"Imprimir lista",
-             [this] { Imprimir(); },
-             {},
-             "document-print",
-             "imprimir",
-             "Imprimir a lista de compromisso"},
-            {"Salvar em HTML", [this] { HTML(); }, {}, "globe", "html", "Salva a lista de compromisso em html"},
-            {"Salvar em TXT", [this] { txt(); }, {}, "document-save", "txt", "Salva a lista de compromisso em txt"},
-            {"Fechar", [this] { close(); }, {}, "dialog-close", "fechar", "Fechar a lista de compromisso"}};
-        montar(barraDe(ctx, this, "tbrbarra", botoes), lblbaixo_);
+    explicit RelatorioDeCompromissos(Contexto& ctx) : QuadroDeCompromissos(ctx, Tipo::Relatorio, {{11800, 7668}}) {
+        std::vector<Comando> botoes = botoesDeSaida("Imprimir lista", "Salvar em HTML", "Salvar em TXT");
+        botoes.push_back(
+            {"Fechar", [this] { close(); }, {}, "dialog-close", "fechar", "Fechar a lista de compromisso"});
+        montar(botoes, nullptr, lblbaixo_);
     }
 
-    void exibir(std::vector<Compromisso> compromissos, const QString& topo) {
-        listar(std::move(compromissos), topo);
-        lblbaixo_->setText(total());
+    void relatar(std::vector<Compromisso> compromissos, const QString& topo) {
+        exibir(std::move(compromissos), topo);
+        lblbaixo_->setText(relacao().total());
         mostrar();
     }
 
 private:
-    QLabel* lblbaixo_ = faixa("lblbaixo");
+    QLabel* lblbaixo_ = faixaDeTexto("lblbaixo");
 };
 
 void relatorio(Contexto& ctx, std::optional<Periodo> periodo, const QString& topo) {
     auto compromissos = lerCompromissos(ctx.banco(), periodo, OrdemDaAgenda::DeCadastro);
-    ctx.janelas().obter<RelatorioDeCompromissos>("frmretcompromisso").exibir(std::move(compromissos), topo);
+    ctx.janelas().obter<RelatorioDeCompromissos>("frmretcompromisso").relatar(std::move(compromissos), topo);
 }
 
 } // namespace

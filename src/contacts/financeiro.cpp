@@ -1,9 +1,10 @@
 #include "contacts/busca.h"
 #include "contacts/contacts.h"
-#include "contacts/faixa.h"
 #include "contacts/historico.h"
 #include "contacts/retrato.h"
 #include "widgets/campos.h"
+#include "widgets/controles.h"
+#include "widgets/faixas.h"
 #include "widgets/impressao.h"
 #include "widgets/janela.h"
 #include "widgets/larguras.h"
@@ -132,10 +133,10 @@ QWidget* Financeiro::montarOpcoes() {
         });
         return escolha;
     };
-    return faixa(fileira({kMola, escolha("opttudo", "Exibir todos os dados", Exibicao::Tudo), kMola,
-                          escolha("optpendente", "Exibir apenas pendentes", Exibicao::Pendentes), kMola,
-                          escolha("optconcluido", "Exbir apenas concluídas", Exibicao::Concluidos), kMola}),
-                 kAmarelo);
+    return faixaDeControles(fileira({kMola, escolha("opttudo", "Exibir todos os dados", Exibicao::Tudo), kMola,
+                                     escolha("optpendente", "Exibir apenas pendentes", Exibicao::Pendentes), kMola,
+                                     escolha("optconcluido", "Exbir apenas concluídas", Exibicao::Concluidos), kMola}),
+                            kAmarelo);
 }
 
 QLayout* Financeiro::montarBotoes() {

@@ -4,19 +4,13 @@
 #include "contacts/contacts.h"
 #include "contacts/editor.h"
 #include "contacts/enderecos.h"
-#include "contacts/faixa.h"
 #include "contacts/janela_de_etiquetas.h"
 #include "core/nomes.h"
 #include "platform/lancador.h"
 #include "reports/colunas_de_contatos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/menus.h"
-#include "widgets/salvar.h"
+#include "widgets/faixas.h"
 
-#include <QProgressBar>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <algorithm>
 #include <span>
 
@@ -25,6 +19,8 @@ namespace {
 
 struct Textos {
     const char* janela;
+    const char* titulo;
+    const char* tituloDoArquivo;
     const char* todos;
     const char* nome;
     const char* filtrar;
@@ -41,6 +37,8 @@ struct Textos {
 };
 
 constexpr Textos kDosClientes{.janela = "frmcliente",
+                              .titulo = "LISTA DE CLIENTES",
+                              .tituloDoArquivo = "LISTA DE CLIENTES",
                               .todos = "Exibindo todos os clientes",
                               .nome = "Nome do cliente",
                               .filtrar = "Filtrar dados por:",
@@ -55,6 +53,8 @@ constexpr Textos kDosClientes{.janela = "frmcliente",
                               .salvarTxt = "Salvar lista de clientes em txt",
                               .salvarHtml = "Salvar lista de clientes em html"};
 constexpr Textos kDosFornecedores{.janela = "frmfornecedor",
+                                  .titulo = "LISTA DE FORNECEDORES",
+                                  .tituloDoArquivo = "LISTA DE FORNECEDOR",
                                   .todos = "Exibindo todos os fornecedores",
                                   .nome = "Nome do fornecedor",
                                   .filtrar = " Filtrar dados por:",
@@ -71,6 +71,20 @@ constexpr Textos kDosFornecedores{.janela = "frmfornecedor",
 
 const Textos& textos(const Lado& lado) {
     return lado.pagar() ? kDosFornecedores : kDosClientes;
+}
+
+JanelaDeRelacao::Descricao descrever(const Lado& lado) {
+    const Textos& doLado = textos(lado);
+    return {.relacao = {.titulo = doLado.titulo,
+                        .tituloDoArquivo = doLado.tituloDoArquivo,
+                        .assinarHtml = assinarComOProduto,
+                        .filtrado = "Filtrados por: ",
+                        .total = "Total de cadastros: ",
+                        .sumarioDoUsuario = lado.pagar()},
+            .lista = "lstcontato",
+            .salvarTxt = doLado.salvarTxt,
+            .salvarHtml = doLado.salvarHtml,
+            .confirmarSubstituicao = false};
 }
 
 /// An item of the order box or of the filter box. The name's text depends on the side.
@@ -92,103 +106,92 @@ CaixaDeEscolha* caixaDeColunas(const char* nome, const Lado& lado, std::span<con
     return new CaixaDeEscolha(nome, itens);
 }
 
-/// The popup items that Alt and a letter also run.
-constexpr std::pair<Qt::Key, const char*> atalhos[] = {
-    {Qt::Key_A, "mnunovo"},    {Qt::Key_E, "mnueditar"}, {Qt::Key_F, "mnufin"}, {Qt::Key_I, "mnuimprimir"},
-    {Qt::Key_R, "mnuremover"}, {Qt::Key_S, "mnuhtml"},   {Qt::Key_T, "mnutxt"}};
-
-constexpr QColor kPessego{255, 224, 192};
 constexpr double kLarguraDoCodigo = 439;
 
 } // namespace
 
 ListaDeContatos::ListaDeContatos(Contexto& ctx, const Lado& lado)
-    : Janela(ctx, tituloDaRelacao(lado), {{15000, 7716}, Moldura::Livre}), lado_(lado),
-      lbltopo_(linhaDeTotais(textos(lado).todos, "lbltopo")), cbofiltro_(caixaDeColunas("cbofiltro", lado, kOrdens)),
-      cboordem_(new CaixaDeEscolha("cboordem", {"Crescente", "Decrescente"})), lstcontato_(new Lista("lstcontato")),
+    : JanelaDeRelacao(ctx, descrever(lado), {{15000, 7716}, Moldura::Livre}), lado_(lado),
+      cbofiltro_(caixaDeColunas("cbofiltro", lado, kOrdens)),
+      cboordem_(new CaixaDeEscolha("cboordem", {"Crescente", "Decrescente"})),
       cbotipo_(caixaDeColunas("cbotipo", lado, kFiltros)), txtbusca_(caixaDeTexto("txtbusca")) {
-    pintarFundo(lbltopo_, kPessego);
-    lstcontato_->setFont(QFont(font().family(), 9));
-    exibir({});
-    setLayout(comMargens(pilha(
-        {lbltopo_,
-         fileira({rotuloEmNegrito("Organizar dados por:"), cbofiltro_, rotuloEmNegrito("Na ordem:"), cboordem_, kMola}),
-         estica(lstcontato_), barraDeProgresso(), montarBusca()})));
-    layout()->setMenuBar(montarBarra());
+    lista->setFont(QFont(font().family(), 9));
+    exibir({}, textos(lado).todos);
+    montar(
+        botoes(),
+        fileira({rotuloEmNegrito("Organizar dados por:"), cbofiltro_, rotuloEmNegrito("Na ordem:"), cboordem_, kMola}),
+        montarBusca());
     montarMenu();
 
     for (CaixaDeEscolha* caixa : {cbofiltro_, cboordem_, cbotipo_})
         ao(caixa, &QComboBox::activated, [this] { recarregar(); });
     ao(txtbusca_, &QLineEdit::textChanged, [this] { recarregar(); });
-    ao(lstcontato_, &Lista::linhaAtivada, [this] { editar(); });
+    ao(lista, &Lista::linhaAtivada, [this] { editar(); });
     ao(&ctx.avisos, &Avisos::contatoGravado, [this](const Lado& gravado, const QString&, bool novo) {
         if (gravado == lado_)
             mostrarGravado(novo);
     });
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] {
-        exibir({});
+        exibir({}, textos(lado_).todos);
         Carregartudo();
     });
 }
 
-QToolBar* ListaDeContatos::montarBarra() {
+std::vector<Comando> ListaDeContatos::botoes() {
     const Textos& doLado = textos(lado_);
-    return barraDe(
-        ctx, this, "tbrbarra",
-        {{doLado.novo, [this] { adicionar(); }, {}, "list-add", "novo", "Cadastrar novo contato"},
-         {doLado.editarNaBarra, [this] { editar(); }, {}, "document-edit", "editar", "Editar o contato selecionado"},
-         {"Remover", [this] { remover(); }, {}, "edit-delete", "remover", "Remover o contato selecionado"},
-         kSeparador,
-         {"Mala direta", [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mala", doLado.dicaDaMala},
-         {"Imprimir lista", [this] { Imprimir(); }, {}, "document-print", "imprimir", "Imprimir lista de contato"},
-         {"Salvar em HTML",
-          [this] { salvarPelaBarra(Formato::Html); },
-          {},
-          "globe",
-          "html",
-          "Salvar lista de contato em html"},
-         {"Salvar em TXT",
-          [this] { salvarPelaBarra(Formato::Texto); },
-          {},
-          "document-save",
-          "txt",
-          "Salvar lista de contato em txt"},
-         kSeparador,
-         {"Financeiro", [this] { abrirFinanceiro(ctx, lado_); }, {}, "view-financial-list", "financeiro"}});
+    return {{doLado.novo, [this] { adicionar(); }, {}, "list-add", "novo", "Cadastrar novo contato"},
+            {doLado.editarNaBarra, [this] { editar(); }, {}, "document-edit", "editar", "Editar o contato selecionado"},
+            {"Remover", [this] { remover(); }, {}, "edit-delete", "remover", "Remover o contato selecionado"},
+            kSeparador,
+            {"Mala direta", [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mala", doLado.dicaDaMala},
+            {"Imprimir lista", [this] { Imprimir(); }, {}, "document-print", "imprimir", "Imprimir lista de contato"},
+            {"Salvar em HTML",
+             [this] { salvarPelaBarra(Formato::Html); },
+             {},
+             "globe",
+             "html",
+             "Salvar lista de contato em html"},
+            {"Salvar em TXT",
+             [this] { salvarPelaBarra(Formato::Texto); },
+             {},
+             "document-save",
+             "txt",
+             "Salvar lista de contato em txt"},
+            kSeparador,
+            {"Financeiro", [this] { abrirFinanceiro(ctx, lado_); }, {}, "view-financial-list", "financeiro"}};
 }
 
 void ListaDeContatos::montarMenu() {
     const Textos& doLado = textos(lado_);
-    QMenu* menu =
-        menuDe(ctx, this, "mnupopup",
-               {{doLado.novo, [this] { adicionar(); }, "Ctrl+A", "list-add", "mnunovo"},
-                {doLado.editar, [this] { editar(); }, "Ctrl+E", "document-edit", "mnueditar"},
-                {doLado.remover, [this] { remover(); }, "Ctrl+R", "edit-delete", "mnuremover"},
-                kSeparador,
-                {doLado.mala, [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mnumaladireta"},
-                {"Imprimir lista", [this] { Imprimir(); }, "Ctrl+I", "document-print", "mnuimprimir"},
-                {"Salvar em HTML", [this] { salvar(Formato::Html); }, "Ctrl+S", "globe", "mnuhtml"},
-                {"Salvar em TXT", [this] { salvar(Formato::Texto); }, "Ctrl+T", "document-save", "mnutxt"},
-                kSeparador,
-                {doLado.financeiro, [this] { abrirFinanceiro(ctx, lado_); }, "Ctrl+F", "view-financial-list", "mnufin"},
-                kSeparador,
-                {"Enviar e-mail", [this] { enviarEmail(); }, {}, "mail-message", "mnuemail"},
-                {"Acessar site", [this] { acessarSite(); }, doLado.atalhoDoSite, "globe", "mnusite"}});
-    connect(lstcontato_, &Lista::menuPedido, menu, [menu](const QPoint& onde) { menu->popup(onde); });
-    // A popup's shortcuts work only while it is open, unless its items also belong to the window.
-    addActions(menu->actions());
-    for (const auto& [tecla, item] : atalhos) {
-        auto* atalho = new QShortcut(Qt::ALT | tecla, this);
-        atalho->setAutoRepeat(false);
-        connect(atalho, &QShortcut::activated, menu->findChild<QAction*>(item), &QAction::trigger);
-    }
+    QMenu* menu = montarPopup(
+        {{doLado.novo, [this] { adicionar(); }, "Ctrl+A", "list-add", "mnunovo"},
+         {doLado.editar, [this] { editar(); }, "Ctrl+E", "document-edit", "mnueditar"},
+         {doLado.remover, [this] { remover(); }, "Ctrl+R", "edit-delete", "mnuremover"},
+         kSeparador,
+         {doLado.mala, [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mnumaladireta"},
+         {"Imprimir lista", [this] { Imprimir(); }, "Ctrl+I", "document-print", "mnuimprimir"},
+         {"Salvar em HTML", [this] { HTML(); }, "Ctrl+S", "globe", "mnuhtml"},
+         {"Salvar em TXT", [this] { txt(); }, "Ctrl+T", "document-save", "mnutxt"},
+         kSeparador,
+         {doLado.financeiro, [this] { abrirFinanceiro(ctx, lado_); }, "Ctrl+F", "view-financial-list", "mnufin"},
+         kSeparador,
+         {"Enviar e-mail", [this] { enviarEmail(); }, {}, "mail-message", "mnuemail"},
+         {"Acessar site", [this] { acessarSite(); }, doLado.atalhoDoSite, "globe", "mnusite"}},
+        {{Qt::Key_A, "mnunovo"},
+         {Qt::Key_E, "mnueditar"},
+         {Qt::Key_F, "mnufin"},
+         {Qt::Key_I, "mnuimprimir"},
+         {Qt::Key_R, "mnuremover"},
+         {Qt::Key_S, "mnuhtml"},
+         {Qt::Key_T, "mnutxt"}});
+    connect(lista, &Lista::menuPedido, menu, [menu](const QPoint& onde) { menu->popup(onde); });
 }
 
 QWidget* ListaDeContatos::montarBusca() {
     txtbusca_->setToolTip("Os dados são filtrados assim quando são digitados");
     QPushButton* cmdtudo = botao("cmdtudo", "Mostrar Tudo", "view-refresh");
     aoClicar(cmdtudo, [this] { Carregartudo(); });
-    return faixa(fileira({rotulo(textos(lado_).filtrar), cbotipo_, estica(txtbusca_), cmdtudo}), kPessego);
+    return faixaDeControles(fileira({rotulo(textos(lado_).filtrar), cbotipo_, estica(txtbusca_), cmdtudo}));
 }
 
 void ListaDeContatos::recarregar() {
@@ -199,26 +202,25 @@ void ListaDeContatos::recarregar() {
 }
 
 void ListaDeContatos::Carregartudo() {
-    listar({}, textos(lado_).todos);
+    buscar({}, textos(lado_).todos);
 }
 
 void ListaDeContatos::Carregarfiltro() {
-    listar(aparar(txtbusca_->text()), "Filtrando dados por " + cbotipo_->texto() + " - " + txtbusca_->text());
+    buscar(aparar(txtbusca_->text()), "Filtrando dados por " + cbotipo_->texto() + " - " + txtbusca_->text());
 }
 
-void ListaDeContatos::listar(const QString& trecho, const QString& situacao) {
+void ListaDeContatos::buscar(const QString& trecho, const QString& situacao) {
     const Busca busca{.ordem = kOrdens[cbofiltro_->currentIndex()].campo,
                       .sentido = cboordem_->currentIndex() == 0 ? Sentido::Crescente : Sentido::Decrescente,
                       .filtro = kFiltros[cbotipo_->currentIndex()].campo,
                       .trecho = trecho};
-    exibir(buscarContatos(ctx.banco(), lado_, busca));
-    lbltopo_->setText(situacao);
+    exibir(buscarContatos(ctx.banco(), lado_, busca), situacao);
 }
 
-void ListaDeContatos::exibir(ContatosCompactos contatos) {
+void ListaDeContatos::exibir(ContatosCompactos contatos, const QString& situacao) {
     contatos_ = std::make_shared<const ContatosCompactos>(std::move(contatos));
-    lstcontato_->mostrar(Grade::sobre(contatos_, colunasDeContatos(lado_, true)));
-    lstcontato_->selecionar(0);
+    listar(Grade::sobre(contatos_, colunasDeContatos(lado_, true)), situacao);
+    lista->selecionar(0);
 }
 
 void ListaDeContatos::mostrarGravado(bool novo) {
@@ -227,16 +229,12 @@ void ListaDeContatos::mostrarGravado(bool novo) {
     const std::vector<qint64> codigos = contatos_->codigos();
     const auto gravado = novo ? std::ranges::max_element(codigos) : std::ranges::find(codigos, anterior);
     if (gravado != codigos.end())
-        lstcontato_->selecionar(static_cast<int>(gravado - codigos.begin()));
+        lista->selecionar(static_cast<int>(gravado - codigos.begin()));
 }
 
 std::optional<Contato> ListaDeContatos::selecionado() const {
-    const auto linha = lstcontato_->linhaSelecionada();
+    const auto linha = lista->linhaSelecionada();
     return linha ? std::optional((*contatos_)[*linha]) : std::nullopt;
-}
-
-Relacao ListaDeContatos::relacao() const {
-    return {lado_, lstcontato_->grade(), lbltopo_->text()};
 }
 
 void ListaDeContatos::adicionar() {
@@ -255,32 +253,23 @@ void ListaDeContatos::editar() {
 
 void ListaDeContatos::remover() {
     const auto contato = selecionado();
-    if (contatos_->empty() ||
-        !perguntar("Remover", "Tem certeza que deseja remover o item selecionado do banco de dados?"))
+    if (contatos_->empty() || !confirmarRemocao())
         return;
     if (contato)
         removerContato(ctx.banco(), lado_, contato->codigo);
     Carregartudo();
 }
 
-void ListaDeContatos::salvar(Formato formato) {
-    const Textos& doLado = textos(lado_);
-    const PedidoDeArquivo pedido = formato == Formato::Texto ? PedidoDeArquivo{doLado.salvarTxt, kFiltroTxt, false}
-                                                             : PedidoDeArquivo{doLado.salvarHtml, kFiltroHtml, false};
-    salvarArquivo(ctx, this, formato, pedido,
-                  [this](Saida& saida) { escreverRelacao(saida, relacao(), ctx.identidade()); });
-}
-
 // The suppliers' tool bar shows the codes for the length of the save; every file carries them.
 void ListaDeContatos::salvarPelaBarra(Formato formato) {
-    lstcontato_->definirLargura(0, lado_.escolher(kLarguraDoCodigo, 0.0));
-    const auto esconder = qScopeGuard([this] { lstcontato_->definirLargura(0, 0); });
-    salvar(formato);
+    lista->definirLargura(0, lado_.escolher(kLarguraDoCodigo, 0.0));
+    const auto esconder = qScopeGuard([this] { lista->definirLargura(0, 0); });
+    formato == Formato::Texto ? txt() : HTML();
 }
 
 void ListaDeContatos::Imprimir() {
     if (!contatos_->empty())
-        Executar(ctx, this, relacaoImpressa(relacao(), ctx.identidade()));
+        JanelaDeRelacao::Imprimir();
 }
 
 void ListaDeContatos::enviarEmail() {
@@ -295,10 +284,10 @@ void ListaDeContatos::acessarSite() {
 }
 
 void abrirContatos(Contexto& ctx, const Lado& lado) {
-    auto& lista = ctx.janelas().obter<ListaDeContatos>(textos(lado).janela, lado);
-    lista.Carregartudo();
-    lista.mostrar();
-    lista.focarFiltro();
+    auto& janela = ctx.janelas().obter<ListaDeContatos>(textos(lado).janela, lado);
+    janela.Carregartudo();
+    janela.mostrar();
+    janela.focarFiltro();
 }
 
 } // namespace orvalis

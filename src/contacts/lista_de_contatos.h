@@ -1,18 +1,13 @@
 #pragma once
 
-#include "contacts/relacao.h"
 #include "store/contatos.h"
 #include "widgets/campos.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-
-class QLabel;
-class QToolBar;
+#include "widgets/janela_de_relacao.h"
 
 namespace orvalis {
 
 /// `frmcliente` and `frmfornecedor`: the register, searched while the user types.
-class ListaDeContatos : public Janela {
+class ListaDeContatos : public JanelaDeRelacao {
 public:
     ListaDeContatos(Contexto& ctx, const Lado& lado);
 
@@ -21,22 +16,20 @@ public:
     void focarFiltro() { cbotipo_->setFocus(); }
 
 private:
-    QToolBar* montarBarra();
+    std::vector<Comando> botoes();
     void montarMenu();
     QWidget* montarBusca();
 
     void recarregar();
     void Carregarfiltro();
-    void listar(const QString& trecho, const QString& situacao);
-    void exibir(ContatosCompactos contatos);
+    void buscar(const QString& trecho, const QString& situacao);
+    void exibir(ContatosCompactos contatos, const QString& situacao);
     void mostrarGravado(bool novo);
     std::optional<Contato> selecionado() const;
-    Relacao relacao() const;
 
     void adicionar();
     void editar();
     void remover();
-    void salvar(Formato formato);
     void salvarPelaBarra(Formato formato);
     void Imprimir();
     void enviarEmail();
@@ -44,11 +37,9 @@ private:
 
     const Lado lado_;
     std::shared_ptr<const ContatosCompactos> contatos_;
-    QLabel* lbltopo_;
     /// The order column; the filter column is `cbotipo_`.
     CaixaDeEscolha* cbofiltro_;
     CaixaDeEscolha* cboordem_;
-    Lista* lstcontato_;
     CaixaDeEscolha* cbotipo_;
     QLineEdit* txtbusca_;
 };

@@ -125,6 +125,11 @@ TEST_F(Contatos, AltKeysAndADoubleClickOpenTheWindowsOfTheirSide) {
     QTest::mouseDClick(linhas, Qt::LeftButton, {}, {20, 8});
     EXPECT_EQ(texto("txtnome"), "Maria da Conceição");
 
+    clicar("cmdsair");
+    focar("txtbusca");
+    teclar(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(texto("frmcadforn"), "Editar fornecedor");
+
     focar("cbotipo");
     teclar(Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(aberta("frmfinforn"));
