@@ -49,7 +49,9 @@ QStringView Metrica::proximaLinha(QStringView& resto, double limite) const {
         limite -= avanco(resto[fim]);
         // Blanks may hang beyond the limit: they leave no mark.
         if (resto[fim] == u' ' || resto[fim] == u'\r') {
-            ultimoBranco = fim + 1;
+            // An amount stays with its sign and currency, unless the line has nowhere else to break.
+            if (ultimoBranco == 0 || resto[fim - 1] != u'$')
+                ultimoBranco = fim + 1;
         } else if (limite < 0 && fim > 0 && !resto[fim].isLowSurrogate()) {
             const QStringView linha = resto.first(ultimoBranco > 0 ? ultimoBranco : fim);
             resto = resto.sliced(linha.size());
