@@ -80,6 +80,9 @@ void CaixaDeEscolha::definirTexto(const QString& texto) {
 }
 
 void CaixaDeEscolha::keyPressEvent(QKeyEvent* tecla) {
+    // A preset that is an item but for its letter case, such as "março", steps from that item.
+    if (currentIndex() < 0 && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down))
+        setCurrentIndex(findText(avulso_, Qt::MatchFixedString));
     // Qt would search the items for the letter, even with Ctrl held. The space bar only opens the list.
     if (!trazLetra(tecla) || tecla->key() == Qt::Key_Space)
         QComboBox::keyPressEvent(tecla);

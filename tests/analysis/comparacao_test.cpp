@@ -93,6 +93,16 @@ TEST_F(Comparacao, MonthsAreReadInAnyLetterCaseAndNamedAsInTheBoxes) {
     EXPECT_THAT(texto("txtmes2"), Contem("Valor total de receitas concluídas: R$ 1.010,25"));
 }
 
+TEST_F(Comparacao, ArrowKeysStepFromThePresetMonth) {
+    compararrec(ctx);
+    focar("cbomes1");
+    teclar(Qt::Key_Up);
+    EXPECT_EQ(texto("cbomes1"), "Fevereiro");
+    focar("cbomes2");
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(texto("cbomes2"), "Abril");
+}
+
 TEST_F(Comparacao, ReopeningResetsTheChoicesButFiguresKeepTheirCaptions) {
     comparardesp(ctx);
     EXPECT_EQ(achar<QTabWidget>("XTab1")->currentIndex(), 0);
@@ -217,6 +227,8 @@ TEST_F(Comparacao, ThePageWrapsLongLinesAndOnlyItsCaptionsAreBold) {
     EXPECT_EQ(linhas.first(), "Comparação de despesas entre meses");
     EXPECT_THAT(linhas.join(' ').simplified(), Contem(texto("txtresultado2").simplified()));
     EXPECT_TRUE(linhas.contains(kGerado));
+    for (const QString& linha : linhas)
+        EXPECT_FALSE(linha.trimmed().endsWith("R$")) << linha.toStdString();
 }
 
 } // namespace
