@@ -10,6 +10,7 @@ namespace {
 class ViaEmail : public Janela {
 public:
     explicit ViaEmail(Contexto& ctx) : Janela(ctx, "Via e-mail", {{7800, 7200}}) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
         paineis_->addWidget(picret_);
         paineis_->addWidget(picestatisticas_);
     }

@@ -1,7 +1,8 @@
 #include "mail/painel_de_envio.h"
 
 #include "core/nomes.h"
-#include "mail/auxiliares.h"
+#include "mail/enviando.h"
+#include "mail/login_do_email.h"
 #include "widgets/progresso.h"
 
 #include <QFile>
