@@ -145,6 +145,18 @@ TEST_F(Integrado, ThePickerServesTheListThatAskedLastAndGoesWithTheGenerator) {
     EXPECT_FALSE(aberta("frmgeradorad"));
 }
 
+TEST_F(Integrado, TabFollowsTheGeneratorFromTopToBottom) {
+    marcar("chkdatap");
+    marcar("chkfornecedor");
+    focar("chkpagar");
+    for (const char* nome : {"chkdatap", "optdatap", "cbodata1p", "cbodata2p", "opttudop", "chkfornecedor",
+                             "lstfornecedor", "cmdfornecedor", "lstlimparforn", "chkorigemp", "cmdorigemp",
+                             "cmdlimpaorigemp", "chkcusto", "cmdcusto", "cmdlimpacusto", "cmdnatela"}) {
+        teclar("\t");
+        EXPECT_EQ(foco(), nome);
+    }
+}
+
 TEST_F(Integrado, AFailedQueryLeavesTheOpenReportAndTheGenerator) {
     marcar("chkpagar");
     clicar("cmdnatela");

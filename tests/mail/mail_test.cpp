@@ -177,6 +177,23 @@ TEST_F(ViaEmail, TheSendingWindowStaysAliveWhileTheServerWaits) {
     EXPECT_GT(voltas, 1);
 }
 
+TEST_F(ViaEmail, ClosingEveryWindowMeanwhileLetsTheMailGoOut) {
+    Servidor servidor({"--delay", "0.2"});
+    mnuretviaemail(ctx);
+    identificar(servidor);
+    bool fechou = false;
+    QTimer relogio;
+    relogio.callOnTimeout([&] {
+        if (aberta("frmenviando")) {
+            ctx.janelas().fecharTodas();
+            fechou = true;
+        }
+    });
+    relogio.start(0);
+    EXPECT_THAT(anexoDe(enviar("cmdenviarret", servidor)), Contem("Gerado dia: "));
+    EXPECT_TRUE(fechou);
+}
+
 TEST_F(ViaEmail, MissingFieldsStopTheSendBeforeAnythingIsSaved) {
     gravarArquivo(ctx.pastas.arquivo(kAnexo), "de ontem");
     mnuretviaemail(ctx);
