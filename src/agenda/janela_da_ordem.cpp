@@ -43,6 +43,8 @@ public:
 
     const std::vector<LinhaDaOrdem>& linhas() const { return linhas_; }
 
+    void selecionarUltima() { lista_->selecionar(lista_->numeroDeLinhas() - 1); }
+
     void fecharEditor() {
         if (Janela* editor = ctx.janelas().achar(tipo_.linha.janela))
             editor->close();
@@ -107,8 +109,11 @@ private:
             mensagem.texto.prepend(falha.motivo() + " - " + QString::number(falha.numero) + ' ');
             return mensagem;
         };
-        imprimirComMensagem(
-            ctx, this, [&] { return documentoDaOrdem(ordem, ctx.identidade()); }, aoFalhar);
+        const auto montar = [&] { return documentoDaOrdem(ordem, ctx.identidade()); };
+        if (imprimirComMensagem(ctx, this, montar, aoFalhar)) {
+            produtos_->selecionarUltima();
+            servicos_->selecionarUltima();
+        }
     }
 
     QLineEdit* txtempresa_ = caixaDeTexto("txtempresa");

@@ -60,7 +60,8 @@ public:
         const int alinhamento = indice.data(Qt::TextAlignmentRole).toInt();
         const bool valor = alinhamento & Qt::AlignRight;
         const QRect area = valor ? celula.adjusted(0, 0, -kRecuoDoValor, 0) : celula.adjusted(kRecuo, 0, -1, 0);
-        const QFont fonte = valor ? fonteQueCabe(opcao.font, texto, area.width()) : opcao.font;
+        const bool numero = valor || std::ranges::none_of(texto, [](QChar letra) { return letra.isLetter(); });
+        const QFont fonte = numero ? fonteQueCabe(opcao.font, texto, area.width()) : opcao.font;
         pintor->setFont(fonte);
         pintor->setPen(opcao.palette.color(escolhida ? QPalette::HighlightedText : QPalette::Text));
         pintor->drawText(area, alinhamento, QFontMetrics(fonte).elidedText(texto, Qt::ElideRight, area.width()));
@@ -71,7 +72,8 @@ public:
     }
 
 private:
-    /// An amount wider than its column is narrowed, while that is legible, rather than robbed of its last digits.
+    /// An amount, a date or a tax number wider than its column is narrowed, while that is legible, rather than robbed
+    /// of its last digits.
     static QFont fonteQueCabe(QFont fonte, const QString& texto, int lugar) {
         for (int porCento = 95; porCento >= 60 && QFontMetrics(fonte).horizontalAdvance(texto) >= lugar; porCento -= 5)
             fonte.setStretch(porCento);
