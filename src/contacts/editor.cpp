@@ -45,11 +45,10 @@ constexpr const char* kFiltroDeImagens = "Arquivos de imagens|*.bmp;*.jpg;*.gif;
 
 } // namespace
 
-// An entry window stays on top, and would cover the editor that its own button opens.
 EditorDeContato::EditorDeContato(Contexto& ctx, const Lado& lado)
-    : Janela(ctx, textos(lado).titulo, {.twips = {10488, 6168}, .SempreVisivel = ctx.janelas().algumaSempreVisivel()}),
-      lado_(lado), img1_(new Retrato), abas_(nomeado(new QTabWidget, "XTab1")),
-      txtnome_(caixa("txtnome", &Contato::nome, 200)), cbonascimento_(new CaixaDeData("cbonascimento", ctx.relogio)),
+    : Janela(ctx, textos(lado).titulo, {{10488, 6168}}), lado_(lado), img1_(new Retrato),
+      abas_(nomeado(new QTabWidget, "XTab1")), txtnome_(caixa("txtnome", &Contato::nome, 200)),
+      cbonascimento_(new CaixaDeData("cbonascimento", ctx.relogio)),
       optcpf_(opcao("optcpf", "Pessoal Física - CPF", true)), optcnpj_(opcao("optcnpj", "Pessoal Juridica - CNPJ")),
       txtadicionais_(caixaDeNotas("txtadicionais")), cmdok_(botao("cmdok", "Salvar/editar dados", "dialog-ok-apply")) {
     abas_->addTab(montarDadosPessoais(), "DADOS PESSOAIS");
@@ -126,6 +125,10 @@ void EditorDeContato::abrirExistente(Contexto& ctx, const Lado& lado, const Cont
 void EditorDeContato::exibir(const QString& titulo, const QString& acao) {
     setWindowTitle(titulo);
     cmdok_->setText(acao);
+    // An entry window stays on top, and would cover the editor that its own button opens. A new flag hides the
+    // window, so it is set just before showing.
+    if (ctx.janelas().algumaSempreVisivel())
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     mostrar();
     carregar();
 }

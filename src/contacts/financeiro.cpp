@@ -93,7 +93,7 @@ private:
 };
 
 Financeiro::Financeiro(Contexto& ctx, const Lado& lado)
-    : Janela(ctx, tituloDoFinanceiro(lado), {{15900, 8400}}), lado_(lado), historico_(historicoVazio(lado)),
+    : Janela(ctx, tituloDoFinanceiro(lado), {{15200, 8400}}), lado_(lado), historico_(historicoVazio(lado)),
       img1_(new Retrato("NÃO HÁ IMAGEM")), cbonome_(new CaixaDeEscolha("cbonome")),
       lista_(new Lista(textos(lado).lista, historico_.grade)),
       totais_(linhaDeTotais(historico_.totais, textos(lado).totais)) {
@@ -113,6 +113,7 @@ QLayout* Financeiro::montarTopo() {
     aoClicar(cmdverificar, [this] { verificar(); });
     QLabel* lblcliente = paragrafo(textos(lado_).explicacao, "lblcliente");
     lblcliente->setAlignment(Qt::AlignCenter);
+    lblcliente->setContentsMargins(120, 0, 120, 0);
     return fileira({img1_, estica(pilha({rotuloEmNegrito(textos(lado_).nome), cbonome_, cmdverificar, lblcliente}))});
 }
 

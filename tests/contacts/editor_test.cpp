@@ -1,5 +1,6 @@
 #include "contatos.h"
 #include "widgets/campos.h"
+#include "widgets/janela.h"
 #include "widgets/tema.h"
 
 namespace orvalis {
@@ -95,6 +96,16 @@ TEST_F(Editor, AReusedEditorKeepsNothingOfTheContactBefore) {
     EXPECT_EQ(sql("SELECT * FROM cliente WHERE código > 2"), QStringList{"3|Nilo||||||||||||||||f"});
     EXPECT_EQ(coluna("lstcontato", 1), (QStringList{"Maria da Conceição", "Nilo", "Zeca"}));
     EXPECT_EQ(achar<Lista>("lstcontato")->linhaSelecionada(), 1);
+}
+
+TEST_F(Editor, AnOpenEditorComesUpOverTheWindowOnTopThatAsksForIt) {
+    abrirNovoContato(ctx, kReceber);
+    digitar("txtnome", "Nilo");
+    ctx.janelas().abrir<Janela>("frmadicionar", "", Janela::Forma{.twips = {3000, 3000}, .SempreVisivel = true});
+    abrirNovoContato(ctx, kReceber);
+    EXPECT_TRUE(achar("frmcadcli")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(achar("frmcadcli")->isVisible());
+    EXPECT_EQ(texto("txtnome"), "Nilo");
 }
 
 TEST_F(Editor, ARefusedSaveLeavesTheEditorOpenAndTheTableAlone) {
