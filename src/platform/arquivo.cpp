@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace orvalis {
 
@@ -22,8 +24,10 @@ void gravarArquivo(const QString& caminho, const std::function<void(QIODevice&)>
     if (acesso == Acesso::SoDoUsuario)
         conferir(arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     escrever(arquivo);
-    // commit() overlooks a failure of its own last flush.
+    // commit() overlooks a failure of its own last flush and of its sync, which is when a share reports a full disk.
     conferir(arquivo.flush());
+    if (::fsync(arquivo.handle()) != 0 && errno != EINVAL)
+        throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + qt_error_string(errno));
     conferir(arquivo.commit());
 }
 

@@ -6,14 +6,23 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvalis {
 namespace {
 
 std::filesystem::path nativo(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();
+}
+
+/// The file that a link leads to.
+QString real(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    return arquivo.exists() ? arquivo.canonicalFilePath() : arquivo.absoluteFilePath();
 }
 
 [[noreturn]] void falharAoLer(const QFile& arquivo) {
@@ -35,6 +44,28 @@ void copiar(QFile& origem, const QString& destino) {
                 throw Falha("Não foi possível gravar o arquivo " + destino + ": " + copia.errorString());
         }
     });
+}
+
+/// A rename survives a power cut only once its folder is on the disk. Not every file system can be asked to.
+void sincronizarPastaDe(const QString& arquivo) {
+    const int pasta =
+        ::open(nativo(QFileInfo(real(arquivo)).absolutePath()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta < 0)
+        return;
+    ::fsync(pasta);
+    ::close(pasta);
+}
+
+/// The others who share the book reach it through its owner, group and mode. Only the superuser may give a file away.
+void herdarAcesso(const QString& antigo, const QString& novo) {
+    struct stat estado {};
+    if (::stat(nativo(antigo).c_str(), &estado) != 0)
+        return;
+    for (const uid_t dono : {estado.st_uid, ::geteuid()}) {
+        if (::chown(nativo(novo).c_str(), dono, estado.st_gid) == 0)
+            break;
+    }
+    ::chmod(nativo(novo).c_str(), estado.st_mode & ACCESSPERMS);
 }
 
 /// The write lock of the file about to be replaced. One that nobody can read has no writers to keep out.
@@ -70,12 +101,13 @@ void realizarBackup(Banco& banco, const QString& destino) {
     if (banco.substituido())
         throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
     copiar(origem, destino);
+    sincronizarPastaDe(destino);
 }
 
 void restaurarBackup(const QString& origem, const QString& caminho, const QString& senha) {
     // Other instances may reach the file by another path, so a link is followed, not replaced.
-    const QFileInfo atual(QFile::exists(caminho) ? QFileInfo(caminho).canonicalFilePath() : caminho);
-    const QString destino = atual.absoluteFilePath();
+    const QString destino = real(caminho);
+    const QFileInfo atual(destino);
     const QTemporaryDir pasta(atual.absoluteDir().filePath(".restaurando-XXXXXX"));
     if (!pasta.isValid())
         throw Falha("Não foi possível gravar na pasta " + atual.absolutePath() + ": " + pasta.errorString());
@@ -88,17 +120,21 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
         Banco copia(provisorio, senha);
         conferirBanco(copia);
     }
-    if (atual.exists())
-        QFile::setPermissions(provisorio, atual.permissions());
+    herdarAcesso(destino, provisorio);
 
     const Trava trava(destino, senha);
     // A journal left by the old file would be played back into the new one.
-    QFile::remove(destino + "-journal");
+    if (QFile diario(destino + "-journal"); diario.exists()) {
+        if (!diario.remove())
+            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + diario.errorString());
+        sincronizarPastaDe(destino);
+    }
     std::error_code falha;
     std::filesystem::rename(nativo(provisorio), nativo(destino), falha);
     if (falha)
         throw Falha("Não foi possível substituir o arquivo " + destino + ": " +
                     QString::fromStdString(falha.message()));
+    sincronizarPastaDe(destino);
 }
 
 } // namespace orvalis

@@ -2,9 +2,11 @@
 
 #include "store/banco_ilegivel.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace orvalis {
 namespace {
@@ -43,6 +45,15 @@ std::pair<quint64, quint64> identificar(const QString& caminho) {
     if (::stat(QFile::encodeName(caminho).constData(), &estado) != 0)
         return {};
     return {estado.st_dev, estado.st_ino};
+}
+
+/// The engine's own wait asks for the lock so seldom that an instance which writes without pause starves the others.
+int insistir(void* milissegundos, int tentativa) {
+    thread_local QDeadlineTimer prazo;
+    if (tentativa == 0)
+        prazo.setRemainingTime(reinterpret_cast<intptr_t>(milissegundos));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !prazo.hasExpired();
 }
 
 } // namespace
@@ -122,7 +133,9 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
     if (inteiro("SELECT count(*) FROM sqlite_master") == 0 && modo == Modo::Existente)
         throw BancoIlegivel("O arquivo do banco de dados está vazio.");
     // Decrypting is most of the cost of a query, so the cache may grow to hold a very large book (256 MiB).
-    comando("PRAGMA synchronous = FULL; PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY");
+    comando("PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY");
+    // FULL leaves the journal's removal unsynced, and a journal that returns after a power cut undoes the last save.
+    comando("PRAGMA synchronous = EXTRA");
 }
 
 bool Banco::substituido() const {
@@ -130,7 +143,7 @@ bool Banco::substituido() const {
 }
 
 void Banco::definirEspera(std::chrono::milliseconds espera) {
-    sqlite3_busy_timeout(conexao_.get(), static_cast<int>(espera.count()));
+    sqlite3_busy_handler(conexao_.get(), insistir, reinterpret_cast<void*>(static_cast<intptr_t>(espera.count())));
 }
 
 void Banco::comando(const char* sql) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <future>
 #include <thread>
+#include <unistd.h>
 
 namespace orvalis {
 namespace {
@@ -88,10 +89,35 @@ TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {
     EXPECT_THAT(despesas(), ElementsAre("Segunda"));
 }
 
+TEST_F(Backup, AJournalOfTheLostFileIsNotPlayedIntoTheRestoredOne) {
+    lancar(kPagar, {.descricao = "Perdida"});
+    comecar();
+    const QString diario = ctx.pastas.bancoLocal() + "-journal";
+    QByteArray interrompido;
+    {
+        // A cache this small spills in mid-transaction, which completes the journal as a crash would leave it.
+        Banco outraInstancia(ctx.pastas.bancoLocal(), ctx.conexao.senha());
+        outraInstancia.textos("PRAGMA cache_size = 1");
+        const Transacao escrita(outraInstancia);
+        outraInstancia.executar("UPDATE pagar SET informacoes = hex(zeroblob(200000))");
+        interrompido = lerArquivo(diario);
+    }
+    ASSERT_TRUE(interrompido.startsWith("\xD9\xD5"));
+    QFile::remove(ctx.pastas.bancoLocal());
+    gravarArquivo(diario, interrompido);
+
+    restaurar(outroLivro("copia", "Restaurada"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+}
+
 TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {
     const QString rede = outroLivro("rede.orvbd", "Da rede");
     const auto doGrupo = QFile::permissions(rede) | QFile::WriteGroup;
     QFile::setPermissions(rede, doGrupo);
+    // Only the superuser can hand the file to any group.
+    const gid_t grupo = geteuid() == 0 ? 4242 : getegid();
+    ASSERT_EQ(chown(qPrintable(rede), geteuid(), grupo), 0);
     QFile::link(rede, caminho("atalho"));
     usarEmRede(caminho("atalho"));
     comecar();
@@ -105,6 +131,7 @@ TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {
     EXPECT_THAT(despesas(), ElementsAre("Antiga"));
     EXPECT_THROW(outraInstancia.executar("DELETE FROM pagar"), Falha);
     EXPECT_EQ(QFile::permissions(rede), doGrupo);
+    EXPECT_EQ(QFileInfo(rede).groupId(), grupo);
     EXPECT_EQ(contarRegistros(*std::make_unique<Banco>(ctx.pastas.bancoLocal(), ctx.conexao.senha()), Tabela::Pagar),
               0);
 }
