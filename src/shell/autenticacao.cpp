@@ -23,6 +23,13 @@ public:
 
 } // namespace
 
+bool dispensaLogin(Contexto& ctx) {
+    bool dispensa = false;
+    if (ctx.ConectarBanco())
+        ctx.tentar(nullptr, [&] { dispensa = lerExigirLogin(ctx.banco()) == "0"; });
+    return dispensa;
+}
+
 QLineEdit* caixaDeSenhaDoUsuario() {
     QLineEdit* caixa = caixaDeTexto("txtsenha");
     caixa->setEchoMode(QLineEdit::Password);
@@ -57,7 +64,11 @@ bool Autenticacao::conferir() {
     // Connecting again would fall back to the local book, whose users are not the ones being asked for.
     if (!ctx.conexao.aberta())
         throw Falha("O banco de dados não está aberto, reinicie o software.");
-    if (lerUsuarios(ctx.banco()).empty()) {
+    // Not ctx.banco(): no key is held here, so a file that another instance restored meanwhile is no failure.
+    if (!ctx.ConectarBanco())
+        return false;
+    Banco& banco = ctx.conexao.banco();
+    if (lerUsuarios(banco).empty()) {
         avisar("Login", "Não há nenhum usuário cadastrado, o software será iniciado para adicionar um usuário clique "
                         "no menu principal, gerenciador de login e depois em configurar usuários.");
         return true;
@@ -68,7 +79,7 @@ bool Autenticacao::conferir() {
         avisar("Login", "Digite o nome de usuário e ou a senha!");
         return false;
     }
-    if (temCaractereRecusado(nome + senha) || VerificarUsuario(ctx.banco(), nome, senha) != Credencial::Aceita) {
+    if (temCaractereRecusado(nome + senha) || VerificarUsuario(banco, nome, senha) != Credencial::Aceita) {
         erro("Login", "Usuário e ou senha inválido, por favor verifique os dados digitados!");
         return false;
     }

@@ -30,6 +30,9 @@ private:
     QLineEdit* txtsenha_;
 };
 
+/// A book that cannot be read never counts as one that asks for no login.
+bool dispensaLogin(Contexto& ctx);
+
 /// Shows every character as "#".
 QLineEdit* caixaDeSenhaDoUsuario();
 

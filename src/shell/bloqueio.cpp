@@ -2,6 +2,9 @@
 
 #include "shell/autenticacao.h"
 
+#include <QApplication>
+#include <QTimer>
+
 namespace orvalis {
 namespace {
 
@@ -11,7 +14,7 @@ constexpr TextosDaAutenticacao kTextos{
 
 class Bloqueio : public Autenticacao {
 public:
-    explicit Bloqueio(Contexto& ctx) : Autenticacao(ctx, kTextos, {.twips = {6396, 4100}}) { ctx.ConectarBanco(); }
+    explicit Bloqueio(Contexto& ctx) : Autenticacao(ctx, kTextos, {.twips = {6396, 4100}}) {}
 
     void bloquear() {
         for (Janela* janela : ctx.janelas().todas()) {
@@ -21,10 +24,23 @@ public:
             }
         }
         mostrar();
+        qApp->installEventFilter(this);
     }
 
 private:
+    /// An action that was under way when the program locked itself may still open its window.
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && alvo != this && dynamic_cast<Janela*>(alvo)) {
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    bloquear();
+            });
+        }
+        return false;
+    }
+
     void liberar() override {
+        qApp->removeEventFilter(this);
         hide();
         // By name, since a window may have closed itself meanwhile.
         for (const QString& nome : std::exchange(escondidas_, {})) {
@@ -40,6 +56,8 @@ private:
 
 void bloquearSoftware(Contexto& ctx) {
     ctx.janelas().obter<Bloqueio>("frmloginsoft").bloquear();
+    // Only now, so that no record stays on the screen during the retries.
+    ctx.ConectarBanco();
 }
 
 } // namespace orvalis

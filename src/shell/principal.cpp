@@ -2,6 +2,8 @@
 
 #include "lists/lists.h"
 #include "shell/alerta.h"
+#include "shell/autenticacao.h"
+#include "shell/bloqueio.h"
 #include "shell/comandos.h"
 #include "shell/configuracoes_do_software.h"
 #include "shell/dica.h"
@@ -10,6 +12,7 @@
 #include "store/usuarios.h"
 #include "widgets/controles.h"
 #include "widgets/fundo.h"
+#include "widgets/progresso.h"
 
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -48,12 +51,13 @@ bool alcancavel(Conexao& conexao) {
 Principal::Principal(Contexto& ctx)
     : Janela(ctx, kProduto, {{18000, 9900}, Moldura::Maximizada}),
       abas_(new Abas(ctx, [this] { mostrarConfiguracoes(); })), pagina_(new QStackedLayout),
-      statusbar_(nomeado(new xp::TarvikXpSB, "statusbar")) {
+      statusbar_(nomeado(new xp::TarvikXpSB, "statusbar")), livro_(ctx.conexao.caminho()) {
     AjustarTela();
     aplicarFundo(*this, ctx.pastas);
     statusbar_->setCaption("Seja bem vindo ao software   -   " + dataLonga(ctx.hoje()));
     marcarOpcoes();
     cobrirListas(!item("mnuexibirprincipal")->isChecked());
+    ao(&ctx.avisos, &Avisos::bancoTrocado, [this] { aoTrocarBanco(); });
 }
 
 void Principal::AjustarTela() {
@@ -105,7 +109,9 @@ void Principal::VerificarDica() {
 
 void Principal::changeEvent(QEvent* evento) {
     Janela::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && ctx.janelas().principal() == this)
+    // Reconnecting under a running job would let it finish on the old file and show its rows as the new one's.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && ctx.janelas().principal() == this &&
+        !Progresso::emCurso(ctx))
         tentar([this] { aoAtivar(); });
 }
 
@@ -120,6 +126,12 @@ void Principal::aoAtivar() {
         // The tick stays as it was.
     }
     abas_->CarregarConfigSoft();
+}
+
+/// Being let into the shared book opens no other: after the fall-back, the local one asks for its own login.
+void Principal::aoTrocarBanco() {
+    if (std::exchange(livro_, ctx.conexao.caminho()) != ctx.conexao.caminho() && !dispensaLogin(ctx))
+        bloquearSoftware(ctx);
 }
 
 void Principal::aoFechar() {

@@ -39,6 +39,7 @@ private:
     void carregarListas();
     void VerificarDica();
     void aoAtivar();
+    void aoTrocarBanco();
     void marcarOpcoes();
     void marcarLogin(Banco& banco);
     QAction* item(const QString& nome) const { return findChild<QAction*>(nome); }
@@ -47,6 +48,8 @@ private:
     Abas* abas_;
     QStackedLayout* pagina_;
     xp::TarvikXpSB* statusbar_;
+    /// The path of the book that the user was let into.
+    QString livro_;
 };
 
 void abrirPrincipal(Contexto& ctx);

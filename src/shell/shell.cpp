@@ -2,7 +2,6 @@
 
 #include "shell/autenticacao.h"
 #include "shell/principal.h"
-#include "store/usuarios.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,14 +25,6 @@ private:
         abrirPrincipal(ctx);
     }
 };
-
-/// A book that cannot be read never counts as one that asks for no login.
-bool dispensaLogin(Contexto& ctx) {
-    bool dispensa = false;
-    if (ctx.ConectarBanco())
-        ctx.tentar(nullptr, [&] { dispensa = lerExigirLogin(ctx.banco()) == "0"; });
-    return dispensa;
-}
 
 } // namespace
 

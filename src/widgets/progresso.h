@@ -34,6 +34,9 @@ public:
     explicit Progresso(Contexto& ctx, TextosDoProgresso textos = {});
     ~Progresso();
 
+    /// Whether a job is showing its window. Events run between its steps, in the middle of a query or a transaction.
+    static bool emCurso(Contexto& ctx) { return !ctx.janelas().progresso_.isNull(); }
+
     /// A step outside the range leaves the bar as it is.
     void avancar(qint64 feito, qint64 total);
     Andamento andamento() {

@@ -1,4 +1,5 @@
 #include "programa.h"
+#include "store/backup.h"
 #include "store/usuarios.h"
 #include "widgets/tema.h"
 
@@ -92,6 +93,38 @@ TEST_F(Login, AnUnreachableSharedBookIsNotSwappedForTheLocalOne) {
     clicar("cmdentrar");
     esperarErro();
     EXPECT_FALSE(aberta("frmprincipal"));
+}
+
+TEST_F(Login, TheLocalBookAsksForItsOwnLoginWhenTheSharedOneIsLost) {
+    inserirUsuario(banco(), "Ana", "1234");
+    gravarExigirLogin(banco(), true);
+    lancar(kPagar, {.descricao = "Local"});
+    usarEmRede(outroLivro("rede.orvbd", "Da rede"));
+    comecar();
+    QFile::remove(caminho("rede.orvbd"));
+    EXPECT_FALSE(ctx.ConectarBanco());
+    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+
+    // This command reaches the local book first, and goes on to open its window.
+    menu("mnuconflogin");
+    EXPECT_FALSE(aberta("frmprincipal") || aberta("frmgerenciarlogin"));
+    entrarComo("Ana", "1234");
+    EXPECT_TRUE(aberta("frmprincipal") && aberta("frmgerenciarlogin"));
+    EXPECT_THAT(despesas(), ElementsAre("Local"));
+}
+
+TEST_F(Login, ABookRestoredBehindTheLockIsOpenedByItsOwnUsers) {
+    inserirUsuario(banco(), "Ana", "1234");
+    const QString copia = outroLivro("copia", "Restaurada");
+    inserirUsuario(*std::make_unique<Banco>(copia, ctx.conexao.senha()), "Bia", "5678");
+    comecar();
+    menu("mnubloquearsoft");
+    restaurarBackup(copia, ctx.pastas.bancoLocal(), ctx.conexao.senha());
+    entrarComo("Ana", "1234");
+    EXPECT_EQ(mensagem(), kInvalido);
+    entrarComo("Bia", "5678");
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
 }
 
 TEST_F(Login, TheLockHidesEveryWindowUntilAUserSignsIn) {

@@ -1,4 +1,5 @@
 #include "programa.h"
+#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {
@@ -75,6 +76,20 @@ TEST_F(JanelaPrincipal, ClosingTheFailureBoxStartsNoNewRetries) {
         reativar();
     EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
     EXPECT_EQ(pausas, 19);
+}
+
+TEST_F(JanelaPrincipal, TheBookIsNotSwappedUnderARunningJob) {
+    lancar(kPagar, {.descricao = "Antiga"});
+    comecar();
+    ctx.esperaDoProgresso = {};
+    {
+        const Progresso trabalho(ctx);
+        gravarArquivo(ctx.pastas.bancoLocal(), lerArquivo(outroLivro("nova", "Nova")));
+        reativar();
+        EXPECT_THAT(despesas(), ElementsAre("Antiga"));
+    }
+    reativar();
+    EXPECT_THAT(despesas(), ElementsAre("Nova"));
 }
 
 TEST_F(JanelaPrincipal, HelpKeysOpenThePagesOfTheSite) {
