@@ -72,8 +72,7 @@ void Pagina::pintar(QPainter& pintor) const {
     }
 }
 
-void desenhar(const Documento& documento, QPagedPaintDevice& dispositivo, const Andamento& andamento, int primeira,
-              int ultima) {
+void desenhar(const Documento& documento, QPagedPaintDevice& dispositivo, const Andamento& andamento) {
     const auto conferir = [](bool certo) {
         if (!certo)
             throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, "A página não pôde ser enviada à impressora.");
@@ -90,12 +89,11 @@ void desenhar(const Documento& documento, QPagedPaintDevice& dispositivo, const 
     pintor.scale(dispositivo.logicalDpiX() / 1440.0, dispositivo.logicalDpiY() / 1440.0);
     if (!documento.exato)
         ajustarAosLimites(pintor, documento.papel.emTwips(), dispositivo.pageLayout());
-    ultima = std::min(ultima, documento.paginas - 1);
-    for (int pagina = primeira; pagina <= ultima; ++pagina) {
-        conferir(pagina == primeira || dispositivo.newPage());
+    for (int pagina = 0; pagina < documento.paginas; ++pagina) {
+        conferir(pagina == 0 || dispositivo.newPage());
         documento.pagina(pagina).pintar(pintor);
         if (andamento)
-            andamento(pagina - primeira + 1, ultima - primeira + 1);
+            andamento(pagina + 1, documento.paginas);
     }
     conferir(pintor.end());
 }

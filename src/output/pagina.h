@@ -80,8 +80,7 @@ public:
     Numero numero;
 };
 
-/// Draws the pages from `primeira` to `ultima` (all by default). The first failed page throws FalhaDeImpressao.
-void desenhar(const Documento& documento, QPagedPaintDevice& dispositivo, const Andamento& andamento = {},
-              int primeira = 0, int ultima = std::numeric_limits<int>::max());
+/// The first failed page throws FalhaDeImpressao.
+void desenhar(const Documento& documento, QPagedPaintDevice& dispositivo, const Andamento& andamento = {});
 
 } // namespace orvalis

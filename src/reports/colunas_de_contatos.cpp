@@ -1,6 +1,6 @@
 #include "reports/colunas_de_contatos.h"
 
-#include "core/ordenacao.h"
+#include "core/datas.h"
 
 namespace orvalis {
 
@@ -27,10 +27,6 @@ std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranc
             {"Celular/Nextel", 1640, texto(&Contato::cel)},
             {"E-mail", 2040, texto(&Contato::email)},
             {"Site", 2140, texto(&Contato::site)}};
-}
-
-void ordenarContatos(std::vector<Contato>& contatos, QString Contato::*coluna, Sentido sentido) {
-    ordenarPorTexto(contatos, coluna, sentido);
 }
 
 } // namespace orvalis

@@ -13,7 +13,4 @@ QString tipoDoContato(const Contato& contato);
 /// the code, the name, the kind and the date of birth ends in a blank.
 std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranco);
 
-/// Alphabetically by one column; ties keep their order.
-void ordenarContatos(std::vector<Contato>& contatos, QString Contato::*coluna, Sentido sentido = Sentido::Crescente);
-
 } // namespace orvalis

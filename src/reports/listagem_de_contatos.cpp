@@ -1,3 +1,4 @@
+#include "core/ordenacao.h"
 #include "reports/colunas_de_contatos.h"
 #include "reports/janela_de_relatorio.h"
 #include "reports/reports.h"
@@ -8,7 +9,7 @@ namespace orvalis {
 namespace {
 
 Grade gradeDaListagem(const Lado& lado, std::vector<Contato> contatos) {
-    ordenarContatos(contatos, &Contato::nome);
+    ordenarPorTexto(contatos, &Contato::nome, Sentido::Crescente);
     Grade grade = Grade::de(std::move(contatos), colunasDeContatos(lado, false));
     // The code is shown here, and a whole CNPJ and telephone numbers stay on one line. The printed page ends with
     // the address.

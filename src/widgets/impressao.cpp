@@ -1,13 +1,12 @@
 #include "widgets/impressao.h"
 
 #include "platform/arquivo.h"
+#include "widgets/impressora_do_sistema.h"
 #include "widgets/progresso.h"
 #include "widgets/visualizador.h"
 
 #include <QDir>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace orvalis {
 namespace {
@@ -26,31 +25,6 @@ void gravarPdf(Contexto& ctx, const Documento& documento) {
         pdf.setTitle(documento.titulo);
         desenhar(documento, pdf, progresso.andamento());
     });
-}
-
-/// False when the user cancels the dialog.
-bool enviarAImpressora(Contexto& ctx, QWidget* dono, const Documento& documento, bool escolher) {
-    // Without a printer QPrinter would quietly write a PDF somewhere; only its dialog may choose a file.
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (padrao.isNull() && !escolher) {
-        throw FalhaDeImpressao(FalhaDeImpressao::SemImpressora,
-                               "É necessário existir uma impressora instalada no Windows");
-    }
-    QPrinter impressora(padrao, QPrinter::HighResolution);
-    impressora.setDocName(documento.titulo);
-    impressora.setPageSize(QPageSize(documento.papel.tamanho));
-    impressora.setPageOrientation(documento.papel.orientacao);
-    impressora.setFullPage(true);
-    if (escolher && !ctx.dialogos->escolherImpressora(dono, impressora))
-        return false;
-
-    const bool trecho = impressora.printRange() == QPrinter::PageRange && impressora.fromPage() > 0;
-    Progresso progresso(ctx);
-    desenhar(documento, impressora, progresso.andamento(), trecho ? impressora.fromPage() - 1 : 0,
-             trecho ? impressora.toPage() - 1 : documento.paginas - 1);
-    if (impressora.printerState() == QPrinter::Error)
-        throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, "A impressora recusou o documento.");
-    return true;
 }
 
 void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escolher) {

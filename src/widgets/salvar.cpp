@@ -49,14 +49,18 @@ QProgressBar* barraDeProgresso() {
     return barra;
 }
 
+void recusarOProprioBanco(Contexto& ctx, const QString& caminho) {
+    if (QFileInfo(caminho) == QFileInfo(ctx.conexao.caminho()))
+        throw Falha("O arquivo escolhido é o próprio banco de dados.");
+}
+
 void salvarArquivo(Contexto& ctx, QWidget* dono, Formato formato, const PedidoDeArquivo& pedido,
                    const std::function<void(Saida&)>& escrever) {
     ctx.tentar(dono, [&] {
         const QString caminho = ctx.dialogos->arquivoParaSalvar(dono, pedido);
         if (caminho.isEmpty())
             return;
-        if (QFileInfo(caminho) == QFileInfo(ctx.conexao.caminho()))
-            throw Falha("O arquivo escolhido é o próprio banco de dados.");
+        recusarOProprioBanco(ctx, caminho);
         gravar(ctx, dono, caminho, formato, escrever);
         if (ctx.dialogos->perguntar(dono, "Visualizar",
                                     "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"))

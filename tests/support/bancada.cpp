@@ -82,6 +82,12 @@ QString DialogosPrevistos::arquivoParaAbrir(QWidget* dono, const PedidoDeArquivo
     return arquivoParaSalvar(dono, pedido);
 }
 
+bool DialogosPrevistos::escolherImpressora(QWidget*, QPrinter& impressora) {
+    if (naImpressora)
+        naImpressora(impressora);
+    return bool(naImpressora);
+}
+
 QString DialogosPrevistos::pedirTexto(QWidget*, const QString&, const QString&, const QString&) {
     return proxima(textos);
 }

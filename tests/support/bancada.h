@@ -21,12 +21,14 @@ public:
     QStringList textos;
     /// Runs while a message is up.
     std::function<void(const Mensagem&)> duranteAMensagem;
+    /// Makes the choices of the printer dialog; Cancel without it.
+    std::function<void(QPrinter&)> naImpressora;
 
     bool mostrar(QWidget* dono, const Mensagem& mensagem) override;
     QString arquivoParaSalvar(QWidget* dono, const PedidoDeArquivo& pedido) override;
     QString arquivoParaAbrir(QWidget* dono, const PedidoDeArquivo& pedido) override;
     QString pedirTexto(QWidget* dono, const QString& titulo, const QString& pergunta, const QString& inicial) override;
-    bool escolherImpressora(QWidget*, QPrinter&) override { return false; }
+    bool escolherImpressora(QWidget* dono, QPrinter& impressora) override;
 };
 
 /// A fresh installation in a temporary folder, with a real database file and the clock stopped on Tuesday,

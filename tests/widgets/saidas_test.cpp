@@ -1,9 +1,12 @@
 #include "platform/arquivo.h"
 #include "support/teste.h"
 #include "widgets/impressao.h"
+#include "widgets/impressora_do_sistema.h"
 #include "widgets/salvar.h"
 
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -21,6 +24,22 @@ protected:
     void salvarLinhas(int linhas) {
         dialogos.arquivos << arquivo;
         salvarArquivo(ctx, nullptr, Formato::Texto, {}, [&](Saida& saida) { saida.tabela(listaDe(linhas).Grid); });
+    }
+    /// A list of four pages, through the printer dialog.
+    bool imprimirEmArquivo(const std::function<void(QPrinter&)>& escolher = [](QPrinter&) {}) {
+        dialogos.naImpressora = [this, escolher](QPrinter& impressora) {
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(arquivo);
+            escolher(impressora);
+        };
+        const Documento documento = paginar(listaDe(100), ctx.relogio.agora());
+        return ctx.tentar(nullptr, [&] { enviarAImpressora(ctx, nullptr, documento, true); });
+    }
+    static QString lerPdf(const QStringList& argumentos) {
+        QProcess leitor;
+        leitor.start("pdftotext", argumentos + QStringList{"-"});
+        EXPECT_TRUE(leitor.waitForFinished());
+        return leitor.readAll();
     }
 
     QString arquivo = caminho("lista");
@@ -43,13 +62,17 @@ TEST_F(Saidas, AFileThatCannotBeWrittenWholeStaysAsItWas) {
     setrlimit(RLIMIT_FSIZE, &cheio);
     salvarLinhas(50);
     salvarLinhas(40000);
+    imprimirEmArquivo();
     setrlimit(RLIMIT_FSIZE, &limite);
+    esperarErro();
     esperarErro();
     esperarErro();
     EXPECT_EQ(lerArquivo(arquivo), "antigo");
 
     arquivo = ctx.pastas.bancoLocal();
     salvarLinhas(1);
+    esperarErro();
+    imprimirEmArquivo();
     esperarErro();
 }
 
@@ -63,11 +86,33 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     EXPECT_TRUE(impressos.isEmpty());
 
     clicar("cmdimprimir");
-    QProcess leitor;
-    leitor.start("pdftotext", {"-bbox", ctx.pastas.impressao + "/0001.pdf", "-"});
-    ASSERT_TRUE(leitor.waitForFinished());
-    EXPECT_THAT(QString(leitor.readAll()),
+    EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
+}
+
+TEST_F(Saidas, ThePrinterDialogChoosesThePagesOfAFile) {
+    const auto trecho = [](int primeira, int ultima, int copias = 1, bool inversa = false) {
+        return [=](QPrinter& impressora) {
+            impressora.setPrintRange(QPrinter::PageRange);
+            impressora.setFromTo(primeira, ultima);
+            impressora.setCopyCount(copias);
+            impressora.setPageOrder(inversa ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        };
+    };
+    const std::pair<std::function<void(QPrinter&)>, QString> casos[] = {
+        {[](QPrinter&) {}, "1234"}, {trecho(2, 3), "23"}, {trecho(3, 9), "34"}, {trecho(1, 2, 2, true), "2121"}};
+    const QRegularExpression rodape("Página atual: (\\d) de 4");
+    for (const auto& [escolher, esperadas] : casos) {
+        EXPECT_TRUE(imprimirEmArquivo(escolher));
+        QString paginas;
+        for (const auto& achado : rodape.globalMatch(lerPdf({arquivo})))
+            paginas += achado.captured(1);
+        EXPECT_EQ(paginas, esperadas);
+    }
+    EXPECT_THAT(lerPdf({"-bbox", arquivo}), Contem("<page width=\"842"));
+
+    EXPECT_FALSE(imprimirEmArquivo(trecho(5, 9)));
+    EXPECT_THAT(mensagem().texto, Contem("não tem as páginas pedidas"));
 }
 
 TEST_F(Saidas, AFailedPrintIsReportedOnce) {
