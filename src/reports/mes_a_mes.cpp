@@ -15,6 +15,11 @@ namespace orvalis {
 namespace {
 
 constexpr int kColunaDoValor = 6;
+constexpr const char* kEstiloDasAbas =
+    "QTabBar::tab { background: #E5E5E5; color: #909090; border: 1px solid #909090; border-bottom: none;"
+    " margin-right: -1px; padding: 5px 8px; }"
+    "QTabBar::tab:last { margin-right: 0; }"
+    "QTabBar::tab:selected { background: #F8F8F8; color: #506DA7; font-weight: bold; }";
 
 /// What tells the two windows apart.
 struct Base {
@@ -62,12 +67,14 @@ QString nomeDaAba(int mes) {
 
 class JanelaMesAMes : public Janela {
 public:
-    JanelaMesAMes(Contexto& ctx, const Base& base) : Janela(ctx, base.legendaInicial, {{19200, 7800}}), base_(base) {
+    JanelaMesAMes(Contexto& ctx, const Base& base) : Janela(ctx, base.legendaInicial, {{19800, 7800}}), base_(base) {
         // The tabs have no pages of their own: one list under them shows the month.
         for (int mes = 1; mes <= 12; ++mes)
             meses_->addTab(new QWidget, nomeDaAba(mes));
         meses_->setDocumentMode(true);
         meses_->tabBar()->setExpanding(true);
+        meses_->tabBar()->setDrawBase(false);
+        meses_->tabBar()->setStyleSheet(kEstiloDasAbas);
         meses_->setFixedHeight(meses_->tabBar()->sizeHint().height());
         QVBoxLayout* abas = pilha({meses_, estica(lstlista_)});
         abas->setSpacing(0);
@@ -100,6 +107,7 @@ private:
         setWindowTitle(visao.legenda);
         lblest_->setText(visao.totais);
         lstlista_->mostrar(visao.grade);
+        lstlista_->scrollToTop();
         alargarSePreciso(*lstlista_, kColunaDoValor);
         marcarAba();
     }

@@ -26,6 +26,8 @@ public:
         setWindowTitle(lblmes_->text());
         lstmes_->mostrar(gradeDosVencimentos(std::move(doMes)));
         lstdia_->mostrar(gradeDosVencimentos(std::move(doDia)));
+        lstmes_->scrollToTop();
+        lstdia_->scrollToTop();
         mostrar();
     }
 
