@@ -2,7 +2,9 @@
 
 #include "widgets/tema.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -49,6 +51,32 @@ std::optional<int> ListaPrincipal::linhaAtual() {
     scrollTo(currentIndex());
     horizontalScrollBar()->setValue(deLado);
     return linhaSelecionada();
+}
+
+QItemSelectionModel::SelectionFlags ListaPrincipal::selectionCommand(const QModelIndex& indice,
+                                                                     const QEvent* evento) const {
+    // A click below the rows leaves in sight the row that the popup will act on.
+    return indice.isValid() ? Lista::selectionCommand(indice, evento) : QItemSelectionModel::NoUpdate;
+}
+
+void ListaPrincipal::contextMenuEvent(QContextMenuEvent* evento) {
+    // The mouse's comes with the press: a popup opened then could take the release as the choice of an item.
+    if (evento->reason() != QContextMenuEvent::Mouse)
+        Lista::contextMenuEvent(evento);
+}
+
+void ListaPrincipal::mouseReleaseEvent(QMouseEvent* evento) {
+    Lista::mouseReleaseEvent(evento);
+    if (evento->button() == Qt::RightButton && evento->buttons() == Qt::NoButton)
+        emit menuPedido(evento->globalPosition().toPoint());
+}
+
+void ListaPrincipal::mouseDoubleClickEvent(QMouseEvent* evento) {
+    // Qt would activate the row for any button.
+    if (evento->button() == Qt::LeftButton)
+        Lista::mouseDoubleClickEvent(evento);
+    else
+        mousePressEvent(evento);
 }
 
 void ListaPrincipal::paintEvent(QPaintEvent* evento) {

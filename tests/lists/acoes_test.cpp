@@ -3,7 +3,6 @@
 #include "store/esquema.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <filesystem>
@@ -224,8 +223,17 @@ TEST_F(Acoes, ASaveShowsItsTabOnlyWhileTheRecordsAreOnDisplay) {
 TEST_F(Acoes, ARightClickPicksTheRowAndOpensThePopupOfItsList) {
     povoar();
     irPara("Receitas");
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, centroDaLinha("lstreceber", 1), {200, 200});
-    QCoreApplication::sendEvent(lista("lstreceber")->viewport(), &clique);
+    // Through the window, which is what makes a context menu event of the press.
+    QWidget* linhas = lista("lstreceber")->viewport();
+    QWindow* janela = linhas->window()->windowHandle();
+    const QPoint onde = linhas->mapTo(linhas->window(), centroDaLinha("lstreceber", 1));
+    QTest::mousePress(janela, Qt::RightButton, {}, onde);
+    EXPECT_EQ(lista("lstreceber")->linhaSelecionada(), 1);
+    EXPECT_FALSE(achar("popreceber")->isVisible());
+    QTest::mouseRelease(janela, Qt::RightButton, {}, onde);
+    EXPECT_TRUE(achar("popreceber")->isVisible());
+    achar("popreceber")->close();
+    QTest::mouseClick(janela, Qt::RightButton, {}, onde + QPoint(0, 100));
     EXPECT_EQ(lista("lstreceber")->linhaSelecionada(), 1);
     EXPECT_TRUE(achar("popreceber")->isVisible());
     achar("popreceber")->close();
