@@ -20,6 +20,8 @@ namespace {
 using Abridor = void (*)(Contexto&);
 using Itens = std::vector<Comando>;
 
+constexpr const char* kDefinirOrdem = "Definir ordem";
+
 template <class Funcao, class... Argumentos>
 Comando abre(const QString& texto, Funcao abridor, Contexto& ctx, Argumentos... argumentos) {
     return {texto, [=, &ctx] { abridor(ctx, argumentos...); }};
@@ -50,9 +52,28 @@ Comando configuracoes(const QString& texto, const std::function<void()>& abrirCo
     return {.texto = texto, .acao = abrirConfiguracoes, .icone = "configure"};
 }
 
+/// The direction is one setting, which another popup or the settings window may have changed since.
+void desmarcarSentidoAntigo(const Contexto& ctx, const QMenu& sentidos) {
+    sentidos.actions().at(ctx.sentidoordem() == Sentido::Crescente ? 1 : 0)->setChecked(false);
+}
+
+/// In each submenu at most one item carries the check mark.
+void cuidarDasMarcas(Contexto& ctx, QMenu* menu) {
+    auto* grupo = new QActionGroup(menu);
+    for (QAction* item : menu->actions()) {
+        if (item->isCheckable())
+            grupo->addAction(item);
+        else if (item->menu())
+            cuidarDasMarcas(ctx, item->menu());
+    }
+    if (menu->title() == kDefinirOrdem)
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&ctx, menu] { desmarcarSentidoAntigo(ctx, *menu); });
+}
+
 QMenu* popup(Contexto& ctx, Aba& aba, const QString& nome, const QString& titulo, const Itens& itens) {
     QMenu* menu = menuDe(ctx, &aba, nome, itens);
     menu->setTitle(titulo);
+    cuidarDasMarcas(ctx, menu);
     return menu;
 }
 
@@ -120,27 +141,29 @@ Comando periodosDaLista(AbaDeLancamentos& aba, const QString& textoDoMes, const 
     return submenu("Visualizar dados", std::move(itens));
 }
 
-Comando semAcao(const QString& texto, const QStringList& textos) {
-    Itens itens;
-    for (const QString& item : textos)
-        itens.push_back({item});
-    return submenu(texto, std::move(itens));
-}
-
-/// This and the next set the order of the period views, reports and charts. The list keeps that of its own boxes.
-Comando sentidoDasVisoes(Contexto& ctx, Aba& aba, const QString& texto, const QString& ordem) {
-    const auto definir = [&ctx, &aba, ordem] {
-        ctx.config.salvar(chaves::Ordem, ordem);
-        aba.listar();
+/// This and the next set the order of the period views, reports and charts. The list keeps its own.
+Comando sentidoDasVisoes(Contexto& ctx, Aba& aba) {
+    const auto item = [&](const QString& texto, const QString& ordem) -> Comando {
+        const auto definir = [&ctx, &aba, ordem] {
+            ctx.config.salvar(chaves::Ordem, ordem);
+            aba.listar();
+        };
+        return {.texto = texto, .acao = definir, .marcavel = true};
     };
-    return {.texto = texto, .acao = definir, .marcavel = true};
+    return submenu(kDefinirOrdem, {item("Crescente", "ASC"), item("Decrescente", "DESC")});
 }
 
-Comando colunaDasVisoes(Contexto& ctx, Aba& aba, const QString& texto, Campo campo) {
-    return {texto, [&ctx, &aba, campo] {
-                ctx.ordembancario = campo;
-                aba.listar();
-            }};
+Comando colunaDasVisoes(Aba& aba, const QString& texto, Campo& ordem,
+                        std::initializer_list<std::pair<QString, Campo>> colunas) {
+    Itens itens;
+    for (const auto& coluna : colunas) {
+        const auto definir = [&aba, &ordem, campo = coluna.second] {
+            ordem = campo;
+            aba.listar();
+        };
+        itens.push_back({coluna.first, definir});
+    }
+    return submenu(texto, std::move(itens));
 }
 
 QString avisoDoPeriodo(Abrangencia abrangencia, QDate hoje) {
@@ -160,17 +183,6 @@ Comando periodoDosMovimentos(Contexto& ctx, AbaDeMovimentos& aba, const QString&
             ctx.dialogos->informar(&aba, "Aviso", avisoDoPeriodo(*aviso, ctx.hoje()));
     };
     return {.texto = texto, .acao = escolher, .marcavel = true};
-}
-
-/// In each submenu at most one item carries the check mark.
-void tornarExclusivos(QMenu* menu) {
-    for (const QAction* item : menu->actions()) {
-        if (!item->menu())
-            continue;
-        auto* grupo = new QActionGroup(menu);
-        for (QAction* opcao : item->menu()->actions())
-            grupo->addAction(opcao);
-    }
 }
 
 } // namespace
@@ -218,9 +230,16 @@ QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void
         estatisticas(ctx, estreceber, {estdiareceber, estmesreceber, estanoreceber},
                      {abre("Cliente", estcliente, ctx), abre("Centro de lucro", estcentrolucro, ctx)}),
         kSeparador,
-        submenu("Personalizar", {semAcao("Definir ordem", {"Crescente", "Decrescente"}),
-                                 semAcao("Organizador por", {"Data (Padrão)", "Descrição", "Documento", "Vencimento",
-                                                             "Cliente", "Conta origem", "Valor", "Estatus"}),
+        submenu("Personalizar", {sentidoDasVisoes(ctx, aba),
+                                 colunaDasVisoes(aba, "Organizador por", ctx.ordemreceber,
+                                                 {{"Data (Padrão)", Campo::Data},
+                                                  {"Descrição", Campo::Descricao},
+                                                  {"Documento", Campo::Documento},
+                                                  {"Vencimento", Campo::Vencimento},
+                                                  {"Cliente", Campo::Parte},
+                                                  {"Conta origem", Campo::Origem},
+                                                  {"Valor", Campo::Valor},
+                                                  {"Estatus", Campo::Estatus}}),
                                  periodosDaLista(aba, "Somente deste mês", "Somente deste ano")}),
         kSeparador,
         configuracoes("Configurações do software", abrirConfiguracoes),
@@ -238,14 +257,14 @@ QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, const std::function<voi
         comIcone(abre("Gráfico", abrirConfGrafico, ctx, Tabela::Bancario), "office-chart-bar"),
         comIcone(abre("Estatística", estmovimento, ctx), "view-statistics"),
         kSeparador,
-        submenu("Definir ordem",
-                {sentidoDasVisoes(ctx, aba, "Crescente", "ASC"), sentidoDasVisoes(ctx, aba, "Decrescente", "DESC")}),
-        submenu("Organizar dados por", {colunaDasVisoes(ctx, aba, "Data (Padrão)", Campo::Data),
-                                        colunaDasVisoes(ctx, aba, "Tipo de movimento", Campo::Movimento),
-                                        colunaDasVisoes(ctx, aba, "Conta origem", Campo::Origem),
-                                        colunaDasVisoes(ctx, aba, "Conta destino", Campo::Destino),
-                                        colunaDasVisoes(ctx, aba, "Valor", Campo::Valor),
-                                        colunaDasVisoes(ctx, aba, "Estatus", Campo::Estatus)}),
+        sentidoDasVisoes(ctx, aba),
+        colunaDasVisoes(aba, "Organizar dados por", ctx.ordembancario,
+                        {{"Data (Padrão)", Campo::Data},
+                         {"Tipo de movimento", Campo::Movimento},
+                         {"Conta origem", Campo::Origem},
+                         {"Conta destino", Campo::Destino},
+                         {"Valor", Campo::Valor},
+                         {"Estatus", Campo::Estatus}}),
         submenu("Visualizar dados",
                 {periodoDosMovimentos(ctx, aba, "Todos os dados (Padrão)", "0", "Todos os dados"),
                  periodoDosMovimentos(ctx, aba, "Somente deste ano", "2", "Apenas deste ano", Abrangencia::Ano),
@@ -253,9 +272,7 @@ QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, const std::function<voi
         kSeparador,
         configuracoes("Configurações", abrirConfiguracoes),
     };
-    QMenu* menu = popup(ctx, aba, "popmovimento", "Movimento", itens);
-    tornarExclusivos(menu);
-    return menu;
+    return popup(ctx, aba, "popmovimento", "Movimento", itens);
 }
 
 QMenu* popcaixa(Contexto& ctx, AbaDeContas& aba) {

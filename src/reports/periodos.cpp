@@ -80,10 +80,16 @@ constexpr PorPeriodo kSubtitulosDasVisoes{kSubtitulosDosRelatorios.dia,
 constexpr PorPeriodo kSomaDosMovimentos{"Total de movimento bancario: R$ ", "Total de movimento bancario: R$ ",
                                         "Total de movimento bancário: R$ "};
 
+Campo colunaDaOrdem(const Contexto& ctx, Tabela tabela) {
+    if (tabela == Tabela::Bancario)
+        return ctx.ordembancario;
+    return ladoDe(tabela).escolher(Campo::Data, ctx.ordemreceber);
+}
+
 Filtro filtroDoPeriodo(const Contexto& ctx, Tabela tabela, Abrangencia abrangencia, QDate hoje) {
     return Filtro(tabela)
         .entre(Periodo::de(abrangencia, hoje))
-        .ordenadoPor(tabela == Tabela::Bancario ? ctx.ordembancario : Campo::Data, ctx.sentidoordem());
+        .ordenadoPor(colunaDaOrdem(ctx, tabela), ctx.sentidoordem());
 }
 
 void relatorioDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia) {

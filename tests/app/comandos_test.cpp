@@ -44,6 +44,7 @@ protected:
         return {QString::number(secundarias().size()),
                 QString::number(dialogos.mensagens.size() + dialogos.pedidosDeArquivo.size()),
                 QString::number(abertos.size() + impressos.size()),
+                QString::number(int(ctx.ordemreceber)),
                 QString::number(int(ctx.ordembancario)),
                 lerArquivo(ctx.pastas.configuracao + "/orvalis.conf"),
                 sql("SELECT * FROM login_inicia").join("")};
@@ -69,7 +70,7 @@ void conferirAparencia(Janela& janela) {
 TEST_P(TodoOPrograma, EveryCommandDoesSomething) {
     escolher("xtab", "Caixa e banco");
     // They start another program, restate a default, or need a row to act on.
-    const QRegularExpression discretos(QString("Bloco de notas|Calculadora|Padrão|Personalizar >") +
+    const QRegularExpression discretos(QString("Bloco de notas|Calculadora|Padrão") +
                                        (GetParam() == Livro::Vazio ? "|> Efetuar Baixa|: Alterar|: Remover" : ""));
     for (const auto& [caminho, acao] : comandos()) {
         const QStringList antes = estado();

@@ -2,6 +2,8 @@
 #include "store/centros.h"
 #include "store/contatos.h"
 
+#include <QMenu>
+
 namespace orvalis {
 namespace {
 
@@ -73,6 +75,46 @@ TEST_F(Popups, TheOtherItemsOpenTheirWindows) {
     }
     acionar("popreceber", {"Configurações do software"});
     EXPECT_EQ(configuracoesAbertas, 1);
+}
+
+TEST_F(Popups, TheOrderItemsOfTheReceivablesOrderTheirReportsAlone) {
+    for (const Lado& lado : {kPagar, kReceber}) {
+        lancar(lado, {.valor = reais("1.000"), .descricao = "Água", .parte = "Zeca"});
+        lancar(lado, {.valor = reais("200"), .descricao = "Obra", .parte = "Bia"});
+    }
+    acionar("popreceber", {"Personalizar", "Definir ordem", "Decrescente"});
+    const std::pair<QString, QString> casos[] = {{"Valor", "Zeca Bia Ana"},
+                                                 {"Descrição", "Bia Ana Zeca"},
+                                                 {"Data (Padrão)", "Ana Zeca Bia"},
+                                                 {"Cliente", "Zeca Bia Ana"}};
+    for (const auto& [item, clientes] : casos) {
+        acionar("popreceber", {"Personalizar", "Organizador por", item});
+        acionar("popreceber", {"Relatório", "Do mês"});
+        EXPECT_EQ(coluna("frmrelatorio/lstreceber", 3).join(' '), clientes);
+    }
+    EXPECT_EQ(codigos("lstreceber"), "1 2 3");
+    acionar("poppagar", {"Relatório", "Do mês"});
+    EXPECT_EQ(coluna("frmrelatorio/lstpagar", 3).join(' '), "Ana Zeca Bia");
+}
+
+TEST_F(Popups, ADirectionLosesItsMarkWhenTheOtherPopupChangesIt) {
+    acionar("popreceber", {"Personalizar", "Definir ordem", "Decrescente"});
+    const auto submenus = achar("abas")->findChildren<QMenu*>();
+    const auto marcados = [&] {
+        QStringList textos;
+        for (QMenu* menu : submenus) {
+            menu->popup({});
+            for (const QAction* item : menu->actions()) {
+                if (item->isChecked())
+                    textos << item->text();
+            }
+            menu->close();
+        }
+        return textos;
+    };
+    EXPECT_EQ(marcados(), QStringList{"Decrescente"});
+    acionar("popmovimento", {"Definir ordem", "Crescente"});
+    EXPECT_EQ(marcados(), QStringList{"Crescente"});
 }
 
 TEST_F(Popups, TheButtonsOfATabRepeatItsItems) {
