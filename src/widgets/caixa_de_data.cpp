@@ -1,5 +1,6 @@
 #include "widgets/caixa_de_data.h"
 
+#include "widgets/composicao.h"
 #include "widgets/tema.h"
 
 #include <QCalendarWidget>
@@ -12,6 +13,7 @@ namespace orvalis {
 CaixaDeData::CaixaDeData(const QString& nome, const Relogio& relogio) : relogio_(relogio) {
     setObjectName(nome);
     setPlaceholderText("dd/mm/aaaa");
+    tratarComposicaoComoTecla(this);
     QAction* calendario = addAction(icone("view-calendar"), TrailingPosition);
     calendario->setToolTip("Calendário");
     connect(calendario, &QAction::triggered, this, &CaixaDeData::abrirCalendario);
@@ -56,6 +58,8 @@ void CaixaDeData::focusOutEvent(QFocusEvent* evento) {
 void CaixaDeData::abrirCalendario() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a margin the calendar covers the menu's border, and melts into the white window.
+    menu->setContentsMargins(3, 3, 3, 3);
     auto* calendario = new QCalendarWidget;
     calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendario->setSelectedDate(data().value_or(relogio_.agora().date()));

@@ -1,5 +1,7 @@
 #include "widgets/caixa_de_valor.h"
 
+#include "widgets/composicao.h"
+
 #include <QKeyEvent>
 
 namespace orvalis {
@@ -14,6 +16,7 @@ bool deRelance(const QFocusEvent* evento) {
 
 CaixaDeValor::CaixaDeValor(const QString& nome, QString prefixo) : prefixo_(std::move(prefixo)) {
     setObjectName(nome);
+    tratarComposicaoComoTecla(this);
 }
 
 bool CaixaDeValor::aceita(QChar letra) const {
@@ -34,8 +37,12 @@ void CaixaDeValor::keyPressEvent(QKeyEvent* tecla) {
 }
 
 void CaixaDeValor::focusInEvent(QFocusEvent* evento) {
-    if (const auto lido = Dinheiro::lerTexto(text()); lido && !(deRelance(evento) && isModified()))
+    const auto lido = Dinheiro::lerTexto(text());
+    if (lido && lido->texto() != text() && !(deRelance(evento) && isModified())) {
         setText(lido->texto());
+        // With the caret left after the two decimals, every digit would be refused.
+        selectAll();
+    }
     QLineEdit::focusInEvent(evento);
 }
 

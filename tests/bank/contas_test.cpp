@@ -66,7 +66,7 @@ TEST_F(Contas, OnlyAChangedBalanceBecomesTheOpeningOne) {
         EXPECT_EQ(texto("txtvalorini"), "R$ 100,00");
         fotografar("frmeditarbanco");
         if (*caso.digitado)
-            digitar("txtvalor", caso.digitado);
+            teclar(caso.digitado);
         teclar("\ndepois\n");
         EXPECT_EQ(foco(), "txtvalor");
         teclar(Qt::Key_E, Qt::AltModifier);

@@ -3,6 +3,8 @@
 #include "widgets/controles.h"
 
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
+#include <QMenu>
 
 namespace orvalis {
 namespace {
@@ -94,6 +96,32 @@ TEST_F(Campos, TypeAheadTakesTheFirstMatchAndCanBeErased) {
     EXPECT_EQ(texto("nome"), "banco Rx");
     digitar("nome", "á");
     EXPECT_EQ(texto("nome"), "Água");
+}
+
+TEST_F(Campos, ComposedLettersAreCompletedOrFilteredLikeTypedOnes) {
+    const char* const casos[][4] = {
+        {"nome", "", "á", "Água"}, {"nome", "b", "ã", "Bã"},  {"valor", "1", "ã", "1"},
+        {"valor", "1", "2", "12"}, {"data", "05", "é", "05"}, {"data", "05", "0", "05/0"},
+    };
+    for (const auto& [campo, teclas, composta, mostrado] : casos) {
+        digitar(campo, teclas);
+        QInputMethodEvent evento;
+        evento.setCommitString(composta);
+        QCoreApplication::sendEvent(achar(campo), &evento);
+        EXPECT_EQ(texto(campo), mostrado) << campo << ' ' << composta;
+    }
+}
+
+TEST_F(Campos, AnAmountStaysSelectedForItsContextMenu) {
+    auto* valor = achar<CaixaDeValor>("valor");
+    valor->definirValor(reais("12,34"));
+    focar("nome");
+    teclar("\t");
+    QMenu menu(valor);
+    menu.addAction("Copiar");
+    menu.popup({});
+    menu.close();
+    EXPECT_EQ(valor->selectedText(), "12,34");
 }
 
 TEST_F(Campos, PickOnlyBoxIgnoresTypingAndKeepsAForeignText) {
