@@ -9,7 +9,7 @@ namespace {
 Grade listaDe(const std::vector<Saldo>& saldos) {
     return Grade::de(
         saldos, std::vector<ColunaDe<Saldo>>{
-                    {"Banco/Caixa", 2100, [](const Saldo& s) { return s.conta.nome; }},
+                    {"Banco/Caixa", 2900, [](const Saldo& s) { return s.conta.nome; }},
                     {"Saldo(no período)", 1950, [](const Saldo& s) { return s.atual().emReais(); }, Qt::AlignRight},
                     {"Informações", 2100, [](const Saldo& s) { return s.conta.informacoes; }},
                     {"Saldo(Inicial)", 1650, [](const Saldo& s) { return s.conta.saldo.emReais(); }, Qt::AlignRight}});

@@ -15,7 +15,7 @@ namespace {
 
 class JanelaDoBalanco : public Janela {
 public:
-    explicit JanelaDoBalanco(Contexto& ctx) : Janela(ctx, Balanco::kTitulo, {{12600, 7800}}) {
+    explicit JanelaDoBalanco(Contexto& ctx) : Janela(ctx, Balanco::kTitulo, {{14100, 7800}}) {
         QPushButton* cmdimprimir = botaoImprimir("Imprimir Estatísticas");
         QPushButton* cmdhtml = botaoHtml();
         QPushButton* cmdtxt = botaoTxt();

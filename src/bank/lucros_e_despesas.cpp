@@ -14,7 +14,7 @@
 namespace orvalis {
 namespace {
 
-constexpr double kLarguraDaColuna = 1900;
+constexpr double kLarguraDaColuna = 2350;
 constexpr int kLarguraDaEscolha = 290;
 
 Dinheiro resultado(const Saldo& saldo) {
@@ -84,7 +84,7 @@ private:
 
 class LucrosEDespesas : public Janela {
 public:
-    explicit LucrosEDespesas(Contexto& ctx) : Janela(ctx, "Relação de lucros x despesas", {{13200, 6400}}) {
+    explicit LucrosEDespesas(Contexto& ctx) : Janela(ctx, "Relação de lucros x despesas", {{15200, 6400}}) {
         QTabWidget* abas = nomeado(new QTabWidget, "XTab1");
         abas->addTab(abaGeral(), "Relação Geral");
         abas->addTab(abaDoDia(), "Por dia");

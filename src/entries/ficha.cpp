@@ -62,8 +62,11 @@ QPushButton* FichaDeLancamento::botaoDeCadastro(const char* nome, std::function<
     // The typist comes back from the register to the field that was left.
     mais->setFocusPolicy(Qt::NoFocus);
     aoClicar(mais, [this, abrir] {
-        // Otherwise the register would open behind this window.
-        ficarPorCima(false);
+        // Otherwise the register would open behind this window, or behind its twin.
+        for (Janela* janela : ctx.janelas().todas()) {
+            if (auto* ficha = dynamic_cast<FichaDeLancamento*>(janela))
+                ficha->ficarPorCima(false);
+        }
         abrir();
     });
     return mais;
