@@ -62,20 +62,21 @@ QPushButton* FichaDeLancamento::botaoDeCadastro(const char* nome, std::function<
     // The typist comes back from the register to the field that was left.
     mais->setFocusPolicy(Qt::NoFocus);
     aoClicar(mais, [this, abrir] {
-        // Otherwise the register would open behind this window, or behind its twin.
-        for (Janela* janela : ctx.janelas().todas()) {
-            if (auto* ficha = dynamic_cast<FichaDeLancamento*>(janela))
-                ficha->ficarPorCima(false);
-        }
+        // Otherwise the register would open behind this window.
+        ficarPorCima(false);
         abrir();
     });
     return mais;
 }
 
-// Asked of the native window, since QWidget would hide itself to change a flag.
+// The twin opens in the same place, so it follows; it goes first, to end up behind this one.
 void FichaDeLancamento::ficarPorCima(bool porCima) {
-    if (QWindow* nativa = windowHandle())
-        nativa->setFlag(Qt::WindowStaysOnTopHint, porCima);
+    Janela* gemea = ctx.janelas().achar(objectName() == kJanelaDeAdicao ? kJanelaDeEdicao : kJanelaDeAdicao);
+    for (const Janela* janela : {gemea, static_cast<Janela*>(this)}) {
+        // Asked of the native window, since QWidget would hide itself to change a flag.
+        if (QWindow* nativa = janela ? janela->windowHandle() : nullptr)
+            nativa->setFlag(Qt::WindowStaysOnTopHint, porCima);
+    }
 }
 
 void FichaDeLancamento::changeEvent(QEvent* evento) {
