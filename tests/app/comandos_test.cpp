@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(, TodoOPrograma, testing::Values(Livro::Vazio, Livro::C
 TEST_F(Passeio, AnyWindowMayCloseUnderItsOwnDialog) {
     gerarLivro(banco(), 100, ctx.hoje());
     comecar();
-    const auto previstos = std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()));
+    // The real dialogs stand in for the preset ones, which TearDown still uses, so they are put back at the end.
+    struct Troca {
+        Contexto& ctx;
+        std::unique_ptr<Dialogos> previstos;
+        ~Troca() { ctx.dialogos = std::move(previstos); }
+    } troca{ctx, std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()))};
     int interrompidos = 0;
     QTimer vigia;
     vigia.callOnTimeout([&] {
