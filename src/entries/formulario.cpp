@@ -54,9 +54,9 @@ FormularioDeLancamento::FormularioDeLancamento(Contexto& ctx, QSize twips)
     aoClicar(
         cmdinserir, [this] { gravar(); }, kAvisoAoCadastrar);
     aoClicar(cmdcancelar, [this] { close(); });
-    ao(&ctx.avisos, &Avisos::contatoGravado, [this](const Lado& lado, const QString& nome, bool novo) {
-        // An edited client is offered again; an edited supplier is not.
-        if (lado != lado_ || (!novo && lado.pagar()))
+    ao(&ctx.avisos, &Avisos::contatoGravado, [this](const Lado& lado, const QString& nome, bool) {
+        // A contact of the other side would become the wrong kind of party.
+        if (lado != lado_)
             return;
         carregarpartes();
         aoChegarContato(nome);

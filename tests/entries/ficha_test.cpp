@@ -114,11 +114,12 @@ TEST_F(Adicao, NewNamesReachOnlyTheWindowsOfTheirSide) {
 
     inserirContato(banco(), kPagar, {.nome = "Gráfica"});
     emit ctx.avisos.contatoGravado(kPagar, "Gráfica", true);
-    emit ctx.avisos.contatoGravado(kPagar, "Papelaria Sul", false);
     EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Gráfica", "Zeca", "Padaria Norte"}));
+    emit ctx.avisos.contatoGravado(kPagar, "Papelaria Sul", false);
+    EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Papelaria Sul", "Zeca", "Padaria Norte"}));
     EXPECT_EQ(achar<CaixaDeLista>("frmmultiplos/cbotipo")->itens().value(1), "Gráfica");
     emit ctx.avisos.contatoGravado(kReceber, "Ana", false);
-    EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Gráfica", "Ana", "Padaria Norte"}));
+    EXPECT_EQ(mostrados("cbotipo"), (QStringList{"Papelaria Sul", "Ana", "Padaria Norte"}));
 
     inserirConta(banco(), {"Cofre"});
     emit ctx.avisos.contaGravada("Cofre", true);
