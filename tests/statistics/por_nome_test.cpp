@@ -2,6 +2,9 @@
 #include "store/centros.h"
 #include "store/contatos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace orvalis {
 namespace {
 
@@ -128,6 +131,23 @@ TEST_F(PorNome, SavesAsEscapedHtml) {
     EXPECT_THAT(pagina, Contem("Zé &lt;Ltda&gt;"));
     EXPECT_THAT(pagina, Contem("</table>|<BR><p><font face='Arial'><center>|" + resumo + "<hr><br>|Gerado "));
     EXPECT_THAT(pagina, Contem("<b>Lima &amp; Filhos</b>"));
+}
+
+TEST_F(PorNome, ACancelledSaveAsksNothingAndAFailedOneIsAnError) {
+    abrirComUmCliente();
+    QDir().mkpath(caminho("pasta.html"));
+    for (const char* botao : {"cmdtxt", "cmdhtml"}) {
+        dialogos.arquivos << QString();
+        clicar(botao);
+        EXPECT_TRUE(dialogos.mensagens.isEmpty()) << botao;
+        for (const QString& alvo : {caminho("sem-pasta/estatisticas.txt"), caminho("pasta.html")}) {
+            dialogos.arquivos << alvo;
+            clicar(botao);
+            esperarErro();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(caminho("pasta.html")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(caminho("sem-pasta")));
 }
 
 TEST_F(PorNome, AnEmptyRegisterOnlyWarnsAndAFailureIsAnError) {
