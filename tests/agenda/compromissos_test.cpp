@@ -129,6 +129,7 @@ TEST_F(Agenda, EachWindowSignsItsFilesAndPrintsInItsOwnWay) {
 
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "compromissos_impressos");
+    fotografar(impressos[1], "relatorio_de_compromissos_impresso");
     EXPECT_THAT(linhasDaPagina(impressos[0]),
                 testing::IsSupersetOf(QStringList{
                     "LISTA DE COMPROMISSOS", "Filtrado por: Exibindo todos os compromissos",
