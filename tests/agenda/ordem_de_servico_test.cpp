@@ -28,7 +28,9 @@ TEST_F(OrdemImpressa, PrintsItsLinesAndTheirTotals) {
     escolher("XTab1", "Controle de Serviços");
     clicar("cmdadserv");
     teclar(" Limpeza \tInterna\t80");
+    fotografar("frmcadservord");
     clicar("cmdadicionar");
+    fotografar("frmordemserv", "frmordemserv-servicos");
 
     clicar("cmdimprimir");
     ASSERT_EQ(impressos.size(), 1);
