@@ -25,21 +25,26 @@ void abrir(Bancada& b) {
     abrirCompromissos(b.ctx);
 }
 
+void marcarEAbrir(Bancada& b) {
+    marcar(b);
+    abrir(b);
+}
+
+/// Presses a button of the agenda's tool bar, naming a file for it where it asks for one.
+Medida::Passo naBarra(const QString& botao) {
+    return [botao](Bancada& b) {
+        b.dialogos.arquivos << b.caminho("salvo");
+        b.acionar("frmcompromisso/tbrbarra", {botao});
+    };
+}
+
 const QStringList kTodos{"SELECT * FROM compromisso"};
 
 const Medidas medidas{
     {"agenda/list", kTodos, marcar, abrir},
     {"agenda/report", kTodos, marcar, [](Bancada& b) { mnuretcompgeral(b.ctx); }},
-    {"agenda/text", kTodos,
-     [](Bancada& b) {
-         marcar(b);
-         abrir(b);
-     },
-     [](Bancada& b) {
-         b.dialogos.arquivos << b.caminho("salvo");
-         b.acionar("mnupopup", {"Salvar em TXT"});
-     },
-     10},
+    {"agenda/text", kTodos, marcarEAbrir, naBarra("Salvar em &TXT"), 10},
+    {"agenda/html", kTodos, marcarEAbrir, naBarra("&Salvar em HTML"), 10},
 };
 
 } // namespace

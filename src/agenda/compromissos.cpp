@@ -79,6 +79,8 @@ private:
     QWidget* montarFiltro() {
         QPushButton* cmdfiltrar = botao("cmdfiltrar", "Verificar", "edit-find");
         QPushButton* cmdtudo = botao("cmdtudo", "Mostrar tudo", "view-refresh");
+        emNegrito(cmdfiltrar);
+        emNegrito(cmdtudo);
         aoClicar(cmdfiltrar, [this] { Carregarfiltro(); });
         aoClicar(cmdtudo, [this] { Carregartudo(); });
         QLayout* filtro = fileira({rotulo("Mostrar compromissos entre a data de:"), cbodata1, rotulo("e"), cbodata2_,

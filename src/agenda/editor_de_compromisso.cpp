@@ -17,6 +17,8 @@ EditorDeCompromisso::EditorDeCompromisso(Contexto& ctx, std::function<void()> ao
     : Janela(ctx, {}, {.twips = {6984, 5028}, .SempreVisivel = true}), aoGravar_(std::move(aoGravar)),
       cbodata_(new CaixaDeData("cbodata", ctx.relogio)), cmdok_(botao("cmdok", {}, "dialog-ok-apply")) {
     QPushButton* cmdsair = botaoSair("&Cancelar");
+    emNegrito(cmdok_);
+    emNegrito(cmdsair);
     txtdescricao_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLayout(comMargens(pilha({fileira({estica(rotulado("DATA", cbodata_)), estica(rotulado("HORA", txthora_))}),
                                 rotulado("TÍTULO", txttitulo_), rotulado("LOCAL", txtlocal_),

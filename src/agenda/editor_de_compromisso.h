@@ -4,7 +4,17 @@
 #include "widgets/campos.h"
 #include "widgets/janela.h"
 
+#include <QAbstractButton>
+
 namespace orvalis {
+
+/// The agenda's own buttons are bold.
+inline QAbstractButton* emNegrito(QAbstractButton* botao) {
+    QFont fonte = botao->font();
+    fonte.setBold(true);
+    botao->setFont(fonte);
+    return botao;
+}
 
 /// Adds one appointment or changes one.
 class EditorDeCompromisso : public Janela {

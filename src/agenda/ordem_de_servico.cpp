@@ -22,23 +22,30 @@ void imprimirSecao(Impressora& folha, const QString& titulo, const QStringList& 
     folha.linhaDeRegua('-', 125);
     folha.fonte = kCorpo;
     for (const LinhaDaOrdem& linha : linhas) {
-        for (qsizetype i = 0; i < rotulos.size(); ++i)
-            folha.colunas({{0, rotulos[i] + ": "}, {coluna, aparar(linha.textos[i])}});
-        folha.linha();
+        // A line of the order is read as one: its fields never part at the foot of a page.
+        folha.junto([&] {
+            for (qsizetype i = 0; i < rotulos.size(); ++i)
+                folha.colunas({{0, rotulos[i] + ": "}, {coluna, aparar(linha.textos[i])}});
+            folha.linha();
+        });
     }
 }
 
 void imprimirResumo(Impressora& folha, const OrdemDeServico& ordem) try {
     const Dinheiro produtos = somar(ordem.produtos);
     const Dinheiro servicos = somar(ordem.servicos);
-    folha.linhaDeRegua('-');
-    folha.fonte = kTitulo;
-    folha.linha("RESUMO");
-    folha.fonte = kCorpo;
-    folha.colunas({{0, "Total de produtos:"}, {25, produtos.emReais()}});
-    folha.colunas({{0, "Total de serviços:"}, {25, servicos.emReais()}});
-    folha.colunas({{0, "Total a pagar:"}, {25, (produtos + servicos).emReais()}});
-    folha.linhaDeRegua('-');
+    // The summary and the moment it was made stay together on one page.
+    folha.junto([&] {
+        folha.linhaDeRegua('-');
+        folha.fonte = kTitulo;
+        folha.linha("RESUMO");
+        folha.fonte = kCorpo;
+        folha.colunas({{0, "Total de produtos:"}, {25, produtos.emReais()}});
+        folha.colunas({{0, "Total de serviços:"}, {25, servicos.emReais()}});
+        folha.colunas({{0, "Total a pagar:"}, {25, (produtos + servicos).emReais()}});
+        folha.linhaDeRegua('-');
+        folha.linha(folha.identidade().gerado());
+    });
 } catch (const Falha& falha) {
     throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, falha.motivo());
 }
@@ -66,7 +73,6 @@ Documento documentoDaOrdem(const OrdemDeServico& ordem, const Identidade& identi
     imprimirSecao(folha, "PRODUTOS ", kColunasDoProduto, 30, ordem.produtos);
     imprimirSecao(folha, "SERVIÇOS ", kColunasDoServico, 25, ordem.servicos);
     imprimirResumo(folha, ordem);
-    folha.linha(identidade.gerado());
     return std::move(folha).concluir("ORDEM DE SERVIÇO");
 }
 

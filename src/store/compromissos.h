@@ -11,6 +11,7 @@ namespace orvalis {
 
 enum class OrdemDaAgenda { PorData, DeCadastro };
 
+/// Without their descriptions, which no list shows: relerCompromisso has them.
 std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> periodo, OrdemDaAgenda ordem);
 /// The row as it is now; nothing when it is gone.
 std::optional<Compromisso> relerCompromisso(Banco& banco, const Compromisso& compromisso);

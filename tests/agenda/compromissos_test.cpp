@@ -119,6 +119,9 @@ TEST_F(Agenda, EachWindowSignsItsFilesAndPrintsInItsOwnWay) {
                                Contem("21 dias    \r\n\r\nGerado terça-feira"), Contem("\r\nSilva & Filhos\r\n")));
     EXPECT_THAT(salvo("frmcompromisso", "&Salvar em HTML"),
                 testing::AllOf(Contem("Contador &amp; &lt;sócio&gt;&nbsp;"), Contem("<b>ORVALIS</b><br>")));
+    dialogos.arquivos << caminho("sem pasta/a.txt");
+    acionar("tbrbarra", {"Salvar em &TXT"});
+    esperarErro();
     acionar("tbrbarra", {"&Imprimir lista"});
     mnuretcompgeral(ctx);
     EXPECT_THAT(salvo("frmretcompromisso", "Salvar em HTML"), Contem("<b>Silva &amp; Filhos</b><br>"));
@@ -126,6 +129,7 @@ TEST_F(Agenda, EachWindowSignsItsFilesAndPrintsInItsOwnWay) {
 
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "compromissos_impressos");
+    fotografar(impressos[1], "relatorio_de_compromissos_impresso");
     EXPECT_THAT(linhasDaPagina(impressos[0]),
                 testing::IsSupersetOf(QStringList{
                     "LISTA DE COMPROMISSOS", "Filtrado por: Exibindo todos os compromissos",

@@ -1,4 +1,5 @@
 #include "agenda/agenda.h"
+#include "agenda/ordem_de_servico.h"
 #include "support/teste.h"
 
 namespace orvalis {
@@ -27,7 +28,9 @@ TEST_F(OrdemImpressa, PrintsItsLinesAndTheirTotals) {
     escolher("XTab1", "Controle de Serviços");
     clicar("cmdadserv");
     teclar(" Limpeza \tInterna\t80");
+    fotografar("frmcadservord");
     clicar("cmdadicionar");
+    fotografar("frmordemserv", "frmordemserv-servicos");
 
     clicar("cmdimprimir");
     ASSERT_EQ(impressos.size(), 1);
@@ -59,6 +62,29 @@ TEST_F(OrdemImpressa, RefusesALineThatCouldNotBePrinted) {
     clicar("cmdadpro");
     clicar("frmordemserv/cmdsair");
     EXPECT_FALSE(aberta("frmcadprodorc"));
+}
+
+TEST(OrdemEmPaginas, NoLineAndNotTheSummaryIsSplitByAPage) {
+    OrdemDeServico ordem{.empresa = "Oficina"};
+    for (int i = 0; i < 14; ++i)
+        ordem.produtos.push_back({{QString("Peça %1").arg(i), "", "", "", "", "R$ 1,00", "1"}, reais("1")});
+    for (int i = 0; i < 9; ++i)
+        ordem.servicos.push_back({{QString("Serviço %1").arg(i), "", "R$ 2,00"}, reais("2")});
+    const Documento documento =
+        documentoDaOrdem(ordem, Identidade{.nome = "Orvalis", .momento = QDateTime(QDate(2026, 3, 10), QTime(14, 5))});
+    ASSERT_GE(documento.paginas, 3);
+    const auto quantas = [](const QStringList& linhas, const QString& inicio) {
+        return std::ranges::count_if(linhas, [&](const QString& linha) { return linha.startsWith(inicio); });
+    };
+    for (int pagina = 0; pagina < documento.paginas; ++pagina) {
+        const QStringList linhas = linhasDaPagina(documento, pagina);
+        EXPECT_EQ(quantas(linhas, "Nome do produto:"), quantas(linhas, "Quantidade:")) << pagina;
+        EXPECT_EQ(quantas(linhas, "Tipo de serviço:"), quantas(linhas, "Valor:") - quantas(linhas, "Nome do produto:"))
+            << pagina;
+    }
+    const QStringList ultima = linhasDaPagina(documento, documento.paginas - 1);
+    EXPECT_THAT(ultima, testing::IsSupersetOf(QStringList{"RESUMO", "Total a pagar: | R$ 32,00"}));
+    EXPECT_EQ(quantas(ultima, "Gerado "), 1);
 }
 
 } // namespace

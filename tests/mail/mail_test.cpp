@@ -227,6 +227,13 @@ TEST_F(ViaEmail, AFailureSendsNothingClosesTheWindowsAndKeepsWhatWasTyped) {
     EXPECT_EQ(mensagem(), kNaoEnviado);
     ASSERT_TRUE(QDir().rmdir(ctx.pastas.arquivo(kAnexo)));
 
+    // A bracket would let the address carry commands of its own.
+    mnuestviaemail(ctx);
+    digitar("txtemail2", "ze@exemplo.test> NOTIFY=NEVER");
+    clicar("cmdenviar2");
+    EXPECT_EQ(mensagem(), kNaoEnviado);
+    ctx.config.salvar(chaves::EmailEmail, "ze@exemplo.test");
+
     estragar("bancario");
     falhar(mnuretviaemail, "cmdenviarret");
     falhar(mnuestviaemail, "cmdenviar2");

@@ -17,7 +17,8 @@ public:
             if (!processo_.waitForReadyRead())
                 throw std::runtime_error("no SMTP server: " + processo_.readAllStandardError().toStdString());
         }
-        endereco_ = "127.0.0.1:" + processo_.readLine().trimmed();
+        const qsizetype implicito = opcoes.indexOf("--implicit");
+        endereco_ = (implicito >= 0 ? opcoes.value(implicito + 1) : "127.0.0.1") + ':' + processo_.readLine().trimmed();
     }
     ~Servidor() { parar(); }
 

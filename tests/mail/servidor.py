@@ -12,6 +12,7 @@ from aiosmtpd.smtp import SMTP, AuthResult
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--tls", nargs=2, metavar=("CERTIFICATE", "KEY"), help="offer STARTTLS")
+parser.add_argument("--implicit", metavar="ADDRESS", help="speak TLS from the first byte, on port 465 of ADDRESS")
 parser.add_argument("--login", help="user:password, required of the client even without TLS")
 parser.add_argument("--delay", type=float, default=0, help="seconds to wait before taking a mail")
 parser.add_argument("--refuse", action="store_true", help="refuse each mail once it was sent whole")
@@ -33,7 +34,7 @@ class Handler:
         report = {name.lower(): value for name, value in mail.raw_items()}
         report.update(
             envelope=" ".join([envelope.mail_from, *envelope.rcpt_tos]),
-            tls=session.ssl is not None,
+            tls=session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
             authenticated=bool(session.authenticated),
             html=mail.get_body("html").get_content(),
             files={part.get_filename(): part.get_content() for part in mail.iter_attachments()},
@@ -49,11 +50,14 @@ async def main():
         tls.load_cert_chain(*options.tls)
 
     def session():
-        return SMTP(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
-                    auth_required=bool(options.login), auth_require_tls=False)
+        return SMTP(Handler(), hostname="localhost", tls_context=None if options.implicit else tls,
+                    authenticator=authenticate, auth_required=bool(options.login), auth_require_tls=False)
 
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(session, "127.0.0.1", 0)
+    if options.implicit:
+        server = await loop.create_server(session, options.implicit, 465, ssl=tls)
+    else:
+        server = await loop.create_server(session, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     # The pipe closes with the test, however that ends.
     await loop.run_in_executor(None, sys.stdin.read)

@@ -32,6 +32,22 @@ TEST(Smtp, APasswordGoesOnlyToAServerThatProvedItsName) {
     EXPECT_TRUE(recusa(desconhecido.opcoes)) << "unknown authority";
 }
 
+TEST(Smtp, Port465SpeaksTlsFromTheFirstByte) {
+    // An address of its own, so that nothing else on the machine holds the port.
+    const QString ip = "127.4.6.5";
+    const Certificado certificado(ip);
+    std::optional<Servidor> servidor;
+    try {
+        servidor.emplace(certificado.opcoes + QStringList{"--implicit", ip} + kComLogin);
+    } catch (const std::runtime_error& falha) {
+        GTEST_SKIP() << "port 465 is for the superuser: " << falha.what();
+    }
+    ASSERT_EQ(servidor->endereco(), ip + ":465");
+    enviarPorSmtp({servidor->endereco(), "ana", "sen ha"}, kCarta);
+    const QJsonObject carta = servidor->parar().value(0);
+    EXPECT_TRUE(carta["tls"].toBool() && carta["authenticated"].toBool());
+}
+
 TEST(Smtp, AWrongPasswordOrARefusalAtTheEndIsAFailure) {
     const Certificado certificado;
     const Servidor comLogin(certificado.opcoes + kComLogin);
