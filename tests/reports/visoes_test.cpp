@@ -74,8 +74,8 @@ TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
     estragar("bancario");
     void (*const comandos[])(Contexto&) = {
         [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Pagar, Abrangencia::Mes); },
-        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); },
-        vencmespagar, retmespagar, mnuretdiabancario};
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar, retmespagar,
+        mnuretdiabancario};
     for (auto* comando : comandos) {
         ctx.tentar(nullptr, [&] { comando(ctx); });
         esperarErro();
