@@ -15,10 +15,13 @@ struct Abridor {
     void (*abrir)(Contexto&);
 };
 
-Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abridor receitas, Abridor bancario) {
-    return submenu(texto,
-                   {item(despesas.nome, "Despesas", despesas.abrir), item(receitas.nome, "Receitas", receitas.abrir),
-                    item(bancario.nome, "Bancário", bancario.abrir)});
+Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abridor receitas, Abridor bancario,
+                  const char* nome = "") {
+    Comando comando = submenu(texto, {item(despesas.nome, "Despesas", despesas.abrir),
+                                      item(receitas.nome, "Receitas", receitas.abrir),
+                                      item(bancario.nome, "Bancário", bancario.abrir)});
+    comando.nome = nome;
+    return comando;
 }
 
 std::vector<Comando> movimentoDe(const Itens& item, Abrangencia quando, const char* pagar, const char* receber,
@@ -73,11 +76,11 @@ Comando menuRelatorios(Contexto& ctx) {
             item("mnuretbancario", "Movimento bancário", abrirConfRelatorio, Tabela::Bancario),
             kSeparador,
             porTabela(item, "Movimento do dia", {"mnuretdiadesp", retdiapagar}, {"mnuretdialucros", retdiareceber},
-                      {"mnuretdiabancario", mnuretdiabancario}),
+                      {"mnuretdiabancario", mnuretdiabancario}, "mnudia2"),
             porTabela(item, "Movimento do mês", {"mnuretmesdespesas", retmespagar}, {"mnuretmeslucros", retmesreceber},
-                      {"mnuretmesbancario", mnuretmesbancario}),
+                      {"mnuretmesbancario", mnuretmesbancario}, "sp2mov"),
             porTabela(item, "Movimento anual", {"mnuretanualdespesas", retanopagar}, {"mnuretanolucros", retanoreceber},
-                      {"mnuretanualbancario", mnuretanualbancario}),
+                      {"mnuretanualbancario", mnuretanualbancario}, "sp1mov"),
             item("mnuextrato", "Extrato bancário", abrirExtrato),
             menu("mnufluxo", "Fluxo/Previsão de caixa",
                  {item("mnuretfxgeral", "Fluxo de caixa - geral", abrirFluxoGeral),

@@ -66,6 +66,31 @@ TEST_F(Visoes, AnEmptyPeriodHasZerosAndItsOwnPeriodLine) {
     EXPECT_THAT(linhas, Contains(zeros));
 }
 
+TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
+    CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
+    vencmespagar(ctx);
+    retdiapagar(ctx);
+    estragar("pagar");
+    estragar("bancario");
+    void (*const comandos[])(Contexto&) = {
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Pagar, Abrangencia::Mes); },
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar, retmespagar,
+        mnuretdiabancario};
+    for (auto* comando : comandos) {
+        ctx.tentar(nullptr, [&] { comando(ctx); });
+        esperarErro();
+        EXPECT_EQ(mensagem(), Mensagem{});
+    }
+    EXPECT_FALSE(aberta("frmcarregando"));
+    EXPECT_EQ(texto("frmmovimento"), "Movimento do dia de contas a pagar");
+    EXPECT_EQ(resumo("frmmovimento/lstpagar", 2), "d1");
+    EXPECT_THAT(texto("lblpagarest"), Contem("Total de cadastros hoje (10/03/2026) 1 cadastros"));
+    EXPECT_EQ(texto("frmvencimento"), "Vencimento do mês - Contas a pagar");
+    EXPECT_EQ(resumo("lstmes", 3), "d2|d3");
+    EXPECT_EQ(texto("frmrelatorio"), "Relatório de movimento do dia (despesas)");
+    EXPECT_EQ(resumo("frmrelatorio/lstpagar", 2), "d1");
+}
+
 TEST_F(Visoes, APeriodIsSavedAsHtmlWithoutItsPeriodLine) {
     CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
     const QString pagina = salvar("cmdhtml");

@@ -22,13 +22,22 @@ protected:
 };
 
 TEST_F(Livro, FiltersAndOrdersByWhatTheTextsMean) {
-    lancar(kPagar,
-           {.data = {2026, 3, 31}, .valor = reais("1000"), .parte = "Zeca", .origem = "Caixa", .documento = "b"});
-    lancar(kPagar,
-           {.data = {2026, 4, 1}, .valor = reais("200"), .parte = "JOÃO", .origem = "Caixa 2", .documento = "Á"});
-    lancar(kPagar,
-           {.data = {2026, 3, 1}, .valor = reais("200"), .parte = "Álvaro", .origem = "CAIXA", .documento = "C"});
-    lancar(kPagar, {.data = {2026, 2, 28}, .valor = reais("9"), .parte = "João", .documento = "a"});
+    lancar(kPagar, {.data = {2026, 3, 31},
+                    .valor = reais("1000"),
+                    .parte = "Zeca",
+                    .origem = "Caixa",
+                    .documento = "nota fiscal b"});
+    lancar(kPagar, {.data = {2026, 4, 1},
+                    .valor = reais("200"),
+                    .parte = "JOÃO",
+                    .origem = "Caixa 2",
+                    .documento = "nota fiscal Á"});
+    lancar(kPagar, {.data = {2026, 3, 1},
+                    .valor = reais("200"),
+                    .parte = "Álvaro",
+                    .origem = "CAIXA",
+                    .documento = "NOTA FISCAL C"});
+    lancar(kPagar, {.data = {2026, 2, 28}, .valor = reais("9"), .parte = "João", .documento = "Nota fiscal a"});
 
     EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo::mes(ctx.hoje()))), "13");
     EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo::dia(ctx.hoje()), Campo::Vencimento)), "1234");
