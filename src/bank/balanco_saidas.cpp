@@ -44,8 +44,7 @@ Documento documentoDoBalanco(const Balanco& balanco, const Identidade& identidad
     for (int linha = 0; linha < lista.numeroDeLinhas(); ++linha) {
         // An account's four lines are read together, so they stay on one page.
         impressora.junto([&] {
-            impressora.linhas({"Caixa/Banco: " + lista.celula(linha, 0),
-                               "Saldo(no período): " + lista.celula(linha, 1),
+            impressora.linhas({"Caixa/Banco: " + lista.celula(linha, 0), "Saldo(no período): " + lista.celula(linha, 1),
                                "Informações: " + lista.celula(linha, 2), "Saldo(inicial): " + lista.celula(linha, 3)});
         });
     }

@@ -30,8 +30,8 @@ Consulta selecionar(Banco& banco, const Filtro& filtro) {
     const QVariantList limites{dataGravada(filtro.periodo->inicio), dataGravada(filtro.periodo->fim)};
     // `consultar` puts the rows in their order itself, so the order asked of SQL only decides the speed. The date
     // index reads each row at random: for a period that holds much of the table, a plain scan is several times faster.
-    const qint64 noPeriodo = banco.inteiro("SELECT count(*) FROM " + tabela + " WHERE " + data + " BETWEEN ? AND ?",
-                                           limites);
+    const qint64 noPeriodo =
+        banco.inteiro("SELECT count(*) FROM " + tabela + " WHERE " + data + " BETWEEN ? AND ?", limites);
     if (noPeriodo * 4 > banco.inteiro("SELECT max(código) FROM " + tabela))
         return banco.consultar(sql + " WHERE +" + data + " BETWEEN ? AND ? ORDER BY código", limites);
     return banco.consultar(sql + " WHERE " + data + " BETWEEN ? AND ? ORDER BY " + data + ", código", limites);
