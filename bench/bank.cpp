@@ -26,6 +26,11 @@ void pedirSaldosDoAno(Bancada& b) {
     b.teclar("01012026\t31122026");
 }
 
+void verSaldosDoAno(Bancada& b) {
+    pedirSaldosDoAno(b);
+    b.clicar("cmdvisualizar");
+}
+
 void pedirSaldosDeHoje(Bancada& b) {
     abrirSaldosNoDia(b.ctx);
     b.teclar("10032026");
@@ -55,6 +60,7 @@ const Medidas medidas{
      clique("cmdvisualizar")},
     {"bank/statement", kPisoDoExtrato, pedirExtrato, clique("cmdvisualizar")},
     {"bank/statement html", kPisoDoExtrato, verExtrato, salvarCom("cmdhtml"), 10},
+    {"bank/balances of a year text", concluidos(kTabelas, kDoAno), verSaldosDoAno, salvarCom("cmdtxt"), 10},
     {"bank/profits of a year", concluidos(kLancamentos, kDoAno), lucrosNaAba("Por ano"), clique("cmdveranual")},
     {"bank/profits of all dates", concluidos(kLancamentos), lucrosNaAba("Relação Geral"), clique("cmdvergeral")},
 };

@@ -42,11 +42,27 @@ Documento documentoDoBalanco(const Balanco& balanco, const Identidade& identidad
     impressora.linha("Caixa/Banco");
     const Grade& lista = balanco.lstcaixabanco;
     for (int linha = 0; linha < lista.numeroDeLinhas(); ++linha) {
-        impressora.linhas({"Caixa/Banco: " + lista.celula(linha, 0), "Saldo(no período): " + lista.celula(linha, 1),
-                           "Informações: " + lista.celula(linha, 2), "Saldo(inicial): " + lista.celula(linha, 3)});
+        // An account's four lines are read together, so they stay on one page.
+        impressora.junto([&] {
+            impressora.linhas({"Caixa/Banco: " + lista.celula(linha, 0), "Saldo(no período): " + lista.celula(linha, 1),
+                               "Informações: " + lista.celula(linha, 2), "Saldo(inicial): " + lista.celula(linha, 3)});
+        });
     }
-    impressora.linhas(textosDe(balanco));
-    impressora.linhaDeRegua('-');
+    impressora.linhas({"", "RESUMO DE CAIXA"});
+    // Each account's block of the summary ends in a line of its own, ".", and is kept on one page.
+    QStringList bloco;
+    for (const QString& linha : balanco.txtresucaixa.split('\n')) {
+        bloco << linha;
+        if (linha == ".") {
+            impressora.junto([&] { impressora.linhas(bloco); });
+            bloco.clear();
+        }
+    }
+    impressora.junto([&] { impressora.linhas(bloco); });
+    impressora.junto([&] {
+        impressora.linhas({"", "ESTATÍSTICAS", balanco.txtest});
+        impressora.linhaDeRegua('-');
+    });
     return std::move(impressora).concluir(Balanco::kTitulo);
 }
 

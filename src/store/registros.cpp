@@ -26,8 +26,15 @@ Consulta selecionar(Banco& banco, const Filtro& filtro) {
     if (!filtro.periodo)
         return banco.consultar(sql + " ORDER BY código");
     const QString& data = nomes[int(filtro.campoDoPeriodo)];
-    return banco.consultar(sql + " WHERE " + data + " BETWEEN ? AND ? ORDER BY " + data + ", código",
-                           {dataGravada(filtro.periodo->inicio), dataGravada(filtro.periodo->fim)});
+    const QString tabela = nomeDaTabela(filtro.tabela);
+    const QVariantList limites{dataGravada(filtro.periodo->inicio), dataGravada(filtro.periodo->fim)};
+    // `consultar` puts the rows in their order itself, so the order asked of SQL only decides the speed. The date
+    // index reads each row at random: for a period that holds much of the table, a plain scan is several times faster.
+    const qint64 noPeriodo =
+        banco.inteiro("SELECT count(*) FROM " + tabela + " WHERE " + data + " BETWEEN ? AND ?", limites);
+    if (noPeriodo * 4 > banco.inteiro("SELECT max(código) FROM " + tabela))
+        return banco.consultar(sql + " WHERE +" + data + " BETWEEN ? AND ? ORDER BY código", limites);
+    return banco.consultar(sql + " WHERE " + data + " BETWEEN ? AND ? ORDER BY " + data + ", código", limites);
 }
 
 /// Names are tested here and not in SQL, whose comparisons ignore the case of unaccented letters only.

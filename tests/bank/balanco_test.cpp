@@ -125,6 +125,20 @@ TEST_F(Saldos, ThePrintOutListsEachAccountBeforeTheTexts) {
     EXPECT_EQ(linhas.mid(2, 5), (QStringList{"Caixa/Banco", "Caixa/Banco: Caixa", "Saldo(no período): R$ 2.466,90",
                                              "Informações: Loja <A> ", "Saldo(inicial): R$ 1.000,00"}));
     EXPECT_EQ(linhas[linhas.size() - 2], "Saldo: R$ 1.439,90");
+
+    // Enough accounts to fill a page: none of them is split by the page break.
+    for (int conta = 3; conta <= 20; ++conta)
+        inserirConta(banco(), {QString("Caixa %1").arg(conta)});
+    verMarco();
+    clicar("cmdimprimir");
+    ASSERT_EQ(impressos.size(), 2);
+    ASSERT_GE(impressos[1].paginas, 2);
+    fotografar(impressos[1], "balanco-impresso-2", 1);
+    for (int pagina = 1; pagina < impressos[1].paginas; ++pagina) {
+        const QStringList impressas = linhasDaPagina(impressos[1], pagina);
+        const QString primeira = impressas.value(0).isEmpty() ? impressas.value(1) : impressas.value(0);
+        EXPECT_TRUE(primeira.startsWith("Caixa/Banco: ") || primeira == "ESTATÍSTICAS") << primeira.toStdString();
+    }
 }
 
 } // namespace

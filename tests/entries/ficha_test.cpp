@@ -38,6 +38,12 @@ TEST_F(Adicao, EnterEndsAtTheTickBoxAndTabSkipsTheButtons) {
                            "txtvencimento", "txtinfo", "cboestatus", "chkcontinuar", "chkcontinuar"}));
     teclar("\t");
     EXPECT_EQ(foco(), "cboorigem");
+    preencher();
+    focar("txtdocumento");
+    for (const auto modificadores : {Qt::AltModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
+                                     Qt::KeyboardModifiers(Qt::ControlModifier)})
+        teclar(Qt::Key_I, modificadores);
+    EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
     teclar(Qt::Key_C, Qt::AltModifier);
     EXPECT_FALSE(aberta("frmadicionar"));
     EXPECT_THAT(noticias, testing::IsEmpty());
