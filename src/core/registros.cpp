@@ -11,14 +11,38 @@ namespace {
 
 /// The place of each text in alphabetical order; equal texts share one.
 std::vector<qint64> classificar(std::vector<QString> textos) {
-    for (QString& texto : textos)
-        texto = chaveDeOrdem(texto);
-    std::vector<int> ordem(textos.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::ranges::sort(ordem, [&](int a, int b) { return textos[a] < textos[b]; });
+    // The first twelve letters of each key, packed so that comparing the numbers compares the letters, settle
+    // almost every comparison without reaching into the texts, whose scattered memory would dominate the sort.
+    struct Lugar {
+        quint64 inicio[3];
+        int indice;
+    };
+    std::vector<Lugar> ordem(textos.size());
+    for (size_t i = 0; i < textos.size(); ++i) {
+        textos[i] = chaveDeOrdem(textos[i]);
+        Lugar& lugar = ordem[i];
+        lugar = {{0, 0, 0}, static_cast<int>(i)};
+        const qsizetype letras = std::min<qsizetype>(textos[i].size(), 12);
+        for (qsizetype j = 0; j < letras; ++j)
+            lugar.inicio[j / 4] |= quint64{textos[i][j].unicode()} << (16 * (3 - j % 4));
+    }
+    std::ranges::sort(ordem, [&](const Lugar& a, const Lugar& b) {
+        if (a.inicio[0] != b.inicio[0])
+            return a.inicio[0] < b.inicio[0];
+        if (a.inicio[1] != b.inicio[1])
+            return a.inicio[1] < b.inicio[1];
+        if (a.inicio[2] != b.inicio[2])
+            return a.inicio[2] < b.inicio[2];
+        return textos[a.indice] < textos[b.indice];
+    });
     std::vector<qint64> lugares(textos.size());
-    for (size_t i = 1; i < ordem.size(); ++i)
-        lugares[ordem[i]] = lugares[ordem[i - 1]] + (textos[ordem[i]] != textos[ordem[i - 1]]);
+    for (size_t i = 1; i < ordem.size(); ++i) {
+        const Lugar& atual = ordem[i];
+        const Lugar& anterior = ordem[i - 1];
+        const bool outro =
+            !std::ranges::equal(atual.inicio, anterior.inicio) || textos[atual.indice] != textos[anterior.indice];
+        lugares[atual.indice] = lugares[anterior.indice] + outro;
+    }
     return lugares;
 }
 
@@ -80,7 +104,32 @@ void Registros::ordenar(Ordem ordem) {
         lugares[i] = {ordem.sentido == Sentido::Crescente ? chaves[i] : ~chaves[i], linhas_[i].codigo(), i};
     if (std::is_sorted(lugares.begin(), lugares.end()))
         return;
-    std::sort(lugares.begin(), lugares.end());
+    const bool porLugarDoTexto = ordem.campo != Campo::Codigo && ordem.campo != Campo::Data &&
+                                 ordem.campo != Campo::Vencimento && ordem.campo != Campo::Valor;
+    if (porLugarDoTexto) {
+        // The keys of texts are their places, 0 to n - 1, so the rows go straight into their places and only
+        // rows of equal text are left to sort: a second full sort would grow faster than the list.
+        const qint64 maior = *std::ranges::max_element(chaves);
+        const auto posto = [&](const Lugar& lugar) {
+            return static_cast<size_t>(ordem.sentido == Sentido::Crescente ? lugar.chave : maior - ~lugar.chave);
+        };
+        std::vector<size_t> inicio(static_cast<size_t>(maior) + 2);
+        for (const Lugar& lugar : lugares)
+            ++inicio[posto(lugar) + 1];
+        std::partial_sum(inicio.begin(), inicio.end(), inicio.begin());
+        std::vector<size_t> proximo(inicio.begin(), inicio.end() - 1);
+        std::vector<Lugar> distribuidos(lugares.size());
+        for (const Lugar& lugar : lugares)
+            distribuidos[proximo[posto(lugar)]++] = lugar;
+        for (size_t i = 0; i + 1 < inicio.size(); ++i) {
+            if (inicio[i + 1] - inicio[i] > 1)
+                std::sort(distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i]),
+                          distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i + 1]));
+        }
+        lugares = std::move(distribuidos);
+    } else {
+        std::sort(lugares.begin(), lugares.end());
+    }
 
     std::vector<Registro> ordenadas;
     ordenadas.reserve(linhas_.size());
