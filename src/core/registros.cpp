@@ -111,7 +111,32 @@ void Registros::ordenar(Ordem ordem) {
         lugares[i] = {ordem.sentido == Sentido::Crescente ? chaves[i] : ~chaves[i], linhas_[i].codigo(), i};
     if (std::is_sorted(lugares.begin(), lugares.end()))
         return;
-    std::sort(lugares.begin(), lugares.end());
+    const bool porLugarDoTexto = ordem.campo != Campo::Codigo && ordem.campo != Campo::Data &&
+                                 ordem.campo != Campo::Vencimento && ordem.campo != Campo::Valor;
+    if (porLugarDoTexto) {
+        // The keys of texts are their places, 0 to n - 1, so the rows go straight into their places and only
+        // rows of equal text are left to sort: a second full sort would grow faster than the list.
+        const qint64 maior = *std::ranges::max_element(chaves);
+        const auto posto = [&](const Lugar& lugar) {
+            return static_cast<size_t>(ordem.sentido == Sentido::Crescente ? lugar.chave : maior - ~lugar.chave);
+        };
+        std::vector<size_t> inicio(static_cast<size_t>(maior) + 2);
+        for (const Lugar& lugar : lugares)
+            ++inicio[posto(lugar) + 1];
+        std::partial_sum(inicio.begin(), inicio.end(), inicio.begin());
+        std::vector<size_t> proximo(inicio.begin(), inicio.end() - 1);
+        std::vector<Lugar> distribuidos(lugares.size());
+        for (const Lugar& lugar : lugares)
+            distribuidos[proximo[posto(lugar)]++] = lugar;
+        for (size_t i = 0; i + 1 < inicio.size(); ++i) {
+            if (inicio[i + 1] - inicio[i] > 1)
+                std::sort(distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i]),
+                          distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i + 1]));
+        }
+        lugares = std::move(distribuidos);
+    } else {
+        std::sort(lugares.begin(), lugares.end());
+    }
 
     std::vector<Registro> ordenadas;
     ordenadas.reserve(linhas_.size());

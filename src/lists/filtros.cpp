@@ -9,12 +9,16 @@ namespace orvalis {
 namespace {
 
 constexpr int kMenorCaixa = 190;
-constexpr int kMaiorCaixa = 320;
+constexpr int kMaiorCaixa = 440;
 
 QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizetype, int>& largurasDasLegendas) {
     QHBoxLayout* leiaute = fileira({});
     for (qsizetype i = 0; i < descricao.caixas.size(); ++i) {
         CaixaDeFiltro* caixa = descricao.caixas[i];
+        // Once the boxes are at their widest, the room left goes between the pairs, so that a wide window shows
+        // the strip filled from edge to edge and the columns of both rows still line up.
+        if (i > 0)
+            leiaute->addStretch(1);
         QLabel* legenda = rotulo(caixa->legenda());
         legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         legenda->setFixedWidth(largurasDasLegendas.at(i) + (i == 0 ? 2 : 18));
@@ -23,7 +27,6 @@ QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizety
     }
     for (QWidget* outro : descricao.outros)
         leiaute->addWidget(outro);
-    leiaute->addStretch(1);
     return painel(leiaute, descricao.nome);
 }
 

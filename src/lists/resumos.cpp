@@ -28,14 +28,28 @@ QString totaisDeMovimentos(const Registros& movimentos) {
 Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& identidade) {
     Impressora impressora(identidade);
     impressora.linha(kTituloDasContas);
+    // An account, a block of the summary and the closing rule with the footer are each read as one, so none of
+    // them is split by the foot of a page.
     for (const Saldo& saldo : saldos) {
-        impressora.linhas({"Caixa/Banco: " + saldo.conta.nome, "Saldo: " + saldo.atual().emReais(),
-                           "Informações: " + saldo.conta.informacoes,
-                           "Saldo (inicial): " + saldo.conta.saldo.emReais()});
+        impressora.junto([&] {
+            impressora.linhas({"Caixa/Banco: " + saldo.conta.nome, "Saldo: " + saldo.atual().emReais(),
+                               "Informações: " + saldo.conta.informacoes,
+                               "Saldo (inicial): " + saldo.conta.saldo.emReais()});
+        });
     }
-    impressora.linhas({"", "RESUMO DE CAIXA", resumoDeCaixa(saldos), ""});
-    impressora.linhaDeRegua('-');
-    impressora.rodaperelatorio();
+    QStringList bloco{"", "RESUMO DE CAIXA"};
+    const QStringList resumo = resumoDeCaixa(saldos).split('\n') << "";
+    for (const QString& linha : resumo) {
+        bloco << linha;
+        if (linha == "." || linha.isEmpty()) {
+            impressora.junto([&] { impressora.linhas(bloco); });
+            bloco.clear();
+        }
+    }
+    impressora.junto([&] {
+        impressora.linhaDeRegua('-');
+        impressora.rodaperelatorio();
+    });
     return std::move(impressora).concluir(kTituloDasContas);
 }
 

@@ -93,6 +93,26 @@ TEST_F(Contas, ThePrintOutIsWhatTheTabShows) {
                                  "Suas finanças em ordem, todos os dias.");
 }
 
+TEST_F(Contas, NoAccountOrBlockOfTheSummaryIsSplitByThePageFoot) {
+    for (int i = 1; i <= 40; ++i)
+        inserirConta(banco(), {QString("Conta %1").arg(i, 2, 10, QChar('0')), "Corrente", reais("10")});
+    entrar();
+    acionar("popcaixa", {"Imprimir dados"});
+    ASSERT_EQ(impressos.size(), 1);
+    const Documento& impresso = impressos[0];
+    ASSERT_GT(impresso.paginas, 2);
+    const QRegularExpression comeco(R"(^(Caixa/Banco: |RESUMO DE CAIXA$|Valor total|Saldo total|-+$))");
+    const QRegularExpression fim(R"(^(Saldo \(inicial\): |\.$|R\$ ))");
+    for (int pagina = 1; pagina < impresso.paginas; ++pagina) {
+        const QString primeira = linhasDaPagina(impresso, pagina).first();
+        const QString ultimaDaAnterior = linhasDaPagina(impresso, pagina - 1).last();
+        EXPECT_TRUE(comeco.match(primeira).hasMatch()) << primeira.toStdString();
+        EXPECT_TRUE(fim.match(ultimaDaAnterior).hasMatch()) << ultimaDaAnterior.toStdString();
+    }
+    const QString ultima = linhasDaPagina(impresso, impresso.paginas - 1).join('\n');
+    EXPECT_TRUE(QRegularExpression("\n-+\nGerado .*\nOrvalis\n").match(ultima).hasMatch()) << ultima.toStdString();
+}
+
 TEST_F(Contas, AFailedPrintIsReported) {
     gravarArquivo(ctx.pastas.impressao, QByteArray("a file where the folder should be"));
     entrar();

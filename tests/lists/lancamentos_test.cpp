@@ -191,6 +191,16 @@ TEST_F(Lancamentos, EveryHeaderClickReversesAndOnlyTextOrdersOutlastAReload) {
     EXPECT_EQ(ctx.config.ler(chaves::OrdemR), " order by cliente desc");
 }
 
+TEST_F(Lancamentos, ATextColumnSortsByItsLettersAndEqualTextsByCode) {
+    for (const char* documento : {"NF 000012B", "NF 000012A", "nf 000012a", "Ação", "acao", "B"})
+        lancar(kPagar, {.documento = documento});
+    iniciar();
+    clicarNoTitulo("lstpagar", 3);
+    EXPECT_EQ(codigos("lstpagar"), "1 2 3 6 4 5");
+    clicarNoTitulo("lstpagar", 3);
+    EXPECT_EQ(codigos("lstpagar"), "5 4 6 2 3 1");
+}
+
 TEST_F(Lancamentos, AFailedQueryShowsNeitherOldRowsNorZeros) {
     lancar(kPagar, {.valor = reais("10")});
     iniciar();
