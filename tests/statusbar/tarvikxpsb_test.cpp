@@ -22,6 +22,10 @@ TEST(TarvikXpSB, CaptionGainsABlankAndKeptPropertiesChangeNothing) {
         EXPECT_EQ(barra.property(propriedade).toInt(), 1) << propriedade;
     }
     EXPECT_EQ(barra.grab().toImage(), antes);
+
+    barra.setCaption("Seja bem vindo ao software   -   terça-feira, 10 de março de 2026");
+    barra.resize(600, 26);
+    orvalis::Bancada::fotografar(barra, "statusbar");
 }
 
 } // namespace

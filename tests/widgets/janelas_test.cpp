@@ -55,6 +55,9 @@ TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     Progresso lento(ctx, kProgressoDosSaldos);
     QWidget* janela = visivel("frmcarregando");
     ASSERT_TRUE(janela);
+    QTest::qWait(100);
+    lento.avancar(2, 5);
+    fotografar(*janela, "frmcarregando");
     lento.avancar(5, 5);
     lento.avancar(9, 5);
     EXPECT_EQ(janela->findChild<QProgressBar*>("progressobarra")->text(), "100%");
