@@ -39,7 +39,9 @@ std::unique_ptr<QWidget> frmcarregando(const TextosDoProgresso& textos, QProgres
     barra->setTextVisible(false);
     janela->setLayout(
         comMargens(pilha({fileira({figura("chronometer", 38), estica(lbltitulo)}), Line1, estica(lbltexto), barra})));
-    janela->resize(pixels(8400), pixels(2856));
+    // A fixed border, as tall as a larger font needs.
+    const int largura = pixels(8400);
+    janela->setFixedSize(largura, std::max(pixels(2856), janela->layout()->totalHeightForWidth(largura)));
     const QRect fundo = dono ? dono->geometry() : janela->screen()->availableGeometry();
     janela->move(fundo.center() - janela->rect().center());
     return janela;
