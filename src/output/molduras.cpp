@@ -23,7 +23,7 @@ void rodapeHtml(Saida& saida, const Identidade& identidade, const QStringList& m
 }
 
 void assinaturaHtml(Saida& saida, const Identidade& identidade, const QString& site) {
-    saida.linhas({identidade.gerado() + "<br>", "<br>", "<b>" + html(identidade.nome) + "</b><br>", "<br>",
+    saida.linhas({html(identidade.gerado()) + "<br>", "<br>", "<b>" + html(identidade.nome) + "</b><br>", "<br>",
                   html(identidade.slogan) + "<br>", linkHtml(site) + "<br>", "</center></font></p>"});
 }
 

@@ -51,7 +51,9 @@ void Configuracoes::salvar(const Chave& chave, const QString& valor) {
         Ini ini = lerIni();
         ini.gravar(chave.secao, chave.nome, chave.protegida ? proteger(pasta_, valor) : codificar(valor));
         gravarArquivo(caminho(chave), ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
-    } catch (const Falha&) {
+    } catch (const Falha& falha) {
+        if (aoFalhar)
+            aoFalhar(falha.motivo());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/chaves.h"
 
 #include <QString>
+#include <functional>
 
 namespace orvalis {
 
@@ -16,9 +17,12 @@ public:
     /// Whether the value is exactly "1".
     bool ligada(const Chave& chave) const { return ler(chave) == "1"; }
 
-    /// Never fails: a setting that cannot be written keeps its earlier value.
+    /// Throws nothing, since settings are saved from everywhere: a setting that cannot be written keeps its earlier
+    /// value, and `aoFalhar` is told why.
     void salvar(const Chave& chave, const QString& valor);
     void ligar(const Chave& chave, bool ligada) { salvar(chave, ligada ? "1" : "0"); }
+
+    std::function<void(const QString& motivo)> aoFalhar;
 
 private:
     QString caminho(const Chave& chave) const;

@@ -1,5 +1,6 @@
 #include "statusbar/tarvikxpsb.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace xp {
@@ -44,6 +45,21 @@ void TarvikXpSB::pintarLogotipo(QPainter& pintor, const QRectF& area) {
     for (int barra = 0; barra < 3; ++barra)
         pintor.drawRoundedRect(QRectF(24 + 29 * barra, 50 - 17 * barra, 22, 22 + 17 * barra), 4, 4);
     pintor.restore();
+}
+
+bool TarvikXpSB::event(QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        evento->accept();
+        return true;
+    default:
+        return QWidget::event(evento);
+    }
 }
 
 void TarvikXpSB::paintEvent(QPaintEvent*) {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    /// Clicks and moves on the bar end here: its host hears of none.
+    bool event(QEvent* evento) override;
 
 private:
     QString legenda_;

@@ -12,6 +12,11 @@ Contexto::Contexto(Pastas pastasDoUsuario)
     : pastas(std::move(pastasDoUsuario)), config(pastas.configuracao), conexao(config, pastas.bancoLocal()),
       janelas_(std::make_unique<Janelas>(*this)) {
     dialogos = dialogosDaTela(*janelas_);
+    config.aoFalhar = [this](const QString& motivo) {
+        if (configuracaoNaoSalva_.isEmpty())
+            configuracaoNaoSalva_ = motivo;
+        relatarConfiguracao(nullptr);
+    };
 }
 
 Contexto::~Contexto() = default;
@@ -22,32 +27,53 @@ Sentido Contexto::sentidoordem() const {
 
 bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar) {
     const Janelas::Ocupado ocupado(*janelas_);
-    const QScopedValueRollback geracao(geracaoDaAcao_, conexao.geracao());
-    try {
-        acao();
-        return true;
-    } catch (const FalhaRelatada&) {
-    } catch (const std::exception& falha) {
-        dialogos->mostrar(dono, {"Erro", aoFalhar.texto + QString::fromUtf8(falha.what()), aoFalhar.icone});
-    }
-    return false;
+    const bool concluida = [&] {
+        const QScopedValueRollback geracao(geracaoDaAcao_, conexao.geracao());
+        const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
+        try {
+            acao();
+            return true;
+        } catch (const FalhaRelatada&) {
+        } catch (const std::exception& falha) {
+            dialogos->mostrar(dono, {"Erro", aoFalhar.texto + QString::fromUtf8(falha.what()), aoFalhar.icone});
+        }
+        return false;
+    }();
+    relatarConfiguracao(dono);
+    return concluida;
+}
+
+void Contexto::relatarConfiguracao(QWidget* dono) {
+    if (acoes_ > 0 || configuracaoNaoSalva_.isEmpty())
+        return;
+    // What fails while the box is up waits for the next action.
+    const QScopedValueRollback relatando(acoes_, 1);
+    dialogos->mostrar(dono, {"Erro", kErro.texto + std::exchange(configuracaoNaoSalva_, {}), Icone::Erro});
 }
 
 bool Contexto::ConectarBanco() {
     if (relatandoConexao_)
         return false;
     const int anterior = conexao.geracao();
-    try {
-        conexao.ConectarBanco();
-    } catch (const Falha& falha) {
-        const QScopedValueRollback relatando(relatandoConexao_, true);
-        dialogos->erro(nullptr, "Erro",
-                       "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet ou "
-                       "rede local e tente novamente. Caso o erro persista entre em contato com o administrador da "
-                       "rede. \r\nErro: " +
-                           falha.motivo());
+    const bool conectada = [&] {
+        // The fall-back to the local file saves three settings, which fail together.
+        const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
+        try {
+            conexao.ConectarBanco();
+        } catch (const Falha& falha) {
+            const QScopedValueRollback relatando(relatandoConexao_, true);
+            dialogos->erro(nullptr, "Erro",
+                           "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet "
+                           "ou rede local e tente novamente. Caso o erro persista entre em contato com o "
+                           "administrador da rede. \r\nErro: " +
+                               falha.motivo());
+            return false;
+        }
+        return true;
+    }();
+    relatarConfiguracao(nullptr);
+    if (!conectada)
         return false;
-    }
     if (anterior != 0 && anterior != conexao.geracao())
         emit avisos.bancoTrocado();
     return conexao.aberta();

@@ -67,9 +67,14 @@ public:
     bool ConectarBanco();
 
 private:
+    /// A setting that could not be saved is told once, after the action that saved it, or at once outside of one.
+    void relatarConfiguracao(QWidget* dono);
+
     std::unique_ptr<Janelas> janelas_;
     int geracaoDaAcao_ = 0;
     bool relatandoConexao_ = false;
+    int acoes_ = 0;
+    QString configuracaoNaoSalva_;
 };
 
 /// On the first start, puts the empty book and the other delivered files into the program's folder. Throws Falha.

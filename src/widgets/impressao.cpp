@@ -85,6 +85,8 @@ bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<D
             return enviar(ctx, dono, documento, true);
         auto& visualizador = ctx.janelas().obter<Visualizador>("frmvisualizar");
         visualizador.exibir(documento, aoFalhar);
+        // An outer job's progress window stays on top, and would cover the pages.
+        ctx.janelas().esconderProgresso();
         visualizador.mostrar();
     };
     return tentarImprimir(ctx, dono, acao,

@@ -19,15 +19,29 @@ std::unique_ptr<QWidget> frmcarregando(const TextosDoProgresso& textos, QProgres
     janela->setAttribute(Qt::WA_ShowWithoutActivating);
     janela->setAttribute(Qt::WA_QuitOnClose, false);
 
+    // Unlike the other windows' titles, this one is black, over a black rule two pixels thick.
+    QLabel* lbltitulo = titulo(textos.titulo, "lbltitulo");
+    QPalette preto = lbltitulo->palette();
+    preto.setColor(QPalette::WindowText, Qt::black);
+    lbltitulo->setPalette(preto);
+    auto* Line1 = new QFrame;
+    Line1->setObjectName("Line1");
+    Line1->setFixedHeight(2);
+    Line1->setAutoFillBackground(true);
+    QPalette regua = Line1->palette();
+    regua.setColor(QPalette::Window, Qt::black);
+    Line1->setPalette(regua);
     QLabel* lbltexto = paragrafo(textos.texto, "lbltexto");
     lbltexto->setAlignment(Qt::AlignCenter);
+    lbltexto->setPalette(preto);
     barra->setObjectName("progressobarra");
     barra->setRange(0, kPassos);
     barra->setTextVisible(false);
     janela->setLayout(
-        comMargens(pilha({fileira({figura("chronometer", 38), estica(titulo(textos.titulo, "lbltitulo"))}), divisoria(),
-                          estica(lbltexto), barra})));
-    janela->resize(pixels(8400), pixels(2856));
+        comMargens(pilha({fileira({figura("chronometer", 38), estica(lbltitulo)}), Line1, estica(lbltexto), barra})));
+    // A fixed border, as tall as a larger font needs.
+    const int largura = pixels(8400);
+    janela->setFixedSize(largura, std::max(pixels(2856), janela->layout()->totalHeightForWidth(largura)));
     const QRect fundo = dono ? dono->geometry() : janela->screen()->availableGeometry();
     janela->move(fundo.center() - janela->rect().center());
     return janela;

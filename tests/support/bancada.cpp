@@ -273,6 +273,11 @@ void Bancada::fotografar(const QString& nome, const QString& arquivo) {
     guardarFoto(arquivo.isEmpty() ? nome : arquivo, [&] { return janela(nome)->grab().toImage(); });
 }
 
+void Bancada::fotografar(QWidget& janela, const QString& arquivo) {
+    processar();
+    guardarFoto(arquivo, [&] { return janela.grab().toImage(); });
+}
+
 void Bancada::fotografar(const Documento& documento, const QString& arquivo, int pagina) {
     guardarFoto(arquivo, [&] {
         QImage foto((documento.papel.emTwips() / 15).toSize(), QImage::Format_RGB32);

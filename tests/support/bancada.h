@@ -97,6 +97,8 @@ public:
     /// With ORVALIS_FOTOS set to a folder, leaves a picture of a window or of a page there, to be looked at.
     void fotografar(const QString& janela, const QString& arquivo = {});
     static void fotografar(const Documento& documento, const QString& arquivo, int pagina = 0);
+    /// A window outside the registry, such as the progress window.
+    static void fotografar(QWidget& janela, const QString& arquivo);
 
 private:
     QObject* acharObjeto(const QString& nome);

@@ -79,6 +79,7 @@ TEST_F(Campos, CalendarOpensOnTodayAndFillsTheBox) {
     teclar(Qt::Key_F4);
     auto* calendario = ficha.findChild<QCalendarWidget*>();
     ASSERT_TRUE(calendario && calendario->isVisible());
+    fotografar(*calendario->window(), "calendario");
     teclar(Qt::Key_Right);
     teclar(Qt::Key_Return);
     EXPECT_EQ(texto("data"), "11/03/2026");
@@ -131,6 +132,7 @@ TEST_F(Campos, PickOnlyBoxIgnoresTypingAndKeepsAForeignText) {
     conta->definirTexto("Antiga");
     conta->definirItens({"Nova", "Outra"});
     EXPECT_EQ(conta->texto(), "Antiga");
+    fotografar("ficha", "ficha-texto-avulso");
     teclar(Qt::Key_Down);
     EXPECT_EQ(conta->texto(), "Nova");
 }

@@ -1,3 +1,4 @@
+#include "platform/arquivo.h"
 #include "support/teste.h"
 #include "widgets/controles.h"
 #include "widgets/progresso.h"
@@ -55,6 +56,9 @@ TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     Progresso lento(ctx, kProgressoDosSaldos);
     QWidget* janela = visivel("frmcarregando");
     ASSERT_TRUE(janela);
+    QTest::qWait(100);
+    lento.avancar(2, 5);
+    fotografar(*janela, "frmcarregando");
     lento.avancar(5, 5);
     lento.avancar(9, 5);
     EXPECT_EQ(janela->findChild<QProgressBar*>("progressobarra")->text(), "100%");
@@ -68,6 +72,24 @@ TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     });
     EXPECT_TRUE(dialogosDaTela(ctx.janelas())->perguntar(nullptr, "Remover", "Deseja remover?"));
     EXPECT_FALSE(sobreAMensagem);
+}
+
+TEST_F(Moldura, ASettingThatCannotBeSavedIsReportedOnceForEachAction) {
+    QDir(ctx.pastas.configuracao).removeRecursively();
+    gravarArquivo(ctx.pastas.configuracao, "no folder");
+    ctx.config.salvar(chaves::Ordem, "DESC");
+    esperarErro();
+    EXPECT_TRUE(ctx.tentar(nullptr, [&] {
+        ctx.config.salvar(chaves::Ordem, "DESC");
+        ctx.config.salvar(chaves::OrdemM, "True");
+        EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
+    }));
+    esperarErro();
+    EXPECT_EQ(ctx.sentidoordem(), Sentido::Crescente);
+
+    QFile::remove(ctx.pastas.configuracao);
+    ctx.tentar(nullptr, [&] { ctx.config.salvar(chaves::Ordem, "DESC"); });
+    EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);
 }
 
 TEST_F(Moldura, AListKeepsItsColumnLayoutAcrossReloads) {

@@ -2,6 +2,7 @@
 #include "support/teste.h"
 #include "widgets/impressao.h"
 #include "widgets/impressora_do_sistema.h"
+#include "widgets/progresso.h"
 #include "widgets/salvar.h"
 
 #include <QPrinter>
@@ -77,7 +78,14 @@ TEST_F(Saidas, AFileThatCannotBeWrittenWholeStaysAsItWas) {
 }
 
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
-    Executar(ctx, nullptr, listaDe(100));
+    {
+        // A job that previews its list before its own progress window goes.
+        ctx.esperaDoProgresso = {};
+        const Progresso trabalho(ctx);
+        Executar(ctx, nullptr, listaDe(100));
+        for (const QWidget* janela : QApplication::topLevelWidgets())
+            EXPECT_FALSE(janela->objectName() == "frmcarregando" && janela->isVisible());
+    }
     fotografar("frmvisualizar");
     EXPECT_EQ(texto("lblpaginas"), "de 4");
     clicar("cmdultima");
