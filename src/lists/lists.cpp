@@ -99,8 +99,18 @@ void Abas::CarregarColuna() {
 }
 
 void Abas::SalvarColuna() {
-    for (const Tabela tabela : {Tabela::Pagar, Tabela::Receber, Tabela::Bancario})
-        abaDe(tabela)->SalvarColuna();
+    QStringList falhas;
+    for (const Tabela tabela : {Tabela::Pagar, Tabela::Receber, Tabela::Bancario}) {
+        try {
+            abaDe(tabela)->SalvarColuna();
+        } catch (const Falha& falha) {
+            falhas << falha.motivo();
+        }
+    }
+    // The layout is saved each time the main window is active again, which closing a message box makes it: a file
+    // that cannot be written is told once a run, or the box would come back without end.
+    if (!falhas.isEmpty() && !std::exchange(colunasRelatadas_, true))
+        throw Falha(falhas.join("\r\n"));
 }
 
 void Abas::listarpagar() {

@@ -25,6 +25,7 @@ public:
     void CarregarConfigSoft();
     /// The widths and the order of the columns. Nothing is saved before it was loaded.
     void CarregarColuna();
+    /// Throws, once a run, when a file cannot be written.
     void SalvarColuna();
 
     void listarpagar();
@@ -56,6 +57,7 @@ private:
     AbaDeMovimentos* movimentos_;
     AbaDeContas* contas_;
     bool trocandoPorAviso_ = false;
+    bool colunasRelatadas_ = false;
 };
 
 } // namespace orvalis

@@ -65,12 +65,9 @@ void ArquivoIni::GravarIni(const QString& secao, const QString& chave, const QSt
 
 void ArquivoIni::salvar() {
     const QByteArray conteudo = paraCp1252(ini_.texto("\r\n"));
-    try {
-        if (conteudo != noDisco_)
-            gravarArquivo(caminho_, conteudo);
-        noDisco_ = conteudo;
-    } catch (const Falha&) {
-    }
+    if (conteudo != noDisco_)
+        gravarArquivo(caminho_, conteudo);
+    noDisco_ = conteudo;
 }
 
 } // namespace orvalis

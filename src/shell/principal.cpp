@@ -118,7 +118,8 @@ void Principal::changeEvent(QEvent* evento) {
 /// Closing a message activates this window, so whatever showed one here would show it again without end.
 void Principal::aoAtivar() {
     const bool conectado = (ctx.conexao.aberta() || alcancavel(ctx.conexao)) && ctx.ConectarBanco();
-    abas_->SalvarColuna();
+    // A layout that cannot be written is told, and the login mark and the look are still brought up to date.
+    tentar([this] { abas_->SalvarColuna(); });
     try {
         if (conectado)
             marcarLogin(ctx.conexao.banco());
@@ -135,7 +136,7 @@ void Principal::aoTrocarBanco() {
 }
 
 void Principal::aoFechar() {
-    abas_->SalvarColuna();
+    tentar([this] { abas_->SalvarColuna(); });
     encerrar(ctx);
 }
 

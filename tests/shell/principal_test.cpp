@@ -68,6 +68,26 @@ TEST_F(JanelaPrincipal, ALostSharedBookGivesWayToTheLocalOne) {
     EXPECT_FALSE(aberta("frmgerenciarlogin"));
 }
 
+TEST_F(JanelaPrincipal, ALayoutThatCannotBeWrittenIsToldOnceAndTheRestGoesOn) {
+    comecar();
+    // A folder in the file's place cannot be replaced by a file.
+    QFile::remove(ctx.pastas.arquivo("receber.ini"));
+    QDir().mkdir(ctx.pastas.arquivo("receber.ini"));
+    achar<Lista>("frmprincipal/lstreceber")->horizontalHeader()->resizeSection(2, 123);
+    sql("UPDATE login_inicia SET exigirlogin = '1'");
+    reativar();
+    const Mensagem relato = mensagem();
+    EXPECT_EQ(relato.titulo, "Erro");
+    EXPECT_THAT(relato.texto, Contem("Ocorreu o seguinte erro: Não foi possível gravar o arquivo "));
+    EXPECT_THAT(relato.texto, Contem("receber.ini"));
+    EXPECT_TRUE(marcado("mnulogininiciar"));
+    EXPECT_TRUE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
+
+    reativar();
+    acionar("tbrbarra", {"Sair"});
+    EXPECT_TRUE(encerrado());
+}
+
 TEST_F(JanelaPrincipal, ClosingTheFailureBoxStartsNoNewRetries) {
     usarEmRede(chaves::RedeLocal.padrao);
     comecar();
