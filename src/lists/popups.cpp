@@ -32,6 +32,11 @@ Comando comIcone(Comando item, const QString& icone) {
     return item;
 }
 
+Comando comNome(Comando item, const QString& nome) {
+    item.nome = nome;
+    return item;
+}
+
 Comando adicionar(Aba& aba, const QString& texto, const QString& nome) {
     return {.texto = texto, .acao = [&aba] { aba.adicionar(); }, .icone = "list-add", .nome = nome};
 }
@@ -194,7 +199,7 @@ QMenu* poppagar(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()
         alterar(aba, "Alterar despesa", "popalterarpagar"),
         remover(aba, "Remover despesa", "popremoverpagar"),
         kSeparador,
-        abre("Adicionar centro de custo", abrirCentros, ctx, kPagar),
+        comNome(abre("Adicionar centro de custo", abrirCentros, ctx, kPagar), "popadcentrocusto"),
         kSeparador,
         recursos(ctx, aba, "Recursos adicionais",
                  {abre("Gerenciamento de despesas", abrirGerenciamento, ctx, kPagar),
@@ -219,7 +224,7 @@ QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void
         alterar(aba, "Alterar receita", "popalterarreceber"),
         remover(aba, "Remover receita", "popremoverreceber"),
         kSeparador,
-        abre("Adicionar centro de lucro", abrirCentros, ctx, kReceber),
+        comNome(abre("Adicionar centro de lucro", abrirCentros, ctx, kReceber), "popadcentroluco"),
         kSeparador,
         recursos(ctx, aba, "Recursos Adicionais",
                  {abre("Gerenciamento de receitas", abrirGerenciamento, ctx, kReceber),
@@ -282,10 +287,10 @@ QMenu* popcaixa(Contexto& ctx, AbaDeContas& aba) {
         remover(aba, "Remover", "popremovercaixa"),
         kSeparador,
         {.texto = "Imprimir dados", .acao = [&aba] { aba.imprimirDados(); }, .icone = "document-print"},
-        abre("Extrato bancário", abrirExtrato, ctx),
+        comNome(abre("Extrato bancário", abrirExtrato, ctx), "mnuextrato"),
         kSeparador,
-        abre("Estatística por período", abrirSaldosDoPeriodo, ctx),
-        abre("Saldo no dia definido", abrirSaldosNoDia, ctx),
+        comNome(abre("Estatística por período", abrirSaldosDoPeriodo, ctx), "mnuestbanco"),
+        comNome(abre("Saldo no dia definido", abrirSaldosNoDia, ctx), "mnusaldobanco"),
     };
     return popup(ctx, aba, "popcaixa", "Caixa", itens);
 }

@@ -77,6 +77,20 @@ TEST_F(Popups, TheOtherItemsOpenTheirWindows) {
     EXPECT_EQ(configuracoesAbertas, 1);
 }
 
+TEST_F(Popups, TheCentreAndAccountItemsCarryTheirNames) {
+    const std::pair<QString, QString> casos[] = {
+        {"poppagar/popadcentrocusto", "frmcentrocusto Centro de custo"},
+        {"popreceber/popadcentroluco", "frmcentrolucro Centro de lucro"},
+        {"popcaixa/mnuextrato", "frmconfextrato Extrato bancário"},
+        {"popcaixa/mnuestbanco", "frmdatabanco Selecionar data"},
+        {"popcaixa/mnusaldobanco", "frmsaldodia Selecione o dia final"},
+    };
+    for (const auto& [caminho, esperada] : casos) {
+        achar<QAction>(caminho)->trigger();
+        EXPECT_EQ(ultimaAberta(), esperada) << caminho.toStdString();
+    }
+}
+
 TEST_F(Popups, TheOrderItemsOfTheReceivablesOrderTheirReportsAlone) {
     for (const Lado& lado : {kPagar, kReceber}) {
         lancar(lado, {.valor = reais("1.000"), .descricao = "Água", .parte = "Zeca"});
