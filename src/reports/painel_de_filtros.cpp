@@ -139,7 +139,9 @@ Item PainelDeFiltros::montarDatas() {
     chkdata_ = marcadorDeFiltro("chkdata" + forma_.sufixo, "Filtrar dados por data",
                                 "Selecione está opção para mostrar apenas dados entre as datas definidas abaixo",
                                 {cbodata1_, cbodata2_});
-    return sob(chkdata_, rotulado("Mostrar apenas dados entre:", datas));
+    QLabel* entre = rotulo("Mostrar apenas dados entre:");
+    entre->setAlignment(Qt::AlignCenter);
+    return sob(chkdata_, sob(entre, datas));
 }
 
 Item PainelDeFiltros::montarEstatus() {
