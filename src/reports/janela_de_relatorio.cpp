@@ -8,6 +8,7 @@
 #include "widgets/janela.h"
 #include "widgets/salvar.h"
 
+#include <QGridLayout>
 #include <QProgressBar>
 
 namespace orvalis {
@@ -20,7 +21,7 @@ public:
         QPushButton* cmdtxt = botaoTxt();
         QPushButton* cmdhtml = botaoHtml();
         QLayout* corpo = comMargens(pilha({fileira({cmdimprimir, cmdtxt, cmdhtml, estica(LBLTIPO_)}), lblsubtitulo_,
-                                           estica(listas_), lblgeral_, barraDeProgresso()}));
+                                           estica(listas_), sobOsTotais(barraDeProgresso())}));
         QVBoxLayout* tudo = pilha({estica(corpo), nomeado(new xp::TarvikXpSB("  Relatório"), "TarvikXpSB1")});
         tudo->setSpacing(0);
         setLayout(tudo);
@@ -47,6 +48,16 @@ public:
     }
 
 private:
+    /// While a file is written, its progress covers the totals line.
+    QLayout* sobOsTotais(QProgressBar* barra) {
+        barra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        auto* lugar = new QGridLayout;
+        lugar->setContentsMargins({});
+        lugar->addWidget(lblgeral_, 0, 0);
+        lugar->addWidget(barra, 0, 0);
+        return lugar;
+    }
+
     void ajusteinicial() { listas_->visivel().ajustarColunas(); }
 
     /// With the column widths that the user sees.

@@ -80,6 +80,7 @@ FormaDoPainel formaDoPainel(Banco& banco, Tabela tabela, Digitacao digitacao) {
     if (tabela == Tabela::Bancario) {
         forma.nome = "picmovimento";
         forma.sufixo = "b";
+        forma.estatusEmPilha = true;
         forma.linhas = {
             {Campo::Destino, "chkdestinob", "Filtrar dados por conta destino", "cbodestinob", digitacao, contas},
             linhaDaOrigem("chkorigemb", "cboorigemb", contas, digitacao)};
@@ -138,16 +139,23 @@ Item PainelDeFiltros::montarDatas() {
     chkdata_ = marcadorDeFiltro("chkdata" + forma_.sufixo, "Filtrar dados por data",
                                 "Selecione está opção para mostrar apenas dados entre as datas definidas abaixo",
                                 {cbodata1_, cbodata2_});
-    return sob(chkdata_, rotulado("Mostrar apenas dados entre:", datas));
+    QLabel* entre = rotulo("Mostrar apenas dados entre:");
+    entre->setAlignment(Qt::AlignCenter);
+    return sob(chkdata_, sob(entre, datas));
 }
 
 Item PainelDeFiltros::montarEstatus() {
     const QString& sufixo = forma_.sufixo;
     const bool marcado = forma_.estatus == FormaDoPainel::Estatus::ConcluidoMarcado;
     optpendente_ = opcao("optpendente" + sufixo, "Apenas Pendente");
+    QRadioButton* optconcluido = opcao("optconcluido" + sufixo, "Apenas Concluído", marcado);
+    QLayout* opcoes = nullptr;
+    if (forma_.estatusEmPilha)
+        opcoes = pilha({optconcluido, optpendente_});
+    else
+        opcoes = fileira({estica(optconcluido), estica(optpendente_)});
     QWidget* quadro =
-        painel(fileira({estica(opcao("optconcluido" + sufixo, "Apenas Concluído", marcado)), estica(optpendente_)}),
-               forma_.quadroDoEstatus.isEmpty() ? "frameestatus" + sufixo : forma_.quadroDoEstatus);
+        painel(opcoes, forma_.quadroDoEstatus.isEmpty() ? "frameestatus" + sufixo : forma_.quadroDoEstatus);
     chkestatus_ = marcadorDeFiltro(
         "chkestatus" + sufixo, "Filtrar dados por Estatus",
         "Selecione está opção para mostrar apenas os dados que tiverem o estatu definido abaixo", {quadro});

@@ -56,6 +56,8 @@ struct FormaDoPainel {
     QString quadroDoEstatus;
     /// The chosen status may stand anywhere in the stored one.
     bool estatusComoTrecho = false;
+    /// The two status options one under the other, rather than side by side.
+    bool estatusEmPilha = false;
 
     std::vector<LinhaDeNome> linhas;
 

@@ -1,6 +1,7 @@
 #include "livro_de_exemplo.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 namespace orvalis {
 namespace {
@@ -30,11 +31,19 @@ TEST_F(Filtrados, TheWindowStartsOnOnePanelWithItsFiltersOff) {
     EXPECT_EQ(texto("cboorigemp"), "Banco do Norte");
     preencher(Tabela::Pagar, {"chkfornecedorp", "cbofornecedorp=Mariana"});
     EXPECT_EQ(texto("cbofornecedorp"), "Ana");
+    EXPECT_TRUE(std::ranges::any_of(achar("picpagar")->findChildren<QLabel*>(), [](const QLabel* rotulo) {
+        return rotulo->text() == "Mostrar apenas dados entre:" && rotulo->alignment() & Qt::AlignHCenter;
+    }));
+    EXPECT_EQ(achar("optpendentep")->y(), achar("optconcluidop")->y());
+    EXPECT_GT(achar("optpendentep")->x(), achar("optconcluidop")->x());
 
     preencher(Tabela::Bancario, {"chkdatab", "chkorigemb"});
     fotografar("frmconfrelatorio", "conf-banco");
     EXPECT_FALSE(achar("picpagar")->isVisible());
     EXPECT_FALSE(achar("optvencm")->isEnabled());
+    // The bank panel stacks its two status options.
+    EXPECT_EQ(achar("optpendenteb")->x(), achar("optconcluidob")->x());
+    EXPECT_GT(achar("optpendenteb")->y(), achar("optconcluidob")->y());
     clicar("cmdcancelarb");
     EXPECT_FALSE(aberta("frmconfrelatorio"));
     preencher(Tabela::Pagar, {});

@@ -95,6 +95,15 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
     dialogos.arquivos << caminho("sem/pasta.txt");
     clicar("cmdtxt");
     esperarErro();
+
+    // A save's progress takes the place of the totals line.
+    QWidget* barra = achar("frmrelatorio/barraprogresso");
+    EXPECT_FALSE(barra->isVisible());
+    barra->show();
+    fotografar("frmrelatorio", "salvando");
+    QWidget* totais = achar("lblgeral");
+    EXPECT_EQ(barra->geometry(), totais->geometry());
+    EXPECT_EQ(totais->parentWidget()->childAt(totais->geometry().center()), barra);
 }
 
 TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
