@@ -5,6 +5,9 @@
 #include "widgets/janela.h"
 #include "widgets/lista.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+
 namespace orvalis {
 namespace {
 
@@ -24,16 +27,28 @@ QLayout* sob(QLabel* legenda, QWidget* campo) {
     return par;
 }
 
+/// The entry boxes of the instalments are bold, as are the labels of the other calculator.
+template <class W>
+W* emNegrito(W* widget) {
+    QFont fonte = widget->font();
+    fonte.setBold(true);
+    widget->setFont(fonte);
+    return widget;
+}
+
 class JurosEDescontos : public Janela {
 public:
     explicit JurosEDescontos(Contexto& ctx) : Janela(ctx, "Calculo de juros e descontos", {{5400, 0}}) {
         cboorigem_->setToolTip("Selecione a tipo de operação juros/desconto");
         QPushButton* cmdcalcular = botao("cmdcalcular", "Calcular", "accessories-calculator");
-        setLayout(comMargens(pilha({rotulado("Tipo de operação:", cboorigem_),
-                                    fileira({rotulado("Valor total:", txttotal_), sob(lbltipo_, txtporcentagem_)}),
-                                    fileira({kMola, cmdcalcular, kMola}), divisoria(),
+        // The three entries stand one under the other in a narrow column, the two results side by side.
+        for (QWidget* entrada : std::initializer_list<QWidget*>{cboorigem_, txttotal_, txtporcentagem_})
+            entrada->setMaximumWidth(pixels(2055));
+        setLayout(comMargens(pilha({sob(rotuloEmNegrito("Tipo de operação:", "Label1"), cboorigem_),
+                                    sob(rotuloEmNegrito("Valor total:", "Label3"), txttotal_),
+                                    sob(lbltipo_, txtporcentagem_), fileira({kMola, cmdcalcular, kMola}), divisoria(),
                                     fileira({sob(lblporcentagem_, txtresultado_),
-                                             sob(rotulo("Novo valor:", "lblnovovalor"), txtnovovalor_)})})));
+                                             sob(rotuloEmNegrito("Novo valor:", "lblnovovalor"), txtnovovalor_)})})));
         formulario({cboorigem_, txttotal_, txtporcentagem_, cmdcalcular});
 
         ao(cboorigem_, &QComboBox::activated, [this] {
@@ -56,9 +71,9 @@ private:
 
     CaixaDeEscolha* cboorigem_ = new CaixaDeEscolha("cboorigem", {"Juros", "Desconto"});
     QLineEdit* txttotal_ = caixaDeTexto("txttotal");
-    QLabel* lbltipo_ = rotulo("Juros:", "lbltipo");
+    QLabel* lbltipo_ = rotuloEmNegrito("Juros:", "lbltipo");
     QLineEdit* txtporcentagem_ = caixaDeTexto("txtporcentagem");
-    QLabel* lblporcentagem_ = rotulo("Total de juros:", "lblporcentagem");
+    QLabel* lblporcentagem_ = rotuloEmNegrito("Total de juros:", "lblporcentagem");
     QLineEdit* txtresultado_ = caixaDeResultado("txtresultado");
     QLineEdit* txtnovovalor_ = caixaDeResultado("txtnovovalor");
 };
@@ -76,15 +91,28 @@ Grade gradeDe(const Parcelamento& parcelamento) {
 class JurosEmParcelas : public Janela {
 public:
     explicit JurosEmParcelas(Contexto& ctx) : Janela(ctx, "Calculo de juro em parcelas", {{8400, 6000}}) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
         QRadioButton* optfixo = opcao("optfixo", "Juros fixo", true);
         QPushButton* cmdcalcular = botao("cmdcalcular", "Calcular", "accessories-calculator");
-        QLayout* resultado = pilha({estica(lstmeses_), fileira({rotulado("Valor total(juros):", txttotaljuros_),
-                                                                rotulado("Total de juros:", txtvalorjuros_)})});
+        for (QWidget* entrada :
+             std::initializer_list<QWidget*>{txtvalor_, txtparcelas_, txtdias_, txtjurosmes_, txtdata_})
+            emNegrito(entrada);
         QLayout* entrada =
             pilha({rotulado("Valor total", txtvalor_), rotulado("Numero de parcelas", txtparcelas_),
                    rotulado("Dias entre as parcelas", txtdias_), rotulado("Porcentagem de juros", txtjurosmes_),
                    optmes_, optfixo, rotulado("Data inicial", txtdata_), kMola, cmdcalcular});
-        setLayout(comMargens(fileira({estica(resultado, 2), estica(entrada)})));
+        // The two totals lie under the list, each beside its label; the entries end level with the list.
+        auto* totais = new QFormLayout;
+        totais->addRow(rotulo("Valor total(juros):", "Label5"), txttotaljuros_);
+        totais->addRow(rotulo("Total de juros:", "Label6"), txtvalorjuros_);
+        auto* grade = new QGridLayout;
+        grade->addWidget(lstmeses_, 0, 0);
+        grade->addLayout(entrada, 0, 1);
+        grade->addLayout(totais, 1, 0);
+        grade->setColumnStretch(0, 2);
+        grade->setColumnStretch(1, 1);
+        grade->setRowStretch(0, 1);
+        setLayout(comMargens(grade));
         formulario({txtvalor_, txtparcelas_, txtdias_, txtjurosmes_, optmes_, optfixo, txtdata_, cmdcalcular});
         avancarComEnter({optmes_, optfixo});
         aoClicar(cmdcalcular, [this] { calcular(); });

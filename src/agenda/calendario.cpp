@@ -10,6 +10,7 @@ namespace {
 class Calendario : public Janela {
 public:
     explicit Calendario(Contexto& ctx) : Janela(ctx, "Calendário", {{7320, 6324}}) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
         QCalendarWidget* calendario = nomeado(new QCalendarWidget, "Calendar1");
         calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendario->setGridVisible(true);

@@ -18,6 +18,11 @@ public:
         : QuadroDeCompromissos(ctx, Tipo::Agenda, {{13200, 7560}, Moldura::Livre}),
           cbodata1(new CaixaDeData("cbodata1", ctx.relogio)), cbodata2_(new CaixaDeData("cbodata2", ctx.relogio)) {
         montar(botoes(), nullptr, montarFiltro());
+        // Unlike the report window's, this heading is not bold.
+        QLabel* lbltopo = findChild<QLabel*>("lbltopo");
+        QFont fonte = lbltopo->font();
+        fonte.setBold(false);
+        lbltopo->setFont(fonte);
         montarMenu();
         ao(lista, &Lista::linhaAtivada, [this] { editar(); });
         ao(&ctx.avisos, &Avisos::bancoTrocado, [this] {

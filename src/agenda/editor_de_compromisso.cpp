@@ -4,6 +4,7 @@
 #include "store/compromissos.h"
 #include "widgets/controles.h"
 
+#include <QPainter>
 #include <QShortcut>
 
 namespace orvalis {
@@ -32,6 +33,13 @@ EditorDeCompromisso::EditorDeCompromisso(Contexto& ctx, std::function<void()> ao
         if (emEdicao_)
             close();
     });
+}
+
+void EditorDeCompromisso::paintEvent(QPaintEvent*) {
+    QLinearGradient degrade(0, 0, 0, height());
+    degrade.setColorAt(0, Qt::white);
+    degrade.setColorAt(1, QColor(0xB9D3EE));
+    QPainter(this).fillRect(rect(), degrade);
 }
 
 void EditorDeCompromisso::prepararAdicao() {

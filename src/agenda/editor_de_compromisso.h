@@ -26,6 +26,10 @@ public:
     void prepararAdicao();
     void prepararEdicao(const Compromisso& compromisso);
 
+protected:
+    /// White at the top, fading into a light blue.
+    void paintEvent(QPaintEvent* evento) override;
+
 private:
     void exibir(const Compromisso& compromisso);
     Compromisso digitado() const;

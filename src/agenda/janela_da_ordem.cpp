@@ -77,6 +77,7 @@ private:
 class JanelaDaOrdem : public Janela {
 public:
     explicit JanelaDaOrdem(Contexto& ctx) : Janela(ctx, "ORDEM DE SERVIÇO", {{11700, 7500}}) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
         auto* campos = new QFormLayout;
         campos->addRow(rotulo("Nome da empresa:"), txtempresa_);
         campos->addRow(rotulo("Endereço:"), txtendereco_);

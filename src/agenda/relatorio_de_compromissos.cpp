@@ -9,6 +9,7 @@ namespace {
 class RelatorioDeCompromissos : public QuadroDeCompromissos {
 public:
     explicit RelatorioDeCompromissos(Contexto& ctx) : QuadroDeCompromissos(ctx, Tipo::Relatorio, {{11800, 7668}}) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
         std::vector<Comando> botoes = botoesDeSaida("Imprimir lista", "Salvar em HTML", "Salvar em TXT");
         botoes.push_back(
             {"Fechar", [this] { close(); }, {}, "dialog-close", "fechar", "Fechar a lista de compromisso"});

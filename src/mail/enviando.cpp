@@ -1,23 +1,10 @@
 #include "mail/enviando.h"
 
-#include "statusbar/tarvikxpsb.h"
+#include "mail/logotipo.h"
 #include "widgets/controles.h"
-
-#include <QPainter>
 
 namespace orvalis {
 namespace {
-
-class Logotipo : public QWidget {
-public:
-    Logotipo() { setFixedSize(96, 66); }
-
-private:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pintor(this);
-        xp::TarvikXpSB::pintarLogotipo(pintor, rect());
-    }
-};
 
 class Enviando : public Janela {
 public:
@@ -30,7 +17,7 @@ public:
         fonte.setPointSize(12);
         lbltexto->setFont(fonte);
         lbltexto->setAlignment(Qt::AlignCenter);
-        setLayout(comMargens(fileira({new Logotipo, estica(lbltexto)})));
+        setLayout(comMargens(fileira({new Logotipo(66), estica(lbltexto)})));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/nomes.h"
 #include "mail/enviando.h"
 #include "mail/login_do_email.h"
+#include "mail/logotipo.h"
 #include "widgets/progresso.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ PainelDeEnvio::PainelDeEnvio(Contexto& ctx, const FormaDeEnvio& forma)
     QPushButton* cmdenviar = botao(forma.cmdenviar, "Enviar e-mail e salvar configurações", "mail-send");
     aoClicar(cmdenviar, [this] { enviar(); });
     setLayout(comMargens(
-        pilha({fileira({figura("mail-send", 32), estica(titulo(forma.titulo))}), montarRemetente(),
+        pilha({fileira({new Logotipo(32), estica(titulo(forma.titulo))}), montarRemetente(),
                grupo("Dados a serem enviado:",
                      pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido], marcas_[kBancarioIncluido]})),
                montarConfiguracoes(), kMola, cmdenviar})));

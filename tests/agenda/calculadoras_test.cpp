@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 
 namespace orvalis {
 namespace {
@@ -71,6 +72,34 @@ TEST_F(Calculadoras, AFailedCalculationLeavesTheLastResult) {
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data digitada é invalida!", Icone::Aviso}));
     EXPECT_EQ(foco(), "txtdata");
     EXPECT_EQ(totais(), "1020 20");
+}
+
+TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {
+    abrirJurosEDescontos(ctx);
+    abrirJurosEmParcelas(ctx);
+    abrirCalendario(ctx);
+    const auto onde = [this](const char* nome) {
+        QWidget* widget = achar(nome);
+        return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+    };
+    // One entry under the other, at the same left edge; the results side by side.
+    EXPECT_EQ(onde("frmjurosdesconto/txttotal").left(), onde("frmjurosdesconto/txtporcentagem").left());
+    EXPECT_LT(onde("frmjurosdesconto/cboorigem").bottom(), onde("frmjurosdesconto/txttotal").top());
+    EXPECT_LT(onde("frmjurosdesconto/txttotal").bottom(), onde("frmjurosdesconto/txtporcentagem").top());
+    EXPECT_EQ(onde("frmjurosdesconto/txtresultado").top(), onde("txtnovovalor").top());
+    EXPECT_TRUE(achar<QLabel>("lbltipo")->font().bold());
+    // The totals under the list, each beside its label, and the entries left of neither.
+    EXPECT_LT(onde("lstmeses").bottom(), onde("txttotaljuros").top());
+    EXPECT_LT(onde("txttotaljuros").bottom(), onde("txtvalorjuros").top());
+    EXPECT_EQ(onde("Label5").top() / 4, onde("txttotaljuros").top() / 4);
+    EXPECT_LT(onde("frmjurosparcelado/cmdcalcular").bottom(), onde("txttotaljuros").top() + onde("Label5").height());
+    EXPECT_TRUE(achar("frmjurosparcelado/txtvalor")->font().bold());
+
+    for (const char* nome : {"frmjurosparcelado", "frmcalendario"})
+        EXPECT_TRUE(janela(nome)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << nome;
+    EXPECT_FALSE(janela("frmjurosdesconto")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    fotografar("frmjurosdesconto");
+    fotografar("frmjurosparcelado", "frmjurosparcelado-vazia");
 }
 
 TEST_F(Calculadoras, TheCalendarOpensOnToday) {

@@ -41,6 +41,16 @@ TEST_F(Agenda, ListsByDateWithTheDaysToGoAndFiltersARange) {
     QTest::mouseClick(achar<Lista>("lstcompromisso")->viewport(), Qt::MiddleButton);
     EXPECT_TRUE(achar("mnupopup")->isVisible());
     achar("mnupopup")->close();
+
+    // The agenda's heading is plain, the report's bold; the editor fades from white into blue.
+    mnuretcompgeral(ctx);
+    EXPECT_FALSE(achar("frmcompromisso/lbltopo")->font().bold());
+    EXPECT_TRUE(achar("frmretcompromisso/lbltopo")->font().bold());
+    EXPECT_TRUE(janela("frmretcompromisso")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    acionar("frmcompromisso/tbrbarra", {"&Novo compromisso"});
+    const QImage editor = janela("frmcadcompromisso")->grab().toImage();
+    EXPECT_EQ(editor.pixelColor(editor.width() / 2, 1), QColor(Qt::white));
+    EXPECT_LT(editor.pixelColor(editor.width() / 2, editor.height() - 2).red(), 200);
 }
 
 TEST_F(Agenda, AddsByKeyboardAndRefusesATextThatIsNoDate) {

@@ -260,6 +260,13 @@ TEST_F(ViaEmail, EachPanelRemembersItsOwnChoices) {
 
     ctx.config.salvar(chaves::EmailEntreDatas2, "talvez");
     mnuestviaemail(ctx);
+    // Each panel carries the status bar's logo in its corner.
+    const QImage canto = achar("picestatisticas")->grab(QRect(0, 0, 80, 60)).toImage();
+    bool logotipo = false;
+    for (int x = 0; x < canto.width(); ++x)
+        for (int y = 0; y < canto.height(); ++y)
+            logotipo = logotipo || canto.pixelColor(x, y) == QColor(0x1F5F8B);
+    EXPECT_TRUE(logotipo);
     EXPECT_EQ(texto("frmviaemail"), "Enviar estatísticas via e-mail");
     EXPECT_FALSE(achar("picret")->isVisible());
     EXPECT_TRUE(marcado("chkpagarest") && marcado("chkpordatasest"));
