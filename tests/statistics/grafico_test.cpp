@@ -34,7 +34,8 @@ protected:
             if (!item->isVisible() || !(rotulo || daBarra))
                 continue;
             const QRectF lugar = item->sceneBoundingRect();
-            EXPECT_TRUE(grafico()->geometry().contains(lugar)) << (rotulo ? rotulo->toPlainText() : daBarra->text()).toStdString();
+            EXPECT_TRUE(grafico()->geometry().contains(lugar))
+                << (rotulo ? rotulo->toPlainText() : daBarra->text()).toStdString();
             if (daBarra) {
                 for (const QRectF& outro : dasBarras)
                     EXPECT_FALSE(outro.intersects(lugar)) << daBarra->text().toStdString();
