@@ -98,43 +98,45 @@ Comando menuRelatorios(Contexto& ctx) {
 
 Comando menuGraficos(Contexto& ctx) {
     const Itens item{ctx};
-    return menu("mnugraficos", "Gráficos",
-                {
-                    item("mnugrapagar", "Contas a pagar", abrirConfGrafico, Tabela::Pagar),
-                    item("mnugrareceber", "Contas a receber", abrirConfGrafico, Tabela::Receber),
-                    item("mnugrabancario", "Movimento bancário", abrirConfGrafico, Tabela::Bancario),
-                    item("mnugradesprec", "Despesas x Receitas", abrirGraficoDespesasReceitas),
-                    kSeparador,
-                    porTabela(item, "Movimento do dia", {"mnugradiadesp", gradiapagar},
-                              {"mnugralucrosdia", gradiareceber}, {"mnugrabancdia", mnugrabancdia}),
-                    porTabela(item, "Movimento do mês", {"mnugradespmes", gramespagar},
-                              {"mnugralucrosmes", gramesreceber}, {"mnugrabancmes", mnugrabancmes}),
-                    porTabela(item, "Movimento anual", {"mnugraanualdesp", granopagar},
-                              {"mnugraabuallucros", granoreceber}, {"mnugrabancarioanual", mnugrabancarioanual}),
-                });
+    return menu(
+        "mnugraficos", "Gráficos",
+        {
+            item("mnugrapagar", "Contas a pagar", abrirConfGrafico, Tabela::Pagar),
+            item("mnugrareceber", "Contas a receber", abrirConfGrafico, Tabela::Receber),
+            item("mnugrabancario", "Movimento bancário", abrirConfGrafico, Tabela::Bancario),
+            item("mnugradesprec", "Despesas x Receitas", abrirGraficoDespesasReceitas),
+            kSeparador,
+            porTabela(item, "Movimento do dia", {"mnugradiadesp", gradiapagar}, {"mnugralucrosdia", gradiareceber},
+                      {"mnugrabancdia", mnugrabancdia}, "mnudia"),
+            porTabela(item, "Movimento do mês", {"mnugradespmes", gramespagar}, {"mnugralucrosmes", gramesreceber},
+                      {"mnugrabancmes", mnugrabancmes}, "spmov1"),
+            porTabela(item, "Movimento anual", {"mnugraanualdesp", granopagar}, {"mnugraabuallucros", granoreceber},
+                      {"mnugrabancarioanual", mnugrabancarioanual}, "spmov3"),
+        });
 }
 
 Comando menuEstatisticas(Contexto& ctx) {
     const Itens item{ctx};
-    return menu("mnuestatisticas", "Estatísticas",
-                {
-                    item("mnuestpagar", "Contas a pagar", estpagar),
-                    item("mnuestreceber", "Contas a receber", estreceber),
-                    item("mnuestbancario", "Movimento bancário", estmovimento),
-                    kSeparador,
-                    porTabela(item, "Movimento do dia", {"mnuestdiadesp", estdiapagar},
-                              {"mnuestdialucros", estdiareceber}, {"mnuestdiabancario", mnuestdiabancario}),
-                    porTabela(item, "Movimento do mês", {"mnuestmesdesp", estmespagar},
-                              {"mnuestmeslucros", estmesreceber}, {"mnuestmesbancario", mnuestmesbancario}),
-                    porTabela(item, "Movimento anual", {"mnuestanualdesp", estanopagar},
-                              {"mnuestanuallucros", estanoreceber}, {"mnuestanualbancario", mnuestanualbancario}),
-                    item("mnuestcli", "Clientes", estcliente),
-                    item("mnuestforn", "Fornecedores", estfornecedor),
-                    item("mnuestplanopagar", "Centro de custo", estcentrocusto),
-                    item("mnuestplanoreceber", "Centro de lucro", estcentrolucro),
-                    kSeparador,
-                    item("mnuestsoftware", "Estatísticas do software", abrirInformacoesDoSoftware),
-                });
+    return menu(
+        "mnuestatisticas", "Estatísticas",
+        {
+            item("mnuestpagar", "Contas a pagar", estpagar),
+            item("mnuestreceber", "Contas a receber", estreceber),
+            item("mnuestbancario", "Movimento bancário", estmovimento),
+            kSeparador,
+            porTabela(item, "Movimento do dia", {"mnuestdiadesp", estdiapagar}, {"mnuestdialucros", estdiareceber},
+                      {"mnuestdiabancario", mnuestdiabancario}, "mnudia3"),
+            porTabela(item, "Movimento do mês", {"mnuestmesdesp", estmespagar}, {"mnuestmeslucros", estmesreceber},
+                      {"mnuestmesbancario", mnuestmesbancario}, "s54fh"),
+            porTabela(item, "Movimento anual", {"mnuestanualdesp", estanopagar}, {"mnuestanuallucros", estanoreceber},
+                      {"mnuestanualbancario", mnuestanualbancario}, "sp15ffs"),
+            item("mnuestcli", "Clientes", estcliente),
+            item("mnuestforn", "Fornecedores", estfornecedor),
+            item("mnuestplanopagar", "Centro de custo", estcentrocusto),
+            item("mnuestplanoreceber", "Centro de lucro", estcentrolucro),
+            kSeparador,
+            item("mnuestsoftware", "Estatísticas do software", abrirInformacoesDoSoftware),
+        });
 }
 
 } // namespace orvalis

@@ -10,6 +10,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QStackedBarSeries>
+#include <algorithm>
 
 namespace orvalis {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 constexpr QSize kEmPixels{pixels(kTamanhoDoGrafico.width()), pixels(kTamanhoDoGrafico.height())};
 constexpr QColor kCinzaDoTexto{0x55, 0x5E, 0x69};
 constexpr QColor kCinzaDaGrade{0xE3, 0xE7, 0xEC};
+/// Pixels kept free between the labels of two bars.
+constexpr double kEntreRotulos = 8;
 
 /// Sized in pixels and unhinted, so that the text scales with the drawing on any device.
 QFont fonteDe(int altura, QFont::Weight peso = QFont::Normal) {
@@ -77,9 +80,12 @@ void rotularBarras(QChart* desenho, const Grafico& grafico, const std::vector<Ma
         texto->setFont(fonteDe(13, QFont::Bold));
         texto->setZValue(100);
         const QPointF ponta(centro++ / quantas, (topo - barra.altura) / (topo - escala.front().altura));
-        const QSizeF tamanho = texto->boundingRect().size();
-        const QPointF recuo(-tamanho.width() / 2, barra.altura < 0 ? 3 : -3 - tamanho.height());
         QObject::connect(desenho, &QChart::plotAreaChanged, desenho, [=](const QRectF& area) {
+            // A label wider than its bar's share of the width would run into its neighbour or past the edge.
+            const double vaga = area.width() / quantas - kEntreRotulos;
+            texto->setScale(std::min(1.0, vaga / texto->boundingRect().width()));
+            const QSizeF tamanho = texto->boundingRect().size() * texto->scale();
+            const QPointF recuo(-tamanho.width() / 2, barra.altura < 0 ? 3 : -3 - tamanho.height());
             texto->setPos(area.topLeft() + QPointF(ponta.x() * area.width(), ponta.y() * area.height()) + recuo);
         });
     }

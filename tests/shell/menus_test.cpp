@@ -68,6 +68,22 @@ TEST_F(Menus, EachItemOpensAWindowOfItsOwn) {
     }
 }
 
+TEST_F(Menus, ThePeriodSubmenusOfChartsAndStatisticsHoldTheThreeTables) {
+    const std::pair<const char*, QStringList> submenus[] = {
+        {"mnudia", {"mnugradiadesp", "mnugralucrosdia", "mnugrabancdia"}},
+        {"spmov1", {"mnugradespmes", "mnugralucrosmes", "mnugrabancmes"}},
+        {"spmov3", {"mnugraanualdesp", "mnugraabuallucros", "mnugrabancarioanual"}},
+        {"mnudia3", {"mnuestdiadesp", "mnuestdialucros", "mnuestdiabancario"}},
+        {"s54fh", {"mnuestmesdesp", "mnuestmeslucros", "mnuestmesbancario"}},
+        {"sp15ffs", {"mnuestanualdesp", "mnuestanuallucros", "mnuestanualbancario"}}};
+    for (const auto& [nome, itens] : submenus) {
+        QStringList nomes;
+        for (const QAction* item : folhas(achar<QAction>("frmprincipal/" + QString(nome))->menu()))
+            nomes << item->objectName();
+        EXPECT_EQ(nomes, itens) << nome;
+    }
+}
+
 TEST_F(Menus, TheToolBarRepeatsItemsOfTheMenus) {
     QList<std::pair<QString, QString>> iguais{{"clientes", "mnuclientes"},
                                               {"fornecedores", "mnufornecedores"},

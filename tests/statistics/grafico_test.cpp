@@ -23,15 +23,24 @@ protected:
         pedir(gradiapagar);
     }
 
-    /// The numbers drawn left of the bars, from the bottom. Whatever the chart writes must lie inside it.
+    /// The numbers drawn left of the bars, from the bottom. Whatever the chart writes must lie inside it, and the
+    /// labels of the bars must not touch one another.
     QStringList marcas() {
         std::map<double, QString> porAltura;
+        std::vector<QRectF> dasBarras;
         for (QGraphicsItem* item : grafico()->scene()->items()) {
             auto* rotulo = dynamic_cast<QGraphicsTextItem*>(item);
-            if (!item->isVisible() || !(rotulo || dynamic_cast<QGraphicsSimpleTextItem*>(item)))
+            auto* daBarra = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            if (!item->isVisible() || !(rotulo || daBarra))
                 continue;
             const QRectF lugar = item->sceneBoundingRect();
-            EXPECT_TRUE(grafico()->geometry().contains(lugar));
+            EXPECT_TRUE(grafico()->geometry().contains(lugar))
+                << (rotulo ? rotulo->toPlainText() : daBarra->text()).toStdString();
+            if (daBarra) {
+                for (const QRectF& outro : dasBarras)
+                    EXPECT_FALSE(outro.intersects(lugar)) << daBarra->text().toStdString();
+                dasBarras.push_back(lugar);
+            }
             if (rotulo && !rotulo->toPlainText().isEmpty() && lugar.right() <= grafico()->plotArea().left())
                 porAltura[-lugar.top()] = rotulo->toPlainText();
         }
@@ -70,6 +79,9 @@ TEST_F(Graficos, TheAxisHasRoundBrazilianTicksForAnyValues) {
         {somas("-0,25", "0,10"), "-R$ 0,30|-R$ 0,20|-R$ 0,10|R$ 0,00|R$ 0,10|R$ 0,20"},
         {somas("623.456.789,12", "987.654.321,98"),
          "R$ 0|R$ 500.000.000|R$ 1.000.000.000|R$ 1.500.000.000|R$ 2.000.000.000"},
+        {somas("-99.999.999.999.999,99", "88.888.888.888.888,88"),
+         "-R$ 150.000.000.000.000|-R$ 100.000.000.000.000|-R$ 50.000.000.000.000|R$ 0|R$ 50.000.000.000.000|"
+         "R$ 100.000.000.000.000|R$ 150.000.000.000.000"},
     };
     for (int numero = 0; const auto& [desenho, esperadas] : casos) {
         mostrarGrafico(ctx, "Gráfico", desenho);
