@@ -171,13 +171,15 @@ void Principal::alternar(const QString& nome, const Chave& chave) {
 void Principal::alternarDadosNaPagina() {
     const bool exibir = item("mnuexibirprincipal")->isChecked();
     ctx.config.ligar(chaves::ExibirPrincipal, exibir);
-    cobrirListas(!exibir);
     if (exibir) {
+        cobrirListas(false);
         carregarListas();
         abas_->listarcaixabanco();
     } else {
+        // The records stay in sight behind the note, and are covered once it is read.
         informar("Info", "Quando está opção está desmarcada o software não mostra os dados cadastrados na página "
                          "principal, para exibir novamente estes dados basta marcar está opção!");
+        cobrirListas(true);
     }
 }
 

@@ -47,8 +47,12 @@ TEST_F(JanelaPrincipal, TheCoverHidesTheWholeTabArea) {
     EXPECT_TRUE(achar("lstpagar")->isVisible());
     EXPECT_EQ(ctx.config.ler(chaves::ExibirPrincipal), "1");
 
+    bool cobertaDuranteONota = true;
+    dialogos.duranteAMensagem = [&](const Mensagem&) { cobertaDuranteONota = achar("picprincipal")->isVisible(); };
     menu("mnuexibirprincipal");
+    EXPECT_FALSE(cobertaDuranteONota);
     EXPECT_EQ(mensagem().titulo, "Info");
+    EXPECT_TRUE(achar("picprincipal")->isVisible());
     EXPECT_FALSE(achar("xtab")->isVisible());
     EXPECT_EQ(ctx.config.ler(chaves::ExibirPrincipal), "0");
 }
