@@ -79,9 +79,22 @@ private:
              opcaoDe(Modo::Origem, nome("optorigem"), "Filtrar dados por Conta origem"), cboorigem_,
              opcaoDe(Modo::Todos, lado_.escolher("opttodasdesp", "opttodoslucros"),
                      lado_.escolher("Mostrar todas as despesas cadastradas", "Mostrar todas as receitas cadastradas")),
-             grupo("Na ordem", fileira({optcrescente_, optdecrescente_})),
-             opcaoDe(Modo::Datas, nome("optdata"), "Filtrar dados por data"), entre,
+             ordem(), opcaoDe(Modo::Datas, nome("optdata"), "Filtrar dados por data"), entre,
              fileira({estica(cbodata1_), rotulo("e"), estica(cbodata2_)}), kMola, cmdconsultar});
+    }
+
+    /// Its caption is bold like the criteria above it, the two directions are not.
+    QGroupBox* ordem() {
+        for (QRadioButton* sentido : {optcrescente_, optdecrescente_}) {
+            QFont normal = sentido->font();
+            normal.setBold(false);
+            sentido->setFont(normal);
+        }
+        QGroupBox* quadro = grupo("Na ordem", fileira({optcrescente_, optdecrescente_}));
+        QFont negrito = quadro->font();
+        negrito.setBold(true);
+        quadro->setFont(negrito);
+        return quadro;
     }
 
     QString nomeEscolhido(Modo modo) const {

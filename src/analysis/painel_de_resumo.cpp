@@ -19,6 +19,10 @@ QLayout* PainelDeResumo::novaSecao(QLabel* legenda, const QColor& cor, QPlainTex
     QPalette paleta = legenda->palette();
     paleta.setColor(QPalette::Window, cor);
     legenda->setPalette(paleta);
+    // Summaries are read at a glance, as bold as their captions.
+    QFont negrito = quadro->font();
+    negrito.setBold(true);
+    quadro->setFont(negrito);
     quadros_ << quadro;
     QVBoxLayout* secao = pilha({legenda, estica(quadro)});
     secao->setSpacing(0);

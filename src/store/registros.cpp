@@ -18,6 +18,25 @@ QStringList colunas(Tabela tabela) {
             "origem", "estatus", "moeda"};
 }
 
+/// Walking a date's index visits the table's pages out of order, which costs several times a plain read of the table
+/// once the table outgrows the page cache. So a period that spans a third of the stored dates or more reads the whole
+/// table. The share is guessed from the first and the last stored date, each one look-up in that index.
+bool abrangeUmTerco(Banco& banco, Tabela tabela, const QString& coluna, const Periodo& periodo) {
+    const auto extremo = [&](const char* funcao) {
+        const QStringList lido =
+            banco.textos(QString("SELECT %1(%2) FROM %3").arg(funcao, coluna, nomeDaTabela(tabela)));
+        return lido.isEmpty() ? QDate() : Dia::ler(lido.front().toStdString()).data();
+    };
+    const QDate primeiro = extremo("min");
+    const QDate ultimo = extremo("max");
+    if (!primeiro.isValid() || !ultimo.isValid() || !periodo.inicio.isValid() || !periodo.fim.isValid())
+        return false;
+    const QDate inicio = std::max(periodo.inicio, primeiro);
+    const QDate fim = std::min(periodo.fim, ultimo);
+    return inicio <= fim && 3 * inicio.daysTo(fim) >= primeiro.daysTo(ultimo);
+}
+
+/// The order of the rows is the caller's to set, so the statement asks for the cheapest one.
 Consulta selecionar(Banco& banco, const Filtro& filtro) {
     const QStringList nomes = colunas(filtro.tabela);
     QString sql = "SELECT " + nomes.join(", ") + " FROM " + nomeDaTabela(filtro.tabela);
@@ -26,13 +45,9 @@ Consulta selecionar(Banco& banco, const Filtro& filtro) {
     if (!filtro.periodo)
         return banco.consultar(sql + " ORDER BY código");
     const QString& data = nomes[int(filtro.campoDoPeriodo)];
-    const QString tabela = nomeDaTabela(filtro.tabela);
     const QVariantList limites{dataGravada(filtro.periodo->inicio), dataGravada(filtro.periodo->fim)};
-    // `consultar` puts the rows in their order itself, so the order asked of SQL only decides the speed. The date
-    // index reads each row at random: for a period that holds much of the table, a plain scan is several times faster.
-    const qint64 noPeriodo =
-        banco.inteiro("SELECT count(*) FROM " + tabela + " WHERE " + data + " BETWEEN ? AND ?", limites);
-    if (noPeriodo * 4 > banco.inteiro("SELECT max(código) FROM " + tabela))
+    // A constant in place of a column has no index to ask.
+    if (!data.startsWith('\'') && abrangeUmTerco(banco, filtro.tabela, data, *filtro.periodo))
         return banco.consultar(sql + " WHERE +" + data + " BETWEEN ? AND ? ORDER BY código", limites);
     return banco.consultar(sql + " WHERE " + data + " BETWEEN ? AND ? ORDER BY " + data + ", código", limites);
 }

@@ -32,7 +32,11 @@ TEST_F(RelatorioDeCentros, ListsOneCentreByEntryDateOrByDueDate) {
     EXPECT_EQ(texto("frmconfrelatorio2"), "Relatório de centro de lucro");
     marcar("optvencl");
     clicar("cmdcentrolucro");
+    fotografar("frmrelatorio", "relatorio-de-centro");
     EXPECT_EQ(coluna("lstreceber", 3), QStringList{"Zeca "});
+    EXPECT_FALSE(achar("lstpagar")->isVisible());
+    EXPECT_EQ(texto("lblsubtitulo"),
+              "Relatório gerado entre os vencimentos de 01/03/2026 e 31/03/2026 - Período de 30 dias.");
     EXPECT_EQ(texto("lblgeral"), "Total de cadastros no período: 1 (entre 01/03/2026 e 31/03/2026)\r\n"
                                  "Total de receitas: R$ 1.000,05 - Total pago: R$ 1.000,05 - Total pendente: R$ 0,00");
 }

@@ -40,6 +40,7 @@ TEST_F(Livro, FiltersAndOrdersByWhatTheTextsMean) {
     lancar(kPagar, {.data = {2026, 2, 28}, .valor = reais("9"), .parte = "João", .documento = "Nota fiscal a"});
 
     EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo::mes(ctx.hoje()))), "13");
+    EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo::dia({2026, 3, 31}))), "1");
     EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo::dia(ctx.hoje()), Campo::Vencimento)), "1234");
     EXPECT_EQ(codigos(Filtro(pagar).entre(Periodo{{2026, 4, 1}, {2026, 3, 1}})), "");
     EXPECT_EQ(codigos(Filtro(pagar).onde(Campo::Origem, Criterio::igual("caixa"))), "13");
