@@ -12,6 +12,12 @@ const QString kSemResultados = QStringLiteral("A pesquisa não retornou resultad
 const QString kVerifique = QStringLiteral(
     ", verifique se os dados informados estão corretos e se existem cadastros entre as datas informadas!");
 
+void emNegrito(QWidget* campo) {
+    QFont negrito = campo->font();
+    negrito.setBold(true);
+    campo->setFont(negrito);
+}
+
 class FrmConFluxo : public Janela {
 public:
     explicit FrmConFluxo(Contexto& ctx) : Janela(ctx, "Configuração - Fluxo de caixa", {{5076, 3900}}) {
@@ -20,6 +26,11 @@ public:
                                  rotulado("Selecione o Banco:", cbobanco_), rotulado("Exibir contas:", cboestatus_),
                                  kMola, cmdnatela});
         setLayout(pilha({painel(comMargens(campos), "picprincipal")}));
+        // The prompts and the dates stand out from the two lists.
+        for (QLabel* legenda : findChildren<QLabel*>())
+            emNegrito(legenda);
+        for (QWidget* data : {cbodata1_, cbodata2_})
+            emNegrito(data);
         ordemDeTabulacao({cbodata1_, cbodata2_, cbobanco_, cboestatus_, cmdnatela});
         aoClicar(cmdnatela, [this] { visualizar(); });
 

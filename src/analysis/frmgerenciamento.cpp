@@ -41,6 +41,11 @@ public:
           lista_(new Lista(lado.escolher("lstdespesas", "lstlucros"))),
           lbltotal_(linhaDeTotais({}, lado.escolher("lbltotaldesp", "lbltotallucro"))) {
         setObjectName(lado.escolher("picdespesas", "piclucros"));
+        for (QWidget* data : {cbodata1_, cbodata2_}) {
+            QFont negrito = data->font();
+            negrito.setBold(true);
+            data->setFont(negrito);
+        }
         QLayout* corpo = fileira({montarCriterios(), estica(pilha({estica(lista_), lbltotal_}))});
         corpo->setSpacing(14);
         setLayout(comMargens(pilha({titulo(tituloDe(lado)), estica(corpo)})));

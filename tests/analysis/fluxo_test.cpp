@@ -4,6 +4,7 @@
 #include "support/teste.h"
 #include "widgets/impressao.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace orvalis {
@@ -119,6 +120,19 @@ TEST_F(FluxoDeCaixa, EveryFlowSetsBothTabsOfTheReusedWindow) {
     EXPECT_EQ(texto("frmfluxo"), "FLUXO DE CAIXA - GERAL");
     EXPECT_EQ(texto("lblest"), "Total de receitas: R$ 700,05 - Total de despesas: R$ 1.034,30 - Saldo: R$ -334,25");
     EXPECT_EQ(texto("lblest2"), "Total de cadastros: 5");
+}
+
+TEST_F(FluxoDeCaixa, TheDialogsPromptsAndDatesAreBold) {
+    abrirFluxo(ctx, kPagar);
+    QStringList negritos;
+    for (const QLabel* legenda : janela("frmconfluxo")->findChildren<QLabel*>()) {
+        if (legenda->isVisible() && legenda->font().bold())
+            negritos << legenda->text();
+    }
+    EXPECT_EQ(negritos, (QStringList{"Data inicial:", "Data final:", "Selecione o Banco:", "Exibir contas:"}));
+    for (const char* data : {"cbodata1", "cbodata2"})
+        EXPECT_TRUE(achar(data)->font().bold()) << data;
+    EXPECT_FALSE(achar("cbobanco")->font().bold());
 }
 
 TEST_F(FluxoDeCaixa, WithoutAResultTheDialogStaysAndTheOpenFlowIsUntouched) {

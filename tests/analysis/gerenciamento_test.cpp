@@ -60,6 +60,8 @@ TEST_F(JanelaDeGerenciamento, BothPanelsShowTheOneDirection) {
     abrirGerenciamento(ctx, kReceber);
     EXPECT_EQ(texto("frmgerenciamento"), "Gerenciamento de receitas");
     EXPECT_FALSE(achar("picdespesas")->isVisible());
+    for (const char* data : {"cbodata1r", "cbodata2r"})
+        EXPECT_TRUE(achar(data)->font().bold()) << data;
     EXPECT_TRUE(achar<QAbstractButton>("optdesclucros")->isChecked());
     clicar("cmdconsultarlucros");
     EXPECT_EQ(coluna("lstlucros", 1).join(' '), "Aluguel Luz Água");
