@@ -23,8 +23,13 @@ public:
         QPushButton* cmdhtml = botaoHtml();
         abas_->addTab(painel(comMargens(pilha({lstrelatorio_}))), "RELATÓRIO");
         abas_->addTab(painel(comMargens(montarResumos())), "ESTATÍSTICA");
-        QLayout* barra =
-            fileira({cmdimprimir, cmdtxt, cmdhtml, estica(titulo(RelatorioIntegrado::kTitulo, "LBLTIPO"))});
+        QLabel* LBLTIPO = titulo(RelatorioIntegrado::kTitulo, "LBLTIPO");
+        // Larger than the other report titles, and underlined.
+        QFont fonte = LBLTIPO->font();
+        fonte.setPointSizeF(15.6);
+        fonte.setUnderline(true);
+        LBLTIPO->setFont(fonte);
+        QLayout* barra = fileira({cmdimprimir, cmdtxt, cmdhtml, estica(LBLTIPO)});
         QVBoxLayout* tudo = pilha({estica(comMargens(pilha({barra, estica(abas_), barraDeProgresso()}))),
                                    nomeado(new xp::TarvikXpSB("  Relatório"), "TarvikXpSB1")});
         tudo->setSpacing(0);

@@ -56,6 +56,9 @@ TEST_F(Integrado, ListsTheThreeTablesInTurnWithATotalEach) {
     clicar("cmdnatela");
     EXPECT_FALSE(aberta("frmgeradorret"));
     fotografar("frmrelatorioint");
+    const QFont titulo = achar("frmrelatorioint/LBLTIPO")->font();
+    EXPECT_TRUE(titulo.bold() && titulo.underline());
+    EXPECT_EQ(titulo.pointSizeF(), 15.6);
 
     EXPECT_EQ(valores(),
               (QStringList{"R$ 1.200,50", "$ 30,00", "R$ 4,00", "R$ 12.900,00", "R$ 1,00", "10,00", "25,00"}));
