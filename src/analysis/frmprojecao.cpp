@@ -16,8 +16,12 @@ public:
           txtvalor_(new CaixaDeValor(nome("txtvalor"), "R$ ")) {
         setObjectName(nome("pic"));
         QGroupBox* escolhas = grupo("Projeção / metas", montarEscolhas());
-        QLayout* resultado =
-            novaSecao(linhaDeTotais("Projeção / Meta", {}), kAmarelo, quadroDeTexto(nome("txtresultado")));
+        QPlainTextEdit* txtresultado = quadroDeTexto(nome("txtresultado"));
+        // A little larger than the fields above it, as the one figure the window is for.
+        QFont fonte = txtresultado->font();
+        fonte.setPointSizeF(fonte.pointSizeF() * 10.8 / 9.6);
+        txtresultado->setFont(fonte);
+        QLayout* resultado = novaSecao(linhaDeTotais("Projeção / Meta", {}), kAmarelo, txtresultado);
         setLayout(comMargens(pilha({escolhas, estica(resultado), montarBotoes()})));
         exibir(metaEmBranco(lado));
     }

@@ -93,6 +93,9 @@ TEST_F(Meta, EachHalfKeepsAndExportsItsOwnResult) {
     EXPECT_EQ(texto("txtvalorrec"), "R$ 00,00");
     EXPECT_EQ(achar<CaixaDeEscolha>("cbomesrec")->count(), 12);
     EXPECT_THAT(texto("txtresultadorec"), Contem("Mês de março de 2026"));
+    const QFont resultado = achar("txtresultadorec")->font();
+    EXPECT_TRUE(resultado.bold());
+    EXPECT_DOUBLE_EQ(resultado.pointSizeF(), achar("txtvalorrec")->font().pointSizeF() * 10.8 / 9.6);
     for (const char* botao : {"cmdtxtrec", "cmdhtmlrec"}) {
         const QString arquivo = salvar(botao);
         EXPECT_THAT(arquivo, Contem("R$ 222,00"));
