@@ -18,6 +18,10 @@ namespace {
 class FrmFluxo : public Janela {
 public:
     explicit FrmFluxo(Contexto& ctx) : Janela(ctx, "Fluxo de caixa", {{17400, 9600}, Moldura::Maximizada}) {
+        // The period heads the window, a size above the totals lines.
+        QFont fonte = lbldata_->font();
+        fonte.setPointSizeF(fonte.pointSizeF() * 10.8 / 9.6);
+        lbldata_->setFont(fonte);
         XTab_->addTab(lstpagar_, {});
         XTab_->addTab(lstreceber_, {});
         QPushButton* cmdimprimir = botaoImprimir("Imprimir Relatório");

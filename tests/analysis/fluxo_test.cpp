@@ -74,6 +74,8 @@ TEST_F(FluxoDeCaixa, OneSideListsWhatFallsDueInThePeriodWithItsTotals) {
     EXPECT_EQ(linha("lstpagar", 2), (QStringList{"02/01/2025", "Aluguel ", "NF 7  ", "Silva & Filhos ", "10/04/2026 ",
                                                  "R$ 1.000,10 ", "Pendente ", "Caixa ", "Boleto  "}));
     EXPECT_EQ(texto("lbldata"), kPeriodo);
+    EXPECT_TRUE(achar("lbldata")->font().bold());
+    EXPECT_DOUBLE_EQ(achar("lbldata")->font().pointSizeF(), achar("lblest")->font().pointSizeF() * 10.8 / 9.6);
     const QString totais = "Total de despesas: R$ 1.034,30 - Total pago: R$ 34,20 - Total pendente: R$ 1.000,10";
     EXPECT_EQ(texto("lblest"), totais);
     clicar("cmdInfo");
