@@ -44,30 +44,41 @@ double cronometrar(const std::function<void()>& preparar, const std::function<vo
     return melhor;
 }
 
-double medirComando(const Medida& medida, Bancada& bancada) {
-    const auto fechar = [&] {
-        bancada.ctx.janelas().fecharTodas();
-        Bancada::processar();
-    };
-    const auto dar = [&](const Medida::Passo& passo) {
-        if (passo)
-            bancada.ctx.tentar(nullptr, [&] { passo(bancada); });
-        Bancada::processar();
-    };
-    const double tempo = cronometrar(
-        [&] {
-            fechar();
-            dar(medida.preparar);
-        },
-        [&] { dar(medida.executar); });
-    fechar();
-    bancada.impressos.clear();
-    // A command that ended in a message did not do the work that was to be timed.
-    for (const Mensagem& mensagem : std::exchange(bancada.dialogos.mensagens, {})) {
-        if (!mensagem.pergunta)
-            throw Falha(mensagem.texto);
+void fechar(Bancada& bancada) {
+    bancada.ctx.janelas().fecharTodas();
+    Bancada::processar();
+}
+
+void dar(Bancada& bancada, const Medida::Passo& passo) {
+    if (passo)
+        bancada.ctx.tentar(nullptr, [&] { passo(bancada); });
+    Bancada::processar();
+}
+
+/// The best of several rounds on each book, in milliseconds. The books take turns within each round, so that a busy
+/// moment of a shared machine weighs on all of them alike and their ratios stay true.
+std::vector<double> medirComando(const Medida& medida, const std::vector<Bancada*>& bancadas) {
+    std::vector<double> melhores(bancadas.size(), std::numeric_limits<double>::max());
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        for (size_t i = 0; i < bancadas.size(); ++i) {
+            fechar(*bancadas[i]);
+            dar(*bancadas[i], medida.preparar);
+            QElapsedTimer relogio;
+            relogio.start();
+            dar(*bancadas[i], medida.executar);
+            melhores[i] = std::min(melhores[i], static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+        }
     }
-    return tempo;
+    for (Bancada* bancada : bancadas) {
+        fechar(*bancada);
+        bancada->impressos.clear();
+        // A command that ended in a message did not do the work that was to be timed.
+        for (const Mensagem& mensagem : std::exchange(bancada->dialogos.mensagens, {})) {
+            if (!mensagem.pergunta)
+                throw Falha(mensagem.texto);
+        }
+    }
+    return melhores;
 }
 
 /// On a connection of its own with the library's defaults, opened before the clock starts.
@@ -98,8 +109,12 @@ double medirPiso(const Medida& medida, Bancada& bancada) {
 bool medir(benchmark::State& estado, const Medida& medida, Livros& livros, bool dezVezes) {
     bool dentro = false;
     for ([[maybe_unused]] auto rodada : estado) {
-        const double pequeno = medirComando(medida, livros.com(kPequeno));
-        const double livro = medirComando(medida, livros.com(kLivro));
+        std::vector<Bancada*> bancadas{&livros.com(kPequeno), &livros.com(kLivro)};
+        if (dezVezes)
+            bancadas.push_back(&livros.com(10 * kLivro));
+        const std::vector<double> tempos = medirComando(medida, bancadas);
+        const double pequeno = tempos[0];
+        const double livro = tempos[1];
         const double piso = medirPiso(medida, livros.com(kLivro));
         estado.SetIterationTime(livro / 1000);
         estado.counters["small_ms"] = pequeno;
@@ -108,7 +123,7 @@ bool medir(benchmark::State& estado, const Medida& medida, Livros& livros, bool 
         estado.counters["limit"] = medida.pisos;
         dentro = livro <= pequeno + std::max(medida.pisos * piso, kRuido);
         if (dezVezes) {
-            const double vezes = medirComando(medida, livros.com(10 * kLivro)) / livro;
+            const double vezes = tempos[2] / livro;
             estado.counters["tenfold"] = vezes;
             dentro = dentro && vezes <= 12;
         }
