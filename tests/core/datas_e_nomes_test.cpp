@@ -1,4 +1,5 @@
 #include "core/nomes.h"
+#include "core/ordenacao.h"
 #include "support/teste.h"
 
 namespace orvalis {
@@ -24,6 +25,28 @@ TEST(Datas, LongFormsArePortugueseAndPeriodsInclusive) {
 TEST(Nomes, OrderIgnoresCaseAndPutsAccentsSecond) {
     EXPECT_EQ(semRepetidos({"Zeca", "JOÃO", "Édson", "ana", "Joao", "Álvaro", "João", "Joaquim", "Ana Paula", "Ana"}),
               (QStringList{"Álvaro", "ana", "Ana Paula", "Édson", "Joao", "JOÃO", "Joaquim", "Zeca"}));
+}
+
+TEST(Nomes, ItemsSortByTheirTextAndEqualTextsKeepTheirOrderBothWays) {
+    using Item = std::pair<QString, int>;
+    std::vector<Item> itens{{"zeca", 1},
+                            {"Álvaro", 2},
+                            {"ana", 3},
+                            {"ANA", 4},
+                            {"Alvaro", 5},
+                            {"documento 0000012", 6},
+                            {"documento 0000011", 7},
+                            {"", 8}};
+    const auto numeros = [&] {
+        QList<int> ordem;
+        for (const auto& [texto, numero] : itens)
+            ordem << numero;
+        return ordem;
+    };
+    ordenarPorTexto(itens, &Item::first, Sentido::Crescente);
+    EXPECT_EQ(numeros(), (QList<int>{8, 5, 2, 3, 4, 7, 6, 1}));
+    ordenarPorTexto(itens, &Item::first, Sentido::Decrescente);
+    EXPECT_EQ(numeros(), (QList<int>{1, 6, 7, 3, 4, 2, 5, 8}));
 }
 
 TEST(Nomes, ALongAccentedTextEqualsItsLiteral) {
