@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace orvalis {
 namespace {
@@ -23,6 +24,8 @@ public:
         if (!bancada) {
             bancada = std::make_unique<Bancada>();
             gerarLivro(bancada->banco(), registros, bancada->ctx.hoje());
+            // Writing a large book leaves the disk busy for a while, which the first saves timed would pay for.
+            sync();
         }
         return *bancada;
     }
