@@ -48,17 +48,7 @@ Documento documentoDoBalanco(const Balanco& balanco, const Identidade& identidad
                                "Informações: " + lista.celula(linha, 2), "Saldo(inicial): " + lista.celula(linha, 3)});
         });
     }
-    impressora.linhas({"", "RESUMO DE CAIXA"});
-    // Each account's block of the summary ends in a line of its own, ".", and is kept on one page.
-    QStringList bloco;
-    for (const QString& linha : balanco.txtresucaixa.split('\n')) {
-        bloco << linha;
-        if (linha == ".") {
-            impressora.junto([&] { impressora.linhas(bloco); });
-            bloco.clear();
-        }
-    }
-    impressora.junto([&] { impressora.linhas(bloco); });
+    impressora.linhasEmBlocos(QStringList{"", "RESUMO DE CAIXA"} + balanco.txtresucaixa.split('\n'));
     impressora.junto([&] {
         impressora.linhas({"", "ESTATÍSTICAS", balanco.txtest});
         impressora.linhaDeRegua('-');

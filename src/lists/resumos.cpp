@@ -37,15 +37,7 @@ Documento contasImpressas(const std::vector<Saldo>& saldos, const Identidade& id
                                "Saldo (inicial): " + saldo.conta.saldo.emReais()});
         });
     }
-    QStringList bloco{"", "RESUMO DE CAIXA"};
-    const QStringList resumo = resumoDeCaixa(saldos).split('\n') << "";
-    for (const QString& linha : resumo) {
-        bloco << linha;
-        if (linha == "." || linha.isEmpty()) {
-            impressora.junto([&] { impressora.linhas(bloco); });
-            bloco.clear();
-        }
-    }
+    impressora.linhasEmBlocos(QStringList{"", "RESUMO DE CAIXA"} + resumoDeCaixa(saldos).split('\n') << "");
     impressora.junto([&] {
         impressora.linhaDeRegua('-');
         impressora.rodaperelatorio();

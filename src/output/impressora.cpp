@@ -69,6 +69,19 @@ void Impressora::linhas(const QStringList& textos) {
         linha(texto);
 }
 
+void Impressora::linhasEmBlocos(const QStringList& textos) {
+    QStringList bloco;
+    for (const QString& texto : textos) {
+        bloco << texto;
+        if (texto == "." || texto.isEmpty()) {
+            // `junto` may print the block twice, so it is emptied only afterwards.
+            junto([&] { linhas(bloco); });
+            bloco.clear();
+        }
+    }
+    junto([&] { linhas(bloco); });
+}
+
 void Impressora::tab(int coluna) {
     const double inicio = std::max(coluna - 1, 0) * kLetraMedia * fonte.pontos * 20;
     if (x > inicio)

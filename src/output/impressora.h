@@ -34,6 +34,8 @@ public:
     /// Prints and ends the line.
     void linha(const QString& texto = {});
     void linhas(const QStringList& textos);
+    /// Prints the lines, keeping each block of them, which a line "." or an empty line ends, on one page.
+    void linhasEmBlocos(const QStringList& textos);
     /// Moves to a tab column, an average character wide each; to the next line when the column is already passed.
     /// Columns 0 and 1 are the left edge.
     void tab(int coluna);
