@@ -1,52 +1,193 @@
 #include "core/ordenacao.h"
 
-#include <string>
+#include <array>
+#include <span>
+#include <tuple>
 
 namespace orvalis {
 namespace {
 
-/// The order key of a text as UTF-8 bytes, whose order is that of the key's characters. A short plain text, such as
-/// most documents, needs no allocation at all, which keeps sorting a column of a whole book quick.
-std::string chaveEmBytes(const QString& texto) {
-    std::string chave(texto.size(), '\0');
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t letra = texto[i].unicode();
-        if (letra >= 0x80)
-            return chaveDeOrdem(texto).toStdString();
-        chave[i] = char(letra >= 'A' && letra <= 'Z' ? letra + ('a' - 'A') : letra);
+bool simples(std::string_view texto) {
+    return std::ranges::all_of(texto, [](char byte) { return quint8(byte) < 0x80; });
+}
+
+/// A text with the sixteen bytes of its key from some place on, as two numbers in the same order.
+struct Lugar {
+    quint64 alto;
+    quint64 baixo;
+    quint32 indice;
+};
+
+bool antes(const Lugar& a, const Lugar& b) {
+    return std::tie(a.alto, a.baixo, a.indice) < std::tie(b.alto, b.baixo, b.indice);
+}
+
+bool mesmasPalavras(const Lugar& a, const Lugar& b) {
+    return a.alto == b.alto && a.baixo == b.baixo;
+}
+
+/// Capitals read as small letters; a key that ends early goes on in zeros.
+quint8 byteDaChave(std::string_view chave, size_t posicao) {
+    if (posicao >= chave.size())
+        return 0;
+    const char byte = chave[posicao];
+    return quint8(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+}
+
+void lerPalavras(Lugar& lugar, std::string_view chave, size_t desde) {
+    lugar.alto = lugar.baixo = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        lugar.alto = lugar.alto << 8 | byteDaChave(chave, desde + i);
+        lugar.baixo = lugar.baixo << 8 | byteDaChave(chave, desde + 8 + i);
     }
-    return chave;
+}
+
+/// From the lowest byte of `baixo` (0) to the highest of `alto` (15).
+size_t byteDoLugar(const Lugar& lugar, size_t byte) {
+    return byte < 8 ? lugar.baixo >> (8 * byte) & 0xFF : lugar.alto >> (8 * (byte - 8)) & 0xFF;
+}
+
+/// By the sixteen bytes, a byte at a time from the lowest and skipping the bytes that all share, which keeps the
+/// order of equal ones; `auxiliar` is as long as `faixa`. The time grows with the rows alone, where a comparison
+/// sort grows faster than the book.
+void ordenarPorPalavras(std::span<Lugar> faixa, std::span<Lugar> auxiliar) {
+    if (faixa.size() < 256) {
+        std::ranges::sort(faixa, antes);
+        return;
+    }
+    std::array<std::array<quint32, 256>, 16> contagens{};
+    for (const Lugar& lugar : faixa) {
+        for (size_t byte = 0; byte < 16; ++byte)
+            ++contagens[byte][byteDoLugar(lugar, byte)];
+    }
+    std::span<Lugar> de = faixa;
+    std::span<Lugar> para = auxiliar;
+    for (size_t byte = 0; byte < 16; ++byte) {
+        std::array<quint32, 256>& contagem = contagens[byte];
+        if (std::ranges::find(contagem, faixa.size()) != contagem.end())
+            continue;
+        quint32 inicio = 0;
+        for (quint32& quantos : contagem)
+            inicio += std::exchange(quantos, inicio);
+        for (const Lugar& lugar : de)
+            para[contagem[byteDoLugar(lugar, byte)]++] = lugar;
+        std::swap(de, para);
+    }
+    if (de.data() != faixa.data())
+        std::ranges::copy(de, faixa.begin());
+}
+
+/// Sorts `faixa`, whose keys agree before `desde`, by the rest of the keys: sixteen bytes at a time, and again for
+/// each run that agrees on them while some key in it goes on. Keys that differ only in the zeros that end them go by
+/// length. Marks in `novos` where a key differs from the one before, but for the first.
+void ordenarDesde(std::span<Lugar> faixa, std::span<Lugar> auxiliar, std::span<char> novos, size_t desde,
+                  const ChavesDeTextos& chaves) {
+    for (Lugar& lugar : faixa)
+        lerPalavras(lugar, chaves[lugar.indice], desde);
+    ordenarPorPalavras(faixa, auxiliar);
+    const auto tamanho = [&](const Lugar& lugar) { return chaves[lugar.indice].size(); };
+    for (size_t inicio = 0; inicio < faixa.size();) {
+        size_t fim = inicio + 1;
+        while (fim < faixa.size() && mesmasPalavras(faixa[fim], faixa[inicio]))
+            ++fim;
+        novos[inicio] = novos[inicio] || inicio > 0;
+        const size_t quantos = fim - inicio;
+        const std::span<Lugar> iguais = faixa.subspan(inicio, quantos);
+        if (std::ranges::any_of(iguais, [&](const Lugar& lugar) { return tamanho(lugar) > desde + 16; })) {
+            ordenarDesde(iguais, auxiliar.subspan(inicio, quantos), novos.subspan(inicio, quantos), desde + 16, chaves);
+        } else {
+            if (!std::ranges::is_sorted(iguais, {}, tamanho))
+                std::ranges::stable_sort(iguais, {}, tamanho);
+            for (size_t i = inicio + 1; i < fim; ++i)
+                novos[i] = tamanho(faixa[i]) != tamanho(faixa[i - 1]);
+        }
+        inicio = fim;
+    }
 }
 
 } // namespace
 
-std::vector<qint64> lugaresEmOrdem(const std::vector<QString>& textos) {
-    // The first eight bytes of each key, as a number in the same order, settle most comparisons without a look at
-    // the keys themselves. The zeros that pad a short key never put it after a longer one that begins alike.
-    struct Lugar {
-        quint64 inicio;
-        int indice;
-    };
-    std::vector<std::string> chaves;
-    std::vector<Lugar> ordem;
-    chaves.reserve(textos.size());
-    ordem.reserve(textos.size());
-    for (const QString& texto : textos) {
-        const std::string& chave = chaves.emplace_back(chaveEmBytes(texto));
-        quint64 inicio = 0;
-        for (size_t i = 0; i < 8; ++i)
-            inicio = inicio << 8 | (i < chave.size() ? quint8(chave[i]) : 0);
-        ordem.push_back({inicio, int(ordem.size())});
+void ChavesDeTextos::juntar(const QString& texto) {
+    std::string& chave = proprias_.emplace_back();
+    if (std::ranges::all_of(texto, [](QChar letra) { return letra.unicode() < 0x80; })) {
+        chave.resize(size_t(texto.size()));
+        std::ranges::transform(texto, chave.begin(), [](QChar letra) { return char(letra.unicode()); });
+    } else {
+        chave = chaveDeOrdem(texto).toStdString();
     }
-    std::ranges::sort(ordem, [&](const Lugar& a, const Lugar& b) {
-        return a.inicio != b.inicio ? a.inicio < b.inicio : chaves[a.indice] < chaves[b.indice];
-    });
-    std::vector<qint64> lugares(chaves.size());
-    for (size_t i = 1; i < ordem.size(); ++i) {
-        const bool outra = chaves[ordem[i].indice] != chaves[ordem[i - 1].indice];
-        lugares[ordem[i].indice] = lugares[ordem[i - 1].indice] + outra;
+    chaves_.push_back(chave);
+}
+
+void ChavesDeTextos::juntarUtf8(std::string_view texto) {
+    if (simples(texto)) {
+        chaves_.push_back(texto);
+        return;
+    }
+    const QString decodificado = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+    chaves_.push_back(proprias_.emplace_back(chaveDeOrdem(decodificado).toStdString()));
+}
+
+TextosEmOrdem::TextosEmOrdem(const ChavesDeTextos& chaves) : novos_(chaves.size()) {
+    std::vector<Lugar> lugares(chaves.size());
+    for (size_t i = 0; i < lugares.size(); ++i)
+        lugares[i].indice = quint32(i);
+    std::vector<Lugar> auxiliar(lugares.size());
+    ordenarDesde(lugares, auxiliar, novos_, 0, chaves);
+    ordem_.reserve(lugares.size());
+    std::ranges::transform(lugares, std::back_inserter(ordem_), &Lugar::indice);
+}
+
+std::vector<size_t> TextosEmOrdem::indices(Sentido sentido) const {
+    std::vector<size_t> indices(ordem_.begin(), ordem_.end());
+    if (sentido == Sentido::Crescente)
+        return indices;
+    // From the last text to the first, each run of equal texts in its own order.
+    size_t proximo = 0;
+    for (size_t fim = ordem_.size(); fim > 0;) {
+        size_t inicio = fim - 1;
+        while (inicio > 0 && !novos_[inicio])
+            --inicio;
+        for (size_t i = inicio; i < fim; ++i)
+            indices[proximo++] = ordem_[i];
+        fim = inicio;
+    }
+    return indices;
+}
+
+std::vector<qint64> TextosEmOrdem::lugares() const {
+    std::vector<qint64> lugares(ordem_.size());
+    qint64 lugar = 0;
+    for (size_t i = 0; i < ordem_.size(); ++i) {
+        lugar += novos_[i];
+        lugares[ordem_[i]] = lugar;
     }
     return lugares;
+}
+
+std::vector<qint64> lugaresEmOrdem(const std::vector<QString>& textos) {
+    ChavesDeTextos chaves(textos.size());
+    for (const QString& texto : textos)
+        chaves.juntar(texto);
+    return TextosEmOrdem(chaves).lugares();
+}
+
+std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido sentido) {
+    if (lugares.empty())
+        return {};
+    const qint64 maior = *std::ranges::max_element(lugares);
+    const auto posto = [&](qint64 lugar) {
+        return static_cast<size_t>(sentido == Sentido::Crescente ? lugar : maior - lugar);
+    };
+    std::vector<size_t> proximo(static_cast<size_t>(maior) + 1);
+    for (const qint64 lugar : lugares)
+        ++proximo[posto(lugar)];
+    size_t inicio = 0;
+    for (size_t& quantos : proximo)
+        inicio += std::exchange(quantos, inicio);
+    std::vector<size_t> ordem(lugares.size());
+    for (size_t indice = 0; indice < lugares.size(); ++indice)
+        ordem[proximo[posto(lugares[indice])]++] = indice;
+    return ordem;
 }
 
 } // namespace orvalis

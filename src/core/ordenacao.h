@@ -3,33 +3,64 @@
 #include "core/nomes.h"
 #include "core/registros.h"
 
-#include <algorithm>
+#include <deque>
 #include <functional>
-#include <numeric>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvalis {
 
+/// The order keys of a list of texts, as bytes whose order is the alphabetical order of the texts. A plain text is
+/// its own key, with capitals read as small letters, so the stored text of a row serves as it is.
+class ChavesDeTextos {
+public:
+    explicit ChavesDeTextos(size_t quantos) { chaves_.reserve(quantos); }
+
+    void juntar(const QString& texto);
+    /// UTF-8 that outlives these keys.
+    void juntarUtf8(std::string_view texto);
+
+    size_t size() const { return chaves_.size(); }
+    std::string_view operator[](size_t indice) const { return chaves_[indice]; }
+
+private:
+    std::vector<std::string_view> chaves_;
+    std::deque<std::string> proprias_;
+};
+
+/// Texts in alphabetical order. Equal texts keep the order in which they were given, both ways.
+class TextosEmOrdem {
+public:
+    explicit TextosEmOrdem(const ChavesDeTextos& chaves);
+
+    std::vector<size_t> indices(Sentido sentido) const;
+    /// The place of each text, from 0; equal texts share one.
+    std::vector<qint64> lugares() const;
+
+private:
+    std::vector<quint32> ordem_;
+    /// Whether the text at each place of ordem_ differs from the one before it.
+    std::vector<char> novos_;
+};
+
 /// The place of each text in alphabetical order, from 0; equal texts share one.
 std::vector<qint64> lugaresEmOrdem(const std::vector<QString>& textos);
+
+/// The indices of `lugares` in the order of their places (from lugaresEmOrdem); equal places keep their order. One
+/// pass to count and one to place, since the places run from 0 to at most n - 1.
+std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido sentido);
 
 /// Alphabetically by the text that `textoDe` gives for each item; ties keep their order. Each text is asked for once
 /// and each item is moved once.
 template <class Item, class TextoDe>
 void ordenarPorTexto(std::vector<Item>& itens, TextoDe textoDe, Sentido sentido) {
-    std::vector<QString> textos;
-    textos.reserve(itens.size());
+    ChavesDeTextos chaves(itens.size());
     for (const Item& item : itens)
-        textos.push_back(std::invoke(textoDe, item));
-    const std::vector<qint64> lugares = lugaresEmOrdem(textos);
-    std::vector<size_t> ordem(itens.size());
-    std::iota(ordem.begin(), ordem.end(), size_t{0});
-    std::ranges::stable_sort(ordem, [&](size_t a, size_t b) {
-        return sentido == Sentido::Crescente ? lugares[a] < lugares[b] : lugares[b] < lugares[a];
-    });
+        chaves.juntar(std::invoke(textoDe, item));
     std::vector<Item> ordenados;
     ordenados.reserve(itens.size());
-    for (const size_t indice : ordem)
+    for (const size_t indice : TextosEmOrdem(chaves).indices(sentido))
         ordenados.push_back(std::move(itens[indice]));
     itens = std::move(ordenados);
 }

@@ -5,11 +5,16 @@
 
 namespace orvalis {
 
-QString Registro::textoLivre(int indice) const {
+std::string_view Registro::textoLivreEmUtf8(int indice) const {
     const char* texto = textos_;
     while (indice-- > 0)
         texto += std::strlen(texto) + 1;
-    return QString::fromUtf8(texto);
+    return texto;
+}
+
+QString Registro::textoLivre(int indice) const {
+    const std::string_view texto = textoLivreEmUtf8(indice);
+    return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
 QString Registro::texto(Campo campo) const {

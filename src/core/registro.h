@@ -5,6 +5,7 @@
 #include "core/lado.h"
 
 #include <QString>
+#include <string_view>
 
 namespace orvalis {
 
@@ -60,6 +61,8 @@ public:
     const QString& nome(Campo campo) const { return *nomes_[indiceDoNome(campo)]; }
     /// Any column for showing: dates as "dd/mm/yyyy", the amount as "1.234,50", whatever is unreadable as stored.
     QString texto(Campo campo) const;
+    /// The document or the notes as stored, in UTF-8.
+    std::string_view livreEmUtf8(Campo campo) const { return textoLivreEmUtf8(campo == Campo::Documento ? 0 : 1); }
     /// Any column in its stored form.
     QString gravado(Campo campo) const;
     /// "R$ 1.234,50", with the entry's own currency.
@@ -72,6 +75,7 @@ public:
 private:
     friend class MontadorDeRegistros;
 
+    std::string_view textoLivreEmUtf8(int indice) const;
     QString textoLivre(int indice) const;
 
     qint64 codigo_ = 0;

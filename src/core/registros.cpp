@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 #include <string>
 
 namespace orvalis {
@@ -44,62 +43,53 @@ std::vector<qint64> chavesDe(const std::vector<Registro>& linhas, Campo campo) {
         return coluna(linhas, [](const Registro& r) { return qint64{r.data().numero}; });
     case Campo::Vencimento:
         return coluna(linhas, [](const Registro& r) { return qint64{r.vencimento().numero}; });
-    case Campo::Valor:
-        return coluna(linhas, [](const Registro& r) { return r.valor().unidades(); });
-    case Campo::Documento:
-    case Campo::Informacoes:
-        return lugaresEmOrdem(coluna(linhas, [campo](const Registro& r) { return r.texto(campo); }));
     default:
-        return chavesDeNomes(linhas, campo);
+        return coluna(linhas, [](const Registro& r) { return r.valor().unidades(); });
     }
+}
+
+/// The rows in the order of a text column, equal texts in the order of the rows.
+std::vector<size_t> ordemDoTexto(const std::vector<Registro>& linhas, Ordem ordem) {
+    if (Registro::eNome(ordem.campo))
+        return ordemDosLugares(chavesDeNomes(linhas, ordem.campo), ordem.sentido);
+    ChavesDeTextos chaves(linhas.size());
+    for (const Registro& linha : linhas)
+        chaves.juntarUtf8(linha.livreEmUtf8(ordem.campo));
+    return TextosEmOrdem(chaves).indices(ordem.sentido);
 }
 
 } // namespace
 
 void Registros::ordenar(Ordem ordem) {
-    struct Lugar {
-        qint64 chave;
-        qint64 codigo;
-        size_t linha;
-        auto operator<=>(const Lugar&) const = default;
-    };
-    const auto chaves = chavesDe(linhas_, ordem.campo);
-    std::vector<Lugar> lugares(linhas_.size());
-    for (size_t i = 0; i < lugares.size(); ++i)
-        lugares[i] = {ordem.sentido == Sentido::Crescente ? chaves[i] : ~chaves[i], linhas_[i].codigo(), i};
-    if (std::is_sorted(lugares.begin(), lugares.end()))
-        return;
-    const bool porLugarDoTexto = ordem.campo != Campo::Codigo && ordem.campo != Campo::Data &&
-                                 ordem.campo != Campo::Vencimento && ordem.campo != Campo::Valor;
-    if (porLugarDoTexto) {
-        // The keys of texts are their places, 0 to n - 1, so the rows go straight into their places and only
-        // rows of equal text are left to sort: a second full sort would grow faster than the list.
-        const qint64 maior = *std::ranges::max_element(chaves);
-        const auto posto = [&](const Lugar& lugar) {
-            return static_cast<size_t>(ordem.sentido == Sentido::Crescente ? lugar.chave : maior - ~lugar.chave);
-        };
-        std::vector<size_t> inicio(static_cast<size_t>(maior) + 2);
-        for (const Lugar& lugar : lugares)
-            ++inicio[posto(lugar) + 1];
-        std::partial_sum(inicio.begin(), inicio.end(), inicio.begin());
-        std::vector<size_t> proximo(inicio.begin(), inicio.end() - 1);
-        std::vector<Lugar> distribuidos(lugares.size());
-        for (const Lugar& lugar : lugares)
-            distribuidos[proximo[posto(lugar)]++] = lugar;
-        for (size_t i = 0; i + 1 < inicio.size(); ++i) {
-            if (inicio[i + 1] - inicio[i] > 1)
-                std::sort(distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i]),
-                          distribuidos.begin() + static_cast<std::ptrdiff_t>(inicio[i + 1]));
-        }
-        lugares = std::move(distribuidos);
+    std::vector<size_t> indices;
+    if (ordem.campo == Campo::Documento || ordem.campo == Campo::Informacoes || Registro::eNome(ordem.campo)) {
+        // Rows of equal text go by code, which the order of a query mostly gives already. Texts are placed in a
+        // time that grows with the rows alone; a sort by comparison would grow faster than the list.
+        if (!std::ranges::is_sorted(linhas_, {}, &Registro::codigo))
+            std::ranges::stable_sort(linhas_, {}, &Registro::codigo);
+        indices = ordemDoTexto(linhas_, ordem);
     } else {
-        std::sort(lugares.begin(), lugares.end());
+        struct Lugar {
+            qint64 chave;
+            qint64 codigo;
+            size_t linha;
+            auto operator<=>(const Lugar&) const = default;
+        };
+        const auto chaves = chavesDe(linhas_, ordem.campo);
+        std::vector<Lugar> lugares(linhas_.size());
+        for (size_t i = 0; i < lugares.size(); ++i)
+            lugares[i] = {ordem.sentido == Sentido::Crescente ? chaves[i] : ~chaves[i], linhas_[i].codigo(), i};
+        if (std::ranges::is_sorted(lugares))
+            return;
+        std::ranges::sort(lugares);
+        indices.reserve(lugares.size());
+        std::ranges::transform(lugares, std::back_inserter(indices), &Lugar::linha);
     }
 
     std::vector<Registro> ordenadas;
     ordenadas.reserve(linhas_.size());
-    for (const Lugar& lugar : lugares)
-        ordenadas.push_back(linhas_[lugar.linha]);
+    for (const size_t linha : indices)
+        ordenadas.push_back(linhas_[linha]);
     linhas_ = std::move(ordenadas);
 }
 

@@ -2,6 +2,9 @@
 #include "core/ordenacao.h"
 #include "support/teste.h"
 
+#include <QRandomGenerator>
+#include <numeric>
+
 namespace orvalis {
 namespace {
 
@@ -47,6 +50,59 @@ TEST(Nomes, ItemsSortByTheirTextAndEqualTextsKeepTheirOrderBothWays) {
     EXPECT_EQ(numeros(), (QList<int>{8, 5, 2, 3, 4, 7, 6, 1}));
     ordenarPorTexto(itens, &Item::first, Sentido::Decrescente);
     EXPECT_EQ(numeros(), (QList<int>{1, 6, 7, 3, 4, 2, 5, 8}));
+}
+
+TEST(Nomes, PlacesOfManyTextsAreThoseOfTheirKeysInOrder) {
+    // Enough texts for the long path, many of one long beginning, repeats, empty ones and texts that differ only
+    // by trailing zero characters or by their length.
+    QRandomGenerator acaso(7);
+    std::vector<QString> textos;
+    for (int i = 0; i < 5000; ++i) {
+        const int numero = int(acaso.bounded(700));
+        switch (acaso.bounded(6)) {
+        case 0:
+            textos.push_back(QString("Documento de referência %1").arg(numero));
+            break;
+        case 1:
+            textos.push_back(QString("NF %1 ").arg(numero));
+            break;
+        case 2:
+            textos.push_back(QString("PEDIDO-0000000000%1").arg(numero));
+            break;
+        case 3:
+            textos.push_back(QString("ab").leftJustified(2 + numero % 3, QChar(0)));
+            break;
+        case 4:
+            textos.push_back(QString(numero % 20, 'x'));
+            break;
+        default:
+            textos.push_back({});
+        }
+    }
+    std::vector<std::string> chaves;
+    for (const QString& texto : textos)
+        chaves.push_back(chaveDeOrdem(texto).toStdString());
+    std::vector<std::string> distintas = chaves;
+    std::ranges::sort(distintas);
+    distintas.erase(std::unique(distintas.begin(), distintas.end()), distintas.end());
+    const std::vector<qint64> lugares = lugaresEmOrdem(textos);
+    ASSERT_EQ(lugares.size(), textos.size());
+    for (size_t i = 0; i < textos.size(); ++i)
+        ASSERT_EQ(lugares[i], std::ranges::lower_bound(distintas, chaves[i]) - distintas.begin()) << i;
+
+    for (const Sentido sentido : {Sentido::Crescente, Sentido::Decrescente}) {
+        std::vector<int> esperada(textos.size());
+        std::iota(esperada.begin(), esperada.end(), 0);
+        std::ranges::stable_sort(esperada, [&](int a, int b) {
+            return sentido == Sentido::Crescente ? chaves[a] < chaves[b] : chaves[b] < chaves[a];
+        });
+        std::vector<std::pair<QString, int>> itens;
+        for (size_t i = 0; i < textos.size(); ++i)
+            itens.emplace_back(textos[i], int(i));
+        ordenarPorTexto(itens, &std::pair<QString, int>::first, sentido);
+        for (size_t i = 0; i < itens.size(); ++i)
+            ASSERT_EQ(itens[i].second, esperada[i]) << i;
+    }
 }
 
 TEST(Nomes, ALongAccentedTextEqualsItsLiteral) {

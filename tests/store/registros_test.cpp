@@ -48,6 +48,7 @@ TEST_F(Livro, FiltersAndOrdersByWhatTheTextsMean) {
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Valor)), "4231");
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Valor, Sentido::Decrescente)), "1234");
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Parte)), "3241");
+    EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Parte, Sentido::Decrescente)), "1243");
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Documento)), "4213");
     EXPECT_EQ(nomesEmUso(banco(), Tabela::Pagar, {Campo::Parte, Campo::Origem}),
               (QList<QStringList>{{"Álvaro", "JOÃO", "Zeca"}, {"-", "Caixa", "Caixa 2"}}));
