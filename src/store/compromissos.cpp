@@ -1,6 +1,7 @@
 #include "store/compromissos.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orvalis {
 namespace {
@@ -13,35 +14,41 @@ Compromisso compromissoDe(const Consulta& linha) {
 }
 
 /// "yyyy/mm/dd" as the number yyyymmdd, an empty text as 0; nothing for any other text.
-std::optional<qint64> chaveDaData(const QString& data) {
-    if (data.isEmpty())
+std::optional<qint64> chaveDaData(std::string_view data) {
+    if (data.empty())
         return 0;
     if (data.size() != 10 || data[4] != '/' || data[7] != '/')
         return std::nullopt;
     qint64 chave = 0;
-    for (const qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
         if (data[i] < '0' || data[i] > '9')
             return std::nullopt;
-        chave = chave * 10 + data[i].digitValue();
+        chave = chave * 10 + (data[i] - '0');
     }
     return chave;
 }
 
-/// As "ORDER BY data, rowid" of rows read in rowid order. The engine's sorter copies whole rows and would take longer
-/// than the reading; so does comparing the texts here. Where every date has its stored form, numbers stand in for
-/// them, in the same order.
-void ordenarPorData(std::vector<Compromisso>& compromissos) {
-    std::vector<std::pair<qint64, size_t>> chaves;
-    chaves.reserve(compromissos.size());
-    for (size_t i = 0; i < compromissos.size(); ++i) {
-        const auto chave = chaveDaData(compromissos[i].data);
-        if (!chave) {
-            // The column has no collation, and for these texts the order of UTF-16 units is that of the bytes.
-            std::ranges::stable_sort(compromissos, {}, &Compromisso::data);
-            return;
-        }
-        chaves.emplace_back(*chave, i);
+/// Decodes a column, sharing the text of the row before where it is the same: hours and places often are.
+class Coluna {
+public:
+    QString texto(std::string_view utf8) {
+        if (!utf8.data())
+            return {};
+        if (!anterior_.isNull() && utf8 == bytes_)
+            return anterior_;
+        bytes_.assign(utf8);
+        anterior_ = QString::fromUtf8(utf8.data(), std::ssize(utf8));
+        return anterior_;
     }
+
+private:
+    std::string bytes_;
+    QString anterior_;
+};
+
+/// As "ORDER BY data, rowid" of rows read in rowid order, given the number of each date. The engine's sorter copies
+/// whole rows and would take longer than the reading; so does comparing the texts here.
+void ordenarPorData(std::vector<Compromisso>& compromissos, std::vector<std::pair<qint64, size_t>> chaves) {
     std::ranges::sort(chaves);
     std::vector<Compromisso> ordenados;
     ordenados.reserve(compromissos.size());
@@ -59,10 +66,27 @@ std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> pe
                                                {dataGravada(periodo->inicio), dataGravada(periodo->fim)})
                              : banco.consultar(selecao + " ORDER BY rowid");
     std::vector<Compromisso> compromissos;
-    while (linha.proxima())
-        compromissos.push_back({linha.inteiro(0), linha.texto(1), linha.texto(2), linha.texto(3), linha.texto(4)});
-    if (ordem == OrdemDaAgenda::PorData)
-        ordenarPorData(compromissos);
+    // Where every date has its stored form, numbers stand in for them, in the same order.
+    std::vector<std::pair<qint64, size_t>> chaves;
+    bool gravadas = true;
+    Coluna datas, horas, locais;
+    while (linha.proxima()) {
+        const std::string_view data = linha.utf8(1);
+        const auto chave = chaveDaData(data);
+        gravadas = gravadas && chave;
+        if (gravadas)
+            chaves.emplace_back(*chave, compromissos.size());
+        compromissos.push_back({linha.inteiro(0), datas.texto(data), horas.texto(linha.utf8(2)), linha.texto(3),
+                                locais.texto(linha.utf8(4))});
+    }
+    if (ordem == OrdemDaAgenda::DeCadastro)
+        return compromissos;
+    if (gravadas) {
+        ordenarPorData(compromissos, std::move(chaves));
+    } else {
+        // The column has no collation, and for these texts the order of UTF-16 units is that of the bytes.
+        std::ranges::stable_sort(compromissos, {}, &Compromisso::data);
+    }
     return compromissos;
 }
 

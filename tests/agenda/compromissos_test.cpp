@@ -53,6 +53,27 @@ TEST_F(Agenda, ListsByDateWithTheDaysToGoAndFiltersARange) {
     EXPECT_LT(editor.pixelColor(editor.width() / 2, editor.height() - 2).red(), 200);
 }
 
+TEST_F(Agenda, ReadsEachColumnAsStoredInOrderOfDateThenOfEntry) {
+    banco().executar("INSERT INTO compromisso (data, hora, Titulo, local) VALUES ('2026/03/10', '09:30', 'B', NULL), "
+                     "('2026/03/10', '', 'C', 'Centro'), (NULL, '09:30', 'D', 'Centro')");
+    const auto titulos = [&] {
+        QStringList titulos;
+        for (const Compromisso& compromisso : lerCompromissos(banco(), {}, OrdemDaAgenda::PorData))
+            titulos << compromisso.Titulo;
+        return titulos;
+    };
+    EXPECT_EQ(titulos(), (QStringList{"D", "Dentista", "%", "B", "C", "Dentista", "Contador & <sócio>"}));
+    const auto lidos = lerCompromissos(banco(), {}, OrdemDaAgenda::DeCadastro);
+    ASSERT_EQ(lidos.size(), 7u);
+    EXPECT_TRUE(lidos[4].local.isNull());
+    EXPECT_EQ((QStringList{lidos[5].hora, lidos[5].local, lidos[6].hora}), (QStringList{"", "Centro", "09:30"}));
+    EXPECT_TRUE(lidos[6].data.isNull());
+
+    // A date typed by hand puts the whole list in the order of the stored texts.
+    banco().executar("INSERT INTO compromisso (data, Titulo) VALUES ('ontem', 'E'), ('2026/01/01', 'F')");
+    EXPECT_EQ(titulos(), (QStringList{"D", "Dentista", "F", "%", "B", "C", "Dentista", "Contador & <sócio>", "E"}));
+}
+
 TEST_F(Agenda, AddsByKeyboardAndRefusesATextThatIsNoDate) {
     teclar(Qt::Key_A, Qt::AltModifier);
     teclar("31022026\t 14h \t Banco \tSala 2\t linha 1\nlinha 2");
