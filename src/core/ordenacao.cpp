@@ -105,6 +105,23 @@ void ordenarDesde(std::span<Lugar> faixa, std::span<Lugar> auxiliar, std::span<c
     }
 }
 
+/// One pass to count and one to place, for numbers from `menor` to `maior`, a range not much wider than their count.
+std::vector<size_t> porContagem(const std::vector<qint64>& numeros, qint64 menor, qint64 maior, Sentido sentido) {
+    const auto posto = [&](qint64 numero) {
+        return static_cast<size_t>(sentido == Sentido::Crescente ? numero - menor : maior - numero);
+    };
+    std::vector<size_t> proximo(static_cast<size_t>(maior - menor) + 1);
+    for (const qint64 numero : numeros)
+        ++proximo[posto(numero)];
+    size_t inicio = 0;
+    for (size_t& quantos : proximo)
+        inicio += std::exchange(quantos, inicio);
+    std::vector<size_t> ordem(numeros.size());
+    for (size_t indice = 0; indice < numeros.size(); ++indice)
+        ordem[proximo[posto(numeros[indice])]++] = indice;
+    return ordem;
+}
+
 } // namespace
 
 void ChavesDeTextos::juntar(const QString& texto) {
@@ -171,23 +188,49 @@ std::vector<qint64> lugaresEmOrdem(const std::vector<QString>& textos) {
     return TextosEmOrdem(chaves).lugares();
 }
 
-std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido sentido) {
-    if (lugares.empty())
+std::vector<size_t> ordemDosNumeros(const std::vector<qint64>& numeros, Sentido sentido) {
+    if (numeros.empty())
         return {};
-    const qint64 maior = *std::ranges::max_element(lugares);
-    const auto posto = [&](qint64 lugar) {
-        return static_cast<size_t>(sentido == Sentido::Crescente ? lugar : maior - lugar);
+    // Dates span a few thousand days, which a single count places.
+    const auto [menor, maior] = std::ranges::minmax(numeros);
+    if (quint64(maior) - quint64(menor) < 2 * quint64(numeros.size()))
+        return porContagem(numeros, menor, maior, sentido);
+    // Otherwise as unsigned numbers in the same order, a byte at a time from the lowest, as the texts' words are.
+    struct Numero {
+        quint64 chave;
+        size_t indice;
     };
-    std::vector<size_t> proximo(static_cast<size_t>(maior) + 1);
-    for (const qint64 lugar : lugares)
-        ++proximo[posto(lugar)];
-    size_t inicio = 0;
-    for (size_t& quantos : proximo)
-        inicio += std::exchange(quantos, inicio);
-    std::vector<size_t> ordem(lugares.size());
-    for (size_t indice = 0; indice < lugares.size(); ++indice)
-        ordem[proximo[posto(lugares[indice])]++] = indice;
+    std::vector<Numero> de(numeros.size());
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        const quint64 chave = quint64(numeros[i]) ^ (quint64{1} << 63);
+        de[i] = {sentido == Sentido::Crescente ? chave : ~chave, i};
+    }
+    std::array<std::array<size_t, 256>, 8> contagens{};
+    for (const Numero& numero : de) {
+        for (size_t byte = 0; byte < 8; ++byte)
+            ++contagens[byte][numero.chave >> (8 * byte) & 0xFF];
+    }
+    std::vector<Numero> para(de.size());
+    for (size_t byte = 0; byte < 8; ++byte) {
+        std::array<size_t, 256>& contagem = contagens[byte];
+        if (std::ranges::find(contagem, de.size()) != contagem.end())
+            continue;
+        size_t inicio = 0;
+        for (size_t& quantos : contagem)
+            inicio += std::exchange(quantos, inicio);
+        for (const Numero& numero : de)
+            para[contagem[numero.chave >> (8 * byte) & 0xFF]++] = numero;
+        std::swap(de, para);
+    }
+    std::vector<size_t> ordem;
+    ordem.reserve(de.size());
+    std::ranges::transform(de, std::back_inserter(ordem), &Numero::indice);
     return ordem;
+}
+
+std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido sentido) {
+    return lugares.empty() ? std::vector<size_t>()
+                           : porContagem(lugares, 0, *std::ranges::max_element(lugares), sentido);
 }
 
 } // namespace orvalis

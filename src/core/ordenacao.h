@@ -47,9 +47,12 @@ private:
 /// The place of each text in alphabetical order, from 0; equal texts share one.
 std::vector<qint64> lugaresEmOrdem(const std::vector<QString>& textos);
 
-/// The indices of `lugares` in the order of their places (from lugaresEmOrdem); equal places keep their order. One
-/// pass to count and one to place, since the places run from 0 to at most n - 1.
+/// The indices of `lugares` in the order of their places (from lugaresEmOrdem); equal places keep their order.
 std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido sentido);
+
+/// The indices of `numeros` in the order of the numbers; equal numbers keep their order. The time grows with the
+/// numbers alone.
+std::vector<size_t> ordemDosNumeros(const std::vector<qint64>& numeros, Sentido sentido);
 
 /// Alphabetically by the text that `textoDe` gives for each item; ties keep their order. Each text is asked for once
 /// and each item is moved once.

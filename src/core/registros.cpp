@@ -4,92 +4,83 @@
 #include "core/ordenacao.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace orvalis {
 namespace {
 
-std::vector<qint64> chavesDeNomes(const std::vector<Registro>& linhas, Campo campo) {
+/// Rows by their place in some order, without copying them.
+struct Vista {
+    const std::vector<Registro>& linhas;
+    /// Empty when the rows are in order already.
+    std::vector<size_t> ordem;
+
+    size_t size() const { return linhas.size(); }
+    const Registro& operator[](size_t i) const { return linhas[ordem.empty() ? i : ordem[i]]; }
+};
+
+template <class Funcao>
+std::vector<qint64> coluna(const Vista& linhas, Funcao valorDe) {
+    std::vector<qint64> valores(linhas.size());
+    for (size_t i = 0; i < valores.size(); ++i)
+        valores[i] = valorDe(linhas[i]);
+    return valores;
+}
+
+std::vector<qint64> chavesDeNomes(const Vista& linhas, Campo campo) {
     std::unordered_map<const QString*, qint64> indices;
     std::vector<QString> distintos;
-    std::vector<qint64> chaves;
-    chaves.reserve(linhas.size());
-    for (const Registro& linha : linhas) {
+    std::vector<qint64> chaves = coluna(linhas, [&](const Registro& linha) {
         const auto [indice, novo] = indices.try_emplace(&linha.nome(campo), distintos.size());
         if (novo)
             distintos.push_back(linha.nome(campo));
-        chaves.push_back(indice->second);
-    }
+        return indice->second;
+    });
     const auto lugares = lugaresEmOrdem(distintos);
     for (qint64& chave : chaves)
         chave = lugares[chave];
     return chaves;
 }
 
-template <class Funcao>
-auto coluna(const std::vector<Registro>& linhas, Funcao valorDe) {
-    std::vector<decltype(valorDe(linhas.front()))> valores;
-    valores.reserve(linhas.size());
-    std::ranges::transform(linhas, std::back_inserter(valores), valorDe);
-    return valores;
-}
-
-std::vector<qint64> chavesDe(const std::vector<Registro>& linhas, Campo campo) {
-    switch (campo) {
+/// The places of `linhas` in the order, equal keys in the order of `linhas`.
+std::vector<size_t> emOrdem(const Vista& linhas, Ordem ordem) {
+    switch (ordem.campo) {
     case Campo::Codigo:
-        return coluna(linhas, [](const Registro& r) { return r.codigo(); });
+        return ordemDosNumeros(coluna(linhas, [](const Registro& r) { return r.codigo(); }), ordem.sentido);
     case Campo::Data:
-        return coluna(linhas, [](const Registro& r) { return qint64{r.data().numero}; });
+        return ordemDosNumeros(coluna(linhas, [](const Registro& r) { return r.data().numero; }), ordem.sentido);
     case Campo::Vencimento:
-        return coluna(linhas, [](const Registro& r) { return qint64{r.vencimento().numero}; });
-    default:
-        return coluna(linhas, [](const Registro& r) { return r.valor().unidades(); });
+        return ordemDosNumeros(coluna(linhas, [](const Registro& r) { return r.vencimento().numero; }), ordem.sentido);
+    case Campo::Valor:
+        return ordemDosNumeros(coluna(linhas, [](const Registro& r) { return r.valor().unidades(); }), ordem.sentido);
+    case Campo::Documento:
+    case Campo::Informacoes: {
+        ChavesDeTextos chaves(linhas.size());
+        for (size_t i = 0; i < linhas.size(); ++i)
+            chaves.juntarUtf8(linhas[i].livreEmUtf8(ordem.campo));
+        return TextosEmOrdem(chaves).indices(ordem.sentido);
     }
-}
-
-/// The rows in the order of a text column, equal texts in the order of the rows.
-std::vector<size_t> ordemDoTexto(const std::vector<Registro>& linhas, Ordem ordem) {
-    if (Registro::eNome(ordem.campo))
+    default:
         return ordemDosLugares(chavesDeNomes(linhas, ordem.campo), ordem.sentido);
-    ChavesDeTextos chaves(linhas.size());
-    for (const Registro& linha : linhas)
-        chaves.juntarUtf8(linha.livreEmUtf8(ordem.campo));
-    return TextosEmOrdem(chaves).indices(ordem.sentido);
+    }
 }
 
 } // namespace
 
 void Registros::ordenar(Ordem ordem) {
-    std::vector<size_t> indices;
-    if (ordem.campo == Campo::Documento || ordem.campo == Campo::Informacoes || Registro::eNome(ordem.campo)) {
-        // Rows of equal text go by code, which the order of a query mostly gives already. Texts are placed in a
-        // time that grows with the rows alone; a sort by comparison would grow faster than the list.
-        if (!std::ranges::is_sorted(linhas_, {}, &Registro::codigo))
-            std::ranges::stable_sort(linhas_, {}, &Registro::codigo);
-        indices = ordemDoTexto(linhas_, ordem);
-    } else {
-        struct Lugar {
-            qint64 chave;
-            qint64 codigo;
-            size_t linha;
-            auto operator<=>(const Lugar&) const = default;
-        };
-        const auto chaves = chavesDe(linhas_, ordem.campo);
-        std::vector<Lugar> lugares(linhas_.size());
-        for (size_t i = 0; i < lugares.size(); ++i)
-            lugares[i] = {ordem.sentido == Sentido::Crescente ? chaves[i] : ~chaves[i], linhas_[i].codigo(), i};
-        if (std::ranges::is_sorted(lugares))
-            return;
-        std::ranges::sort(lugares);
-        indices.reserve(lugares.size());
-        std::ranges::transform(lugares, std::back_inserter(indices), &Lugar::linha);
-    }
-
+    // Rows of equal keys go by code: the rows are taken by code, which the order of a query mostly is already, and
+    // every order below keeps the order of equal keys. Each grows with the rows alone, where a sort by comparison
+    // would grow faster than the list.
+    Vista porCodigo{linhas_, {}};
+    if (!std::ranges::is_sorted(linhas_, {}, &Registro::codigo))
+        porCodigo.ordem = emOrdem(porCodigo, {Campo::Codigo});
+    const std::vector<size_t> indices = emOrdem(porCodigo, ordem);
+    if (porCodigo.ordem.empty() && std::ranges::is_sorted(indices))
+        return;
     std::vector<Registro> ordenadas;
     ordenadas.reserve(linhas_.size());
-    for (const size_t linha : indices)
-        ordenadas.push_back(linhas_[linha]);
+    for (const size_t indice : indices)
+        ordenadas.push_back(porCodigo[indice]);
     linhas_ = std::move(ordenadas);
 }
 

@@ -3,6 +3,7 @@
 #include "support/teste.h"
 
 #include <QRandomGenerator>
+#include <limits>
 #include <numeric>
 
 namespace orvalis {
@@ -102,6 +103,22 @@ TEST(Nomes, PlacesOfManyTextsAreThoseOfTheirKeysInOrder) {
         ordenarPorTexto(itens, &std::pair<QString, int>::first, sentido);
         for (size_t i = 0; i < itens.size(); ++i)
             ASSERT_EQ(itens[i].second, esperada[i]) << i;
+    }
+}
+
+TEST(Nomes, NumbersSortBothWaysAndEqualOnesKeepTheirOrder) {
+    QRandomGenerator acaso(11);
+    std::vector<qint64> numeros{5, -3, 5, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                0, -3};
+    for (int i = 0; i < 2000; ++i)
+        numeros.push_back(qint64(acaso.generate64() >> acaso.bounded(64)) - (qint64{1} << 20));
+    for (const Sentido sentido : {Sentido::Crescente, Sentido::Decrescente}) {
+        std::vector<size_t> esperada(numeros.size());
+        std::iota(esperada.begin(), esperada.end(), size_t{0});
+        std::ranges::stable_sort(esperada, [&](size_t a, size_t b) {
+            return sentido == Sentido::Crescente ? numeros[a] < numeros[b] : numeros[b] < numeros[a];
+        });
+        EXPECT_EQ(ordemDosNumeros(numeros, sentido), esperada);
     }
 }
 

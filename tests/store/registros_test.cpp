@@ -50,6 +50,16 @@ TEST_F(Livro, FiltersAndOrdersByWhatTheTextsMean) {
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Parte)), "3241");
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Parte, Sentido::Decrescente)), "1243");
     EXPECT_EQ(codigos(Filtro(pagar).ordenadoPor(Campo::Documento)), "4213");
+    // Sorted again from another order, equal keys still go by code.
+    Registros lidos = consultar(banco(), Filtro(pagar).ordenadoPor(Campo::Valor));
+    QString novaOrdem;
+    for (const Ordem ordem : {Ordem{Campo::Parte}, Ordem{Campo::Valor}, Ordem{Campo::Codigo, Sentido::Decrescente}}) {
+        lidos.ordenar(ordem);
+        for (const Registro& registro : lidos)
+            novaOrdem += registro.texto(Campo::Codigo);
+        novaOrdem += ' ';
+    }
+    EXPECT_EQ(novaOrdem, "3241 4231 4321 ");
     EXPECT_EQ(nomesEmUso(banco(), Tabela::Pagar, {Campo::Parte, Campo::Origem}),
               (QList<QStringList>{{"Álvaro", "JOÃO", "Zeca"}, {"-", "Caixa", "Caixa 2"}}));
 }
