@@ -47,34 +47,39 @@ size_t byteDoLugar(const Lugar& lugar, size_t byte) {
     return byte < 8 ? lugar.baixo >> (8 * byte) & 0xFF : lugar.alto >> (8 * (byte - 8)) & 0xFF;
 }
 
-/// By the sixteen bytes, a byte at a time from the lowest and skipping the bytes that all share, which keeps the
-/// order of equal ones; `auxiliar` is as long as `faixa`. The time grows with the rows alone, where a comparison
-/// sort grows faster than the book.
-void ordenarPorPalavras(std::span<Lugar> faixa, std::span<Lugar> auxiliar) {
-    if (faixa.size() < 256) {
-        std::ranges::sort(faixa, antes);
-        return;
+/// By `kBytes` bytes that `byteDe(item, i)` gives, from the lowest (0), a byte at a time and skipping the bytes that
+/// all share; the order of equal items is kept. `auxiliar` is as long as `itens`. The time grows with the items alone,
+/// where a sort by comparison grows faster than the book.
+template <size_t kBytes, class Item, class ByteDe>
+void ordenarPorBytes(std::span<Item> itens, std::span<Item> auxiliar, ByteDe byteDe) {
+    std::array<std::array<size_t, 256>, kBytes> contagens{};
+    for (const Item& item : itens) {
+        for (size_t byte = 0; byte < kBytes; ++byte)
+            ++contagens[byte][byteDe(item, byte)];
     }
-    std::array<std::array<quint32, 256>, 16> contagens{};
-    for (const Lugar& lugar : faixa) {
-        for (size_t byte = 0; byte < 16; ++byte)
-            ++contagens[byte][byteDoLugar(lugar, byte)];
-    }
-    std::span<Lugar> de = faixa;
-    std::span<Lugar> para = auxiliar;
-    for (size_t byte = 0; byte < 16; ++byte) {
-        std::array<quint32, 256>& contagem = contagens[byte];
-        if (std::ranges::find(contagem, faixa.size()) != contagem.end())
+    std::span<Item> de = itens;
+    std::span<Item> para = auxiliar;
+    for (size_t byte = 0; byte < kBytes; ++byte) {
+        std::array<size_t, 256>& contagem = contagens[byte];
+        if (std::ranges::find(contagem, itens.size()) != contagem.end())
             continue;
-        quint32 inicio = 0;
-        for (quint32& quantos : contagem)
+        size_t inicio = 0;
+        for (size_t& quantos : contagem)
             inicio += std::exchange(quantos, inicio);
-        for (const Lugar& lugar : de)
-            para[contagem[byteDoLugar(lugar, byte)]++] = lugar;
+        for (const Item& item : de)
+            para[contagem[byteDe(item, byte)]++] = item;
         std::swap(de, para);
     }
-    if (de.data() != faixa.data())
-        std::ranges::copy(de, faixa.begin());
+    if (de.data() != itens.data())
+        std::ranges::copy(de, itens.begin());
+}
+
+/// By the sixteen bytes, keeping the order of equal ones.
+void ordenarPorPalavras(std::span<Lugar> faixa, std::span<Lugar> auxiliar) {
+    if (faixa.size() < 256)
+        std::ranges::sort(faixa, antes);
+    else
+        ordenarPorBytes<16>(faixa, auxiliar, byteDoLugar);
 }
 
 /// Sorts `faixa`, whose keys agree before `desde`, by the rest of the keys: sixteen bytes at a time, and again for
@@ -195,7 +200,7 @@ std::vector<size_t> ordemDosNumeros(const std::vector<qint64>& numeros, Sentido 
     const auto [menor, maior] = std::ranges::minmax(numeros);
     if (quint64(maior) - quint64(menor) < 2 * quint64(numeros.size()))
         return porContagem(numeros, menor, maior, sentido);
-    // Otherwise as unsigned numbers in the same order, a byte at a time from the lowest, as the texts' words are.
+    // Otherwise as unsigned numbers in the same order.
     struct Numero {
         quint64 chave;
         size_t indice;
@@ -205,23 +210,9 @@ std::vector<size_t> ordemDosNumeros(const std::vector<qint64>& numeros, Sentido 
         const quint64 chave = quint64(numeros[i]) ^ (quint64{1} << 63);
         de[i] = {sentido == Sentido::Crescente ? chave : ~chave, i};
     }
-    std::array<std::array<size_t, 256>, 8> contagens{};
-    for (const Numero& numero : de) {
-        for (size_t byte = 0; byte < 8; ++byte)
-            ++contagens[byte][numero.chave >> (8 * byte) & 0xFF];
-    }
-    std::vector<Numero> para(de.size());
-    for (size_t byte = 0; byte < 8; ++byte) {
-        std::array<size_t, 256>& contagem = contagens[byte];
-        if (std::ranges::find(contagem, de.size()) != contagem.end())
-            continue;
-        size_t inicio = 0;
-        for (size_t& quantos : contagem)
-            inicio += std::exchange(quantos, inicio);
-        for (const Numero& numero : de)
-            para[contagem[numero.chave >> (8 * byte) & 0xFF]++] = numero;
-        std::swap(de, para);
-    }
+    std::vector<Numero> auxiliar(de.size());
+    ordenarPorBytes<8>(std::span(de), std::span(auxiliar),
+                       [](const Numero& numero, size_t byte) { return numero.chave >> (8 * byte) & 0xFF; });
     std::vector<size_t> ordem;
     ordem.reserve(de.size());
     std::ranges::transform(de, std::back_inserter(ordem), &Numero::indice);
