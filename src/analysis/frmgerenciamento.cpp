@@ -111,8 +111,11 @@ private:
     void consultar() {
         const Modo modo = Modo(modos_.checkedId());
         const std::optional<Periodo> periodo = periodoDe(cbodata1_, cbodata2_);
-        if (modo == Modo::Datas && !periodo)
+        // The old rows go before the message, and the total line stays as it was.
+        if (modo == Modo::Datas && !periodo) {
+            lista_->esvaziar();
             return avisar("info", "As datas devem ser preenchidas!");
+        }
         const Sentido sentidoconsulta = optcrescente_->isChecked() ? Sentido::Crescente : Sentido::Decrescente;
         const Gerenciamento resultado =
             gerenciar(ctx.banco(), lado_, {modo, nomeEscolhido(modo), periodo.value_or(Periodo()), sentidoconsulta});

@@ -96,19 +96,28 @@ TEST_F(JanelaDeGerenciamento, AnEmptyResultSaysWhatWasLookedFor) {
     }
 }
 
-TEST_F(JanelaDeGerenciamento, AMissingDateOrAFailedQueryLeavesTheListWithItsTotal) {
+TEST_F(JanelaDeGerenciamento, AMissingDateEmptiesTheListBeforeItsMessageAndAFailedQueryLeavesIt) {
     preencher(kPagar);
     abrirGerenciamento(ctx, kPagar);
     const QString antes = despesas();
+    ASSERT_EQ(antes, "Água Luz Aluguel");
     marcar("optdatadesp");
     digitar("cbodata1p", "01012026");
-    EXPECT_EQ(despesas(), antes);
+    int linhasDuranteAMensagem = -1;
+    dialogos.duranteAMensagem = [&](const Mensagem&) {
+        linhasDuranteAMensagem = achar<Lista>("lstdespesas")->numeroDeLinhas();
+    };
+    EXPECT_EQ(despesas(), "");
+    EXPECT_EQ(linhasDuranteAMensagem, 0);
     EXPECT_EQ(mensagem(), (Mensagem{"info", "As datas devem ser preenchidas!", Icone::Aviso}));
+    EXPECT_EQ(texto("lbltotaldesp"), "Valor total R$ 1.239,50");
+    dialogos.duranteAMensagem = {};
 
     marcar("opttodasdesp");
+    EXPECT_EQ(despesas(), antes);
     estragar("pagar");
     EXPECT_EQ(despesas(), antes);
-    esperarErro();
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "Ocorreu o seguinte erro: no such table: pagar", Icone::Erro}));
     EXPECT_EQ(texto("lbltotaldesp"), "Valor total R$ 1.239,50");
 }
 
