@@ -51,8 +51,8 @@ void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro) {
 }
 
 void anunciarDespesasContraReceitas(Contexto& ctx) {
-    if (!ctx.janelas().achar(kJanelaDoGrafico))
-        mostrarGrafico(ctx, kDespesasContraReceitas, graficoDeEstatus({}, Tabela::Pagar, {}));
+    // Another chart's figures under this caption would pass for this one's: the window shows them as a new one does.
+    mostrarGrafico(ctx, kDespesasContraReceitas, graficoDeEstatus({}, Tabela::Pagar, {}));
 }
 
 } // namespace orvalis

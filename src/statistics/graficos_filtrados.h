@@ -15,7 +15,7 @@ bool graficoFiltrado(Contexto& ctx, QWidget* dono, const Filtro& filtro);
 /// Applies the same filter to payables and receivables, and leaves out those whose status or account is NULL. Without
 /// rows it draws zeros.
 void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro);
-/// Opens the chart window under that chart's caption, still empty. A chart that is on show stays.
+/// Opens the chart window under that chart's caption, empty as a new one, whatever chart it showed.
 void anunciarDespesasContraReceitas(Contexto& ctx);
 
 } // namespace orvalis

@@ -149,14 +149,31 @@ TEST_F(ConfGrafico, ARequestWithoutResultLeavesBothWindowsAsTheyWere) {
     pedir(abrirGraficoDespesasReceitas);
     estragar("receber");
     clicar("cmdgradr");
-    esperarErro();
-    marcar("chkdatadr");
-    clicar("cmdgradr");
-    EXPECT_EQ(mensagem(), kFaltamDatas);
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "Ocorreu o seguinte erro: no such table: receber", Icone::Erro}));
 
     EXPECT_TRUE(aberta("frmconfgrafico"));
     EXPECT_EQ(janela("frmgrafico")->windowTitle(), "Gráfico de movimento do mês (lucros)");
     EXPECT_EQ(texto("lbltotal"), "R$ 15,00");
+}
+
+TEST_F(ConfGrafico, ARefusedDateOfExpensesAgainstRevenuesFirstShowsItsChartEmptyInPlaceOfAnother) {
+    pedir(gramesreceber);
+    const QStringList outras = valores();
+    pedir(abrirGraficoDespesasReceitas);
+    filtrarDatas("dr", "01012020", "");
+    QString legendaDuranteAMensagem;
+    QStringList valoresDuranteAMensagem;
+    dialogos.duranteAMensagem = [&](const Mensagem&) {
+        legendaDuranteAMensagem = janela("frmgrafico")->windowTitle();
+        valoresDuranteAMensagem = valores();
+    };
+    clicar("cmdgradr");
+    EXPECT_EQ(mensagem(), kFaltamDatas);
+    EXPECT_EQ(legendaDuranteAMensagem, "Gráfico de despesas x receitas(personalizado)");
+    EXPECT_NE(valoresDuranteAMensagem, outras);
+    EXPECT_THAT(valoresDuranteAMensagem, Each(testing::AnyOf("R$ 0,00", "0")));
+    EXPECT_EQ(janela("frmgrafico")->windowTitle(), "Gráfico de despesas x receitas(personalizado)");
+    EXPECT_TRUE(janela("frmconfgrafico")->isActiveWindow());
 }
 
 TEST_F(ConfGrafico, ExpensesAgainstRevenuesFiltersBothSidesAndKeepsTheCents) {
