@@ -76,15 +76,32 @@ private:
 
     QString escolherArquivo(QWidget* dono, const PedidoDeArquivo& pedido, QFileDialog::AcceptMode modo,
                             QFileDialog::FileMode arquivos) {
-        QFileDialog dialogo(sobre(dono), pedido.titulo, pedido.sugestao);
+        QFileDialog dialogo(sobre(dono), pedido.titulo, inicio(pedido.sugestao));
+        // The desktop's own dialog would speak the system's language.
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(modo);
         dialogo.setFileMode(arquivos);
         dialogo.setNameFilters(filtrosDoQt(pedido.filtro));
         dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.confirmarSubstituicao);
-        return executar(dialogo) == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+        if (executar(dialogo) != QDialog::Accepted)
+            return {};
+        const QString escolhido = dialogo.selectedFiles().value(0);
+        ultimaPasta_ = QFileInfo(escolhido).absolutePath();
+        return escolhido;
+    }
+
+    /// The folder that the program was started from means nothing to the user: a dialog starts in the last folder
+    /// used, else in the home folder.
+    QString inicio(const QString& sugestao) const {
+        const QFileInfo sugerida(sugestao);
+        if (sugerida.isAbsolute())
+            return sugestao;
+        const QDir pasta(ultimaPasta_.isEmpty() || !QDir(ultimaPasta_).exists() ? QDir::homePath() : ultimaPasta_);
+        return sugestao.isEmpty() ? pasta.absolutePath() : pasta.filePath(sugestao);
     }
 
     Janelas& janelas_;
+    QString ultimaPasta_;
 };
 
 } // namespace

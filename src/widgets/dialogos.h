@@ -27,7 +27,8 @@ struct PedidoDeArquivo {
     /// Descriptions and patterns in turn: "Arquivos de Texto(*.txt)|*.txt|Figuras|*.gif;*.jpg".
     QString filtro;
     bool confirmarSubstituicao = true;
-    /// The name or folder that the dialog starts with.
+    /// The name that the dialog starts with, or a whole path. A bare name is put in the last folder used, else in
+    /// the home folder.
     QString sugestao;
 };
 

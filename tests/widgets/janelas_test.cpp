@@ -3,6 +3,7 @@
 #include "widgets/controles.h"
 #include "widgets/progresso.h"
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -72,6 +73,47 @@ TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     });
     EXPECT_TRUE(dialogosDaTela(ctx.janelas())->perguntar(nullptr, "Remover", "Deseja remover?"));
     EXPECT_FALSE(sobreAMensagem);
+}
+
+TEST_F(Moldura, FileDialogsStartAtHomeOrInTheLastFolderUsedAndSpeakPortuguese) {
+    QTemporaryDir casa, partida, outra;
+    const QByteArray home = qgetenv("HOME");
+    const QString atual = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    QDir::setCurrent(partida.path());
+    const auto restaurar = qScopeGuard([&] {
+        qputenv("HOME", home);
+        QDir::setCurrent(atual);
+    });
+    const std::unique_ptr<Dialogos> tela = dialogosDaTela(ctx.janelas());
+    QStringList pastas;
+    QStringList textos;
+    const auto responder = [&](const QString& arquivo) {
+        QTimer::singleShot(0, [&, arquivo] {
+            auto* dialogo = visivel<QFileDialog>();
+            if (!dialogo)
+                return ADD_FAILURE() << "no file dialog";
+            pastas << dialogo->directory().absolutePath();
+            QStringList vistos;
+            for (const QLabel* rotulo : dialogo->findChildren<QLabel*>())
+                vistos << rotulo->text();
+            for (const QAbstractButton* botao : dialogo->findChildren<QPushButton*>())
+                vistos << botao->text();
+            textos << vistos.join(" | ");
+            if (arquivo.isEmpty())
+                return dialogo->reject();
+            dialogo->selectFile(arquivo);
+            QMetaObject::invokeMethod(dialogo, "accept");
+        });
+    };
+    responder(outra.filePath("copia.orvbd"));
+    EXPECT_EQ(tela->arquivoParaSalvar(nullptr, {"Salvar backup", "Backup(*.orvbd)|*.orvbd", true, "dados.orvbd"}),
+              outra.filePath("copia.orvbd"));
+    responder({});
+    EXPECT_EQ(tela->arquivoParaAbrir(nullptr, {"Restaurar backup", "Backup(*.orvbd)|*.orvbd"}), "");
+    EXPECT_EQ(pastas, QStringList({casa.path(), outra.path()}));
+    EXPECT_EQ(textos, QStringList({"Procurar em: | &Nome do arquivo: | Arquivos do tipo: | &Salvar | Cancelar",
+                                   "Procurar em: | &Nome do arquivo: | Arquivos do tipo: | &Abrir | Cancelar"}));
 }
 
 TEST_F(Moldura, ASettingThatCannotBeSavedIsReportedOnceForEachAction) {
