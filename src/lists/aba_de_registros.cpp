@@ -23,7 +23,7 @@ CaixaDeFiltro* AbaDeRegistros::caixaDe(const CaixaDeFiltro::Descricao& descricao
 }
 
 void AbaDeRegistros::montar(QWidget* faixa, const std::vector<Item>& botoes) {
-    setLayout(comMargens(pilha({faixa, estica(lista()), lbltotais_, fileira(botoes)})));
+    setLayout(comMargens(pilha({faixa, estica(lista()), lbltotais_, fileiraQuebravel(botoes)})));
 }
 
 void AbaDeRegistros::CarregarDados() {

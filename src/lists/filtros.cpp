@@ -12,21 +12,24 @@ constexpr int kMenorCaixa = 190;
 constexpr int kMaiorCaixa = 440;
 
 QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizetype, int>& largurasDasLegendas) {
-    QHBoxLayout* leiaute = fileira({});
+    // On a narrow screen the pairs go on to a second line rather than squeeze their boxes.
+    FileiraQuebravel* leiaute = fileiraQuebravel({});
+    leiaute->definirEntrelinha(6);
     for (qsizetype i = 0; i < descricao.caixas.size(); ++i) {
         CaixaDeFiltro* caixa = descricao.caixas[i];
         // Once the boxes are at their widest, the room left goes between the pairs, so that a wide window shows
         // the strip filled from edge to edge and the columns of both rows still line up.
         if (i > 0)
-            leiaute->addStretch(1);
+            leiaute->adicionarMola();
         QLabel* legenda = rotulo(caixa->legenda());
         legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         legenda->setFixedWidth(largurasDasLegendas.at(i) + (i == 0 ? 2 : 18));
-        leiaute->addWidget(legenda);
-        leiaute->addWidget(caixa, 100);
+        leiaute->adicionar(fileira({legenda, estica(caixa)}), 100);
     }
-    for (QWidget* outro : descricao.outros)
-        leiaute->addWidget(outro);
+    if (!descricao.outros.empty()) {
+        std::vector<Item> outros(descricao.outros.begin(), descricao.outros.end());
+        leiaute->adicionar(fileira(outros));
+    }
     return painel(leiaute, descricao.nome);
 }
 

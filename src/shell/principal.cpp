@@ -21,9 +21,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kEstiloDaBarra =
-    "QToolBar { background: white; border: none; border-bottom: 1px solid %1; padding: 3px; spacing: 10px; }"
-    "QToolBar::separator { background: %1; width: 1px; margin: 6px 0; }";
+constexpr const char* kEstiloDaBarra = "#tbrbarra { background: white; border: none; border-bottom: 1px solid %1; }";
 
 /// What stands in for the lists while the records are not to be seen.
 QWidget* capa() {
@@ -65,8 +63,9 @@ void Principal::AjustarTela() {
     preencher(menus, ctx, this, menusDaPrincipal(ctx, *this));
     pagina_->addWidget(abas_);
     pagina_->addWidget(capa());
-    QToolBar* tbrbarra = barraDe(ctx, this, "tbrbarra", barraDaPrincipal(ctx, *this));
+    QWidget* tbrbarra = barraDe(ctx, this, "tbrbarra", barraDaPrincipal(ctx, *this));
     tbrbarra->setStyleSheet(QString(kEstiloDaBarra).arg(kCinzaDaBorda.name()));
+    tbrbarra->layout()->setSpacing(6);
     abas_->setContentsMargins(0, 8, 0, 0);
     QLayout* tela = pilha({tbrbarra, estica(pagina_), statusbar_});
     tela->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "widgets/controles.h"
 
+#include <QScrollBar>
 #include <QShortcutEvent>
 
 namespace orvalis {
@@ -28,6 +29,34 @@ protected:
             click();
         else
             QPushButton::keyPressEvent(tecla);
+    }
+};
+
+class Folha : public QWidget {
+public:
+    int heightForWidth(int largura) const override { return menorAlturaPara(*this, largura); }
+};
+
+/// Asks for the whole height of its contents, and needs only a few lines of it.
+class Rolagem : public QScrollArea {
+public:
+    explicit Rolagem(QLayout* conteudo) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* folha = new QWidget;
+        folha->setLayout(conteudo);
+        setWidget(folha);
+        // The sheet shows the window's own background.
+        viewport()->setAutoFillBackground(false);
+        folha->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0); }
+    QSize minimumSizeHint() const override {
+        const QSize folha = widget()->minimumSizeHint();
+        return {folha.width() + verticalScrollBar()->sizeHint().width(),
+                std::min(folha.height(), 6 * fontMetrics().height())};
     }
 };
 
@@ -165,6 +194,23 @@ QVBoxLayout* pilha(const std::vector<Item>& itens) {
     return preencher(new QVBoxLayout, itens);
 }
 
+FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens) {
+    auto* quebravel = new FileiraQuebravel;
+    for (const Item& item : itens) {
+        if (item.widget)
+            quebravel->adicionar(item.widget, item.peso);
+        else if (item.leiaute)
+            quebravel->adicionar(item.leiaute, item.peso);
+        else
+            quebravel->adicionarMola(item.peso);
+    }
+    return quebravel;
+}
+
+QScrollArea* rolagem(QLayout* conteudo, const QString& nome) {
+    return nomeado(new Rolagem(conteudo), nome);
+}
+
 QLayout* comMargens(QLayout* leiaute) {
     leiaute->setContentsMargins(12, 12, 12, 12);
     return leiaute;
@@ -187,8 +233,15 @@ QGroupBox* grupo(const QString& texto, QLayout* conteudo) {
     return grupo;
 }
 
+int menorAlturaPara(const QWidget& widget, int largura) {
+    const QLayout* leiaute = widget.layout();
+    if (!leiaute || !leiaute->hasHeightForWidth())
+        return widget.QWidget::heightForWidth(largura);
+    return leiaute->totalMinimumHeightForWidth(largura);
+}
+
 QWidget* painel(QLayout* conteudo, const QString& nome) {
-    QWidget* painel = nomeado(new QWidget, nome);
+    QWidget* painel = nomeado(new Folha, nome);
     painel->setLayout(conteudo);
     return painel;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/fileira_quebravel.h"
 #include "widgets/tema.h"
 
 #include <QBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 /// The plain controls and the layouts of every window, so that all look alike. What these functions make is owned by
 /// the layout that it is put in. `nome` is the objectName.
@@ -56,6 +58,11 @@ Item estica(Item item, int peso = 1);
 /// Side by side, and one under the other; without margins.
 QHBoxLayout* fileira(const std::vector<Item>& itens);
 QVBoxLayout* pilha(const std::vector<Item>& itens);
+/// Side by side while they fit; an item that would be squeezed below its smallest size begins a new line.
+FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens);
+/// Contents that may be taller than the screen scroll up and down, so that what lies under them, such as the buttons
+/// that confirm, stays in sight. Where there is room it is as tall as the contents.
+QScrollArea* rolagem(QLayout* conteudo, const QString& nome = {});
 /// The margins of a window or a tab: `setLayout(comMargens(pilha({...})))`.
 QLayout* comMargens(QLayout* leiaute);
 /// A field under its label.
@@ -63,6 +70,10 @@ QVBoxLayout* rotulado(const QString& texto, Item campo);
 QGroupBox* grupo(const QString& texto, QLayout* conteudo);
 /// A layout as one widget, to be hidden, disabled or put on a tab. Option buttons in it exclude each other.
 QWidget* painel(QLayout* conteudo, const QString& nome = {});
+/// The height that the widget's layout needs at that width, at the least. Qt's layouts take a widget's height for a
+/// width as the least that it may have, so a widget that holds a list answers this one: the list stretches into
+/// whatever more there is.
+int menorAlturaPara(const QWidget& widget, int largura);
 
 /// The widgets are enabled only while the box is ticked.
 void habilitarCom(QAbstractButton* caixa, const QList<QWidget*>& widgets);

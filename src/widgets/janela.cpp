@@ -43,6 +43,22 @@ void Janela::mostrar() {
     activateWindow();
 }
 
+bool Janela::event(QEvent* evento) {
+    const bool tratado = Painel::event(evento);
+    if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize)
+        acompanharAltura();
+    return tratado;
+}
+
+void Janela::acompanharAltura() {
+    QLayout* leiaute = layout();
+    if (!leiaute || !leiaute->hasHeightForWidth() || isMaximized() || isFullScreen())
+        return;
+    const int altura = leiaute->totalMinimumHeightForWidth(width());
+    if (altura != minimumHeight())
+        setMinimumHeight(altura);
+}
+
 void Janela::fecharAoTrocarBanco() {
     connect(&ctx.avisos, &Avisos::bancoTrocado, this, &QWidget::close);
 }

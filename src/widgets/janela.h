@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/contexto.h"
+#include "widgets/controles.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -11,6 +12,10 @@ namespace orvalis {
 class Painel : public QWidget {
 public:
     explicit Painel(Contexto& ctx, QWidget* pai = nullptr) : QWidget(pai), ctx(ctx) {}
+
+    /// Qt's layouts take a widget's height for a width as the least that it may have, so it is the least that the
+    /// contents need: the lists in them stretch into whatever more there is.
+    int heightForWidth(int largura) const override { return menorAlturaPara(*this, largura); }
 
 protected:
     /// Connects a signal to an action that runs inside Contexto::tentar. The action takes all of the signal's
@@ -66,8 +71,12 @@ protected:
     /// The window's unload step. It runs once, inside Contexto::tentar, when the window has left the registry.
     virtual void aoFechar() {}
     void closeEvent(QCloseEvent* evento) final;
+    bool event(QEvent* evento) override;
 
 private:
+    /// Qt keeps a window as tall as its layout needs at the narrowest, where wrapped lines may need more.
+    void acompanharAltura();
+
     Forma forma_;
     bool posicionada_ = false;
     bool fechada_ = false;

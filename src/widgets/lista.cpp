@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace orvalis {
@@ -253,6 +254,18 @@ void Lista::definirCores(const QColor& texto, const QColor& fundo1, const QColor
 void Lista::definirFigura(int coluna, const QIcon& figura) {
     modelo_->figuras[coluna] = figura;
     emit modelo_->headerDataChanged(Qt::Horizontal, coluna, coluna);
+}
+
+QSize Lista::minimumSizeHint() const {
+    int colunas = 0;
+    for (const Coluna& coluna : grade().colunas)
+        colunas += std::max(pixels(coluna.largura), 0);
+    const int moldura = 2 * frameWidth();
+    const int titulos = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    const int largura = std::min(colunas, 24 * fontMetrics().averageCharWidth());
+    return {moldura + largura + verticalScrollBar()->sizeHint().width(),
+            moldura + titulos + 3 * verticalHeader()->defaultSectionSize() +
+                horizontalScrollBar()->sizeHint().height()};
 }
 
 void Lista::ajustarAltura() {

@@ -36,13 +36,39 @@ QMenu* menuDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vect
     return menu;
 }
 
-QToolBar* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vector<Comando>& itens) {
-    QToolBar* barra = nomeado(new QToolBar(dono), nome);
-    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    barra->setIconSize({22, 22});
+QWidget* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vector<Comando>& itens) {
+    QWidget* barra = nomeado(new QFrame(dono), nome);
     barra->setBackgroundRole(QPalette::Button);
     barra->setAutoFillBackground(true);
     preencher(barra, ctx, dono, itens);
+    // The buttons go on to a second line where a narrow window has no room for them all: every command stays in sight.
+    FileiraQuebravel* leiaute = fileiraQuebravel({});
+    leiaute->setContentsMargins(3, 3, 3, 3);
+    leiaute->definirEntrelinha(3);
+    for (QAction* acao : barra->actions()) {
+        if (acao->isSeparator()) {
+            auto* linha = new QWidget;
+            linha->setFixedWidth(1);
+            linha->setAutoFillBackground(true);
+            QPalette paleta = linha->palette();
+            paleta.setColor(QPalette::Window, kCinzaDaBorda);
+            linha->setPalette(paleta);
+            QLayout* recuada = pilha({linha});
+            recuada->setContentsMargins(0, 6, 0, 6);
+            leiaute->adicionar(recuada);
+            continue;
+        }
+        auto* botao = new QToolButton;
+        botao->setDefaultAction(acao);
+        botao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        botao->setIconSize({22, 22});
+        botao->setAutoRaise(true);
+        botao->setFocusPolicy(Qt::NoFocus);
+        if (acao->menu())
+            botao->setPopupMode(QToolButton::MenuButtonPopup);
+        leiaute->adicionar(botao);
+    }
+    barra->setLayout(leiaute);
     return barra;
 }
 

@@ -3,7 +3,6 @@
 #include "widgets/contexto.h"
 
 #include <QMenu>
-#include <QToolBar>
 
 namespace orvalis {
 
@@ -32,7 +31,7 @@ inline Comando submenu(const QString& texto, std::vector<Comando> itens, const Q
 void preencher(QWidget* destino, Contexto& ctx, QWidget* dono, const std::vector<Comando>& itens);
 /// A popup owned by `dono`; show it with QMenu::popup.
 QMenu* menuDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vector<Comando>& itens);
-/// A tool bar with each text beside its picture.
-QToolBar* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vector<Comando>& itens);
+/// A tool bar with each text beside its picture, on as many lines as the window's width needs.
+QWidget* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::vector<Comando>& itens);
 
 } // namespace orvalis

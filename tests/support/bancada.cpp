@@ -314,15 +314,10 @@ Dinheiro reais(const QString& texto) {
 void semTela() {
     static QTemporaryDir pasta;
     const QString tela = pasta.filePath("tela.json");
-    // A small laptop screen; under QT_SCALE_FACTOR it has as many more pixels, so that the windows are judged on
-    // the same room at any scale.
-    const double escala =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
-    gravarArquivo(tela, QString(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
-                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                            .arg(qRound(1366 * escala))
-                            .arg(qRound(768 * escala))
-                            .toUtf8());
+    // A small laptop screen, whose pixels stay the same under QT_SCALE_FACTOR: at 150 % the windows have
+    // 911x512 to fit in, as they do on such a laptop.
+    gravarArquivo(tela, R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(tela));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta.path()));
     // The screenless platform remarks on every window call that it has no use for.
