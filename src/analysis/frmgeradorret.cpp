@@ -129,7 +129,7 @@ public:
     explicit GeradorDeRelatorios(Contexto& ctx) : Janela(ctx, "Gerador de relatórios - Integrados", {{8892, 8700}}) {
         setWindowFlag(Qt::WindowMinimizeButtonHint);
         for (const FormaDaAba& forma : {abaDeDespesas(), abaDeReceitas(), abaDeBancarios()})
-            xtab_->addTab(abas_.emplace_back(new AbaDoGerador(ctx, forma)), forma.aba);
+            xtab_->addTab(rolagem(abas_.emplace_back(new AbaDoGerador(ctx, forma))), forma.aba);
         QPushButton* cmdnatela = botao("cmdnatela", "Visualizar na tela", "document-preview");
         setLayout(comMargens(pilha({estica(xtab_), fileira({kMola, cmdnatela, kMola})})));
         aoClicar(cmdnatela, [this] { gerar(); });

@@ -22,7 +22,7 @@ public:
         QPushButton* cmdtxt = botaoTxt();
         QPushButton* cmdhtml = botaoHtml();
         abas_->addTab(painel(comMargens(pilha({lstrelatorio_}))), "RELATÓRIO");
-        abas_->addTab(painel(comMargens(montarResumos())), "ESTATÍSTICA");
+        abas_->addTab(rolagem(comMargens(montarResumos())), "ESTATÍSTICA");
         QLabel* LBLTIPO = titulo(RelatorioIntegrado::kTitulo, "LBLTIPO");
         // Larger than the other report titles, and underlined.
         QFont fonte = LBLTIPO->font();

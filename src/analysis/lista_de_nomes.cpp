@@ -51,7 +51,6 @@ ListaDeNomes::ListaDeNomes(Contexto& ctx, Tabela tabela, const Forma& forma)
     QPushButton* adicionar = botao(forma.adicionar, "Adicionar novo", "list-add");
     QPushButton* limpar = botao(forma.limpar, "Limpar lista", "edit-delete");
     lista_->horizontalHeader()->hide();
-    lista_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     QVBoxLayout* botoes = pilha({adicionar, limpar, kMola});
     botoes->setSpacing(4);
     QVBoxLayout* tudo = pilha({marcador_, estica(fileira({estica(lista_), botoes}))});

@@ -8,7 +8,7 @@
 namespace orvalis {
 namespace {
 
-constexpr int kMenorCaixa = 190;
+constexpr int kMenorCaixa = 175;
 constexpr int kMaiorCaixa = 440;
 
 QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizetype, int>& largurasDasLegendas) {
@@ -23,8 +23,10 @@ QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizety
             leiaute->adicionarMola();
         QLabel* legenda = rotulo(caixa->legenda());
         legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        legenda->setFixedWidth(largurasDasLegendas.at(i) + (i == 0 ? 2 : 18));
-        leiaute->adicionar(fileira({legenda, estica(caixa)}), 100);
+        legenda->setFixedWidth(largurasDasLegendas.at(i) + 2);
+        QHBoxLayout* par = fileira({legenda, estica(caixa)});
+        par->setSpacing(4);
+        leiaute->adicionar(par, 100);
     }
     if (!descricao.outros.empty()) {
         std::vector<Item> outros(descricao.outros.begin(), descricao.outros.end());
@@ -41,8 +43,8 @@ CaixaDeFiltro::CaixaDeFiltro(const Descricao& descricao, const QStringList& iten
         recomecarCom({descricao.chave.padrao});
     setToolTip(descricao.dica);
     setAccessibleName(legenda().trimmed());
-    // The same limits for all, or the rows would not line up.
-    setMinimumWidth(kMenorCaixa);
+    // The same limits for all, or the rows would not line up; but a box of fixed choices shows the longest whole.
+    setMinimumWidth(std::max(kMenorCaixa, itensFixos_ ? sizeHint().width() : 0));
     setMaximumWidth(kMaiorCaixa);
 }
 
@@ -72,7 +74,7 @@ QWidget* faixaDeFiltros(const std::vector<FileiraDeFiltros>& fileiras) {
     }
     QVBoxLayout* leiaute = pilha({});
     leiaute->setSpacing(6);
-    leiaute->setContentsMargins(8, 8, 8, 8);
+    leiaute->setContentsMargins(6, 6, 6, 6);
     for (const FileiraDeFiltros& descricao : fileiras)
         leiaute->addWidget(montarFileira(descricao, larguras));
     QWidget* faixa = painel(leiaute);

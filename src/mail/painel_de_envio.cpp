@@ -42,11 +42,15 @@ PainelDeEnvio::PainelDeEnvio(Contexto& ctx, const FormaDeEnvio& forma)
     }
     QPushButton* cmdenviar = botao(forma.cmdenviar, "Enviar e-mail e salvar configurações", "mail-send");
     aoClicar(cmdenviar, [this] { enviar(); });
-    setLayout(comMargens(
-        pilha({fileira({new Logotipo(32), estica(titulo(forma.titulo))}), montarRemetente(),
-               grupo("Dados a serem enviado:",
-                     pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido], marcas_[kBancarioIncluido]})),
-               montarConfiguracoes(), kMola, cmdenviar})));
+    // The choices scroll on a low screen; the button that sends stays under them, in sight.
+    QLayout* rodape = pilha({cmdenviar});
+    rodape->setContentsMargins(12, 0, 12, 12);
+    setLayout(pilha({estica(rolagem(comMargens(pilha(
+                         {fileira({new Logotipo(32), estica(titulo(forma.titulo))}), montarRemetente(),
+                          grupo("Dados a serem enviado:", pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido],
+                                                                 marcas_[kBancarioIncluido]})),
+                          montarConfiguracoes(), kMola})))),
+                     rodape}));
 }
 
 QGroupBox* PainelDeEnvio::montarRemetente() {

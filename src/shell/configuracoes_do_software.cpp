@@ -35,9 +35,9 @@ public:
     ConfiguracoesDoSoftware(Contexto& ctx, AoMudarOpcao aoMudar)
         : Janela(ctx, "Configurações do software", {{8100, 7000}}), aoMudar_(std::move(aoMudar)) {
         QTabWidget* xtab = nomeado(new QTabWidget, "xtab");
-        xtab->addTab(painel(comMargens(abaVisual())), "Conf Visual");
-        xtab->addTab(painel(comMargens(abaPersonalizada())), "Conf Personlizada");
-        xtab->addTab(painel(comMargens(abaAvancada())), "Conf Avançada");
+        xtab->addTab(rolagem(comMargens(abaVisual())), "Conf Visual");
+        xtab->addTab(rolagem(comMargens(abaPersonalizada())), "Conf Personlizada");
+        xtab->addTab(rolagem(comMargens(abaAvancada())), "Conf Avançada");
         setLayout(comMargens(pilha({estica(xtab), fileira({kMola, botaoSair("Sair e salvar configurações")})})));
         renovarInicio();
     }

@@ -40,12 +40,10 @@ public:
 /// Asks for the whole height of its contents, and needs only a few lines of it.
 class Rolagem : public QScrollArea {
 public:
-    explicit Rolagem(QLayout* conteudo) {
+    explicit Rolagem(QWidget* folha) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* folha = new QWidget;
-        folha->setLayout(conteudo);
         setWidget(folha);
         // The sheet shows the window's own background.
         viewport()->setAutoFillBackground(false);
@@ -207,8 +205,12 @@ FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens) {
     return quebravel;
 }
 
-QScrollArea* rolagem(QLayout* conteudo, const QString& nome) {
+QScrollArea* rolagem(QWidget* conteudo, const QString& nome) {
     return nomeado(new Rolagem(conteudo), nome);
+}
+
+QScrollArea* rolagem(QLayout* conteudo, const QString& nome) {
+    return rolagem(painel(conteudo), nome);
 }
 
 QLayout* comMargens(QLayout* leiaute) {

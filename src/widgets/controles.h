@@ -62,6 +62,7 @@ QVBoxLayout* pilha(const std::vector<Item>& itens);
 FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens);
 /// Contents that may be taller than the screen scroll up and down, so that what lies under them, such as the buttons
 /// that confirm, stays in sight. Where there is room it is as tall as the contents.
+QScrollArea* rolagem(QWidget* conteudo, const QString& nome = {});
 QScrollArea* rolagem(QLayout* conteudo, const QString& nome = {});
 /// The margins of a window or a tab: `setLayout(comMargens(pilha({...})))`.
 QLayout* comMargens(QLayout* leiaute);

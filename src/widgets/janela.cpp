@@ -45,18 +45,41 @@ void Janela::mostrar() {
 
 bool Janela::event(QEvent* evento) {
     const bool tratado = Painel::event(evento);
+    if (evento->type() == QEvent::LayoutRequest)
+        menorLargura_ = larguraQueCabe();
     if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize)
         acompanharAltura();
     return tratado;
 }
 
+int Janela::larguraQueCabe() const {
+    const QLayout* leiaute = layout();
+    if (!leiaute || !leiaute->hasHeightForWidth())
+        return 0;
+    const QRect tela = screen()->availableGeometry();
+    const int teto = tela.height() - 36;
+    int estreita = leiaute->totalMinimumSize().width();
+    int larga = std::max(estreita, tela.width() - 8);
+    if (leiaute->totalMinimumHeightForWidth(estreita) <= teto)
+        return estreita;
+    if (leiaute->totalMinimumHeightForWidth(larga) > teto)
+        return larga;
+    // The narrowest width at which the wrapped lines leave the window no taller than the screen.
+    while (larga - estreita > 1) {
+        const int meio = (estreita + larga) / 2;
+        (leiaute->totalMinimumHeightForWidth(meio) > teto ? estreita : larga) = meio;
+    }
+    return larga;
+}
+
 void Janela::acompanharAltura() {
-    QLayout* leiaute = layout();
+    const QLayout* leiaute = layout();
     if (!leiaute || !leiaute->hasHeightForWidth() || isMaximized() || isFullScreen())
         return;
-    const int altura = leiaute->totalMinimumHeightForWidth(width());
-    if (altura != minimumHeight())
-        setMinimumHeight(altura);
+    const int largura = std::max(menorLargura_, leiaute->totalMinimumSize().width());
+    const QSize menor(largura, leiaute->totalMinimumHeightForWidth(std::max(width(), largura)));
+    if (menor != minimumSize())
+        setMinimumSize(menor);
 }
 
 void Janela::fecharAoTrocarBanco() {

@@ -74,12 +74,15 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
-    /// Qt keeps a window as tall as its layout needs at the narrowest, where wrapped lines may need more.
+    /// Qt keeps a window as tall as its layout needs at the narrowest, where wrapped lines may need more; and so
+    /// narrow that they may need more than the screen.
     void acompanharAltura();
+    int larguraQueCabe() const;
 
     Forma forma_;
     bool posicionada_ = false;
     bool fechada_ = false;
+    int menorLargura_ = 0;
 };
 
 } // namespace orvalis
