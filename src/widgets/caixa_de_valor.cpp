@@ -29,6 +29,11 @@ bool CaixaDeValor::aceita(QChar letra) const {
     return letra != ',' && !(cursor > virgula && text().size() - virgula - 1 == 2);
 }
 
+QSize CaixaDeValor::minimumSizeHint() const {
+    const int texto = fontMetrics().horizontalAdvance(prefixo_ + "999.999,99");
+    return {texto + 12, QLineEdit::minimumSizeHint().height()};
+}
+
 void CaixaDeValor::keyPressEvent(QKeyEvent* tecla) {
     const QString digitado = tecla->text();
     if (digitado.isEmpty() || !digitado.front().isPrint() || tecla->modifiers().testFlag(Qt::ControlModifier) ||

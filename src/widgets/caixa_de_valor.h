@@ -18,6 +18,9 @@ public:
     Dinheiro valor() const { return Dinheiro::digitado(text()); }
     void definirValor(Dinheiro valor) { setText(prefixo_ + valor.texto()); }
 
+    /// Room for a sum of hundreds of thousands, so that a narrow window cuts off no digits.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* tecla) override;
     void focusInEvent(QFocusEvent* evento) override;

@@ -257,12 +257,18 @@ void Lista::definirFigura(int coluna, const QIcon& figura) {
 }
 
 QSize Lista::minimumSizeHint() const {
-    int colunas = 0;
-    for (const Coluna& coluna : grade().colunas)
-        colunas += std::max(pixels(coluna.largura), 0);
+    // The first two columns in sight, such as a date and what it was for, or all of them if they take less.
+    int largura = 0;
+    int vistas = 0;
+    for (int lugar = 0; lugar < grade().numeroDeColunas() && vistas < 2; ++lugar) {
+        const int coluna = horizontalHeader()->logicalIndex(lugar);
+        if (const int desta = pixels(grade().colunas[coluna].largura); desta > 0) {
+            largura += desta;
+            ++vistas;
+        }
+    }
     const int moldura = 2 * frameWidth();
     const int titulos = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
-    const int largura = std::min(colunas, 24 * fontMetrics().averageCharWidth());
     return {moldura + largura + verticalScrollBar()->sizeHint().width(),
             moldura + titulos + 3 * verticalHeader()->defaultSectionSize() +
                 horizontalScrollBar()->sizeHint().height()};

@@ -32,7 +32,7 @@ public:
     void definirCores(const QColor& texto, const QColor& fundo1, const QColor& fundo2);
     /// A picture in a column's heading.
     void definirFigura(int coluna, const QIcon& figura);
-    /// Room for the headings, three rows and a part of a row's texts: a list any smaller shows nothing to read.
+    /// Room for the headings, three rows and the first two columns: a list any smaller shows nothing to read.
     QSize minimumSizeHint() const override;
 
 signals:
