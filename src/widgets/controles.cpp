@@ -54,8 +54,11 @@ public:
     QSize minimumSizeHint() const override {
         const QSize folha = widget()->minimumSizeHint();
         return {folha.width() + verticalScrollBar()->sizeHint().width(),
-                std::min(folha.height(), 6 * fontMetrics().height())};
+                inteira ? folha.height() : std::min(folha.height(), 6 * fontMetrics().height())};
     }
+
+    /// While it is set, every scroll area needs all of its contents.
+    static inline bool inteira = false;
 };
 
 template <class Caixa>
@@ -211,6 +214,30 @@ QScrollArea* rolagem(QWidget* conteudo, const QString& nome) {
 
 QScrollArea* rolagem(QLayout* conteudo, const QString& nome) {
     return rolagem(painel(conteudo), nome);
+}
+
+QSize tamanhoSemRolar(QWidget& janela) {
+    QList<QWidget*> rolagens;
+    for (QScrollArea* area : janela.findChildren<QScrollArea*>()) {
+        if (dynamic_cast<Rolagem*>(area))
+            rolagens << area;
+    }
+    if (rolagens.isEmpty() || !janela.layout())
+        return janela.minimumSizeHint();
+    // Qt keeps the sizes of the widgets between each scroll area and the window.
+    const auto esquecer = [&] {
+        for (QWidget* rolagem : std::as_const(rolagens)) {
+            for (QWidget* widget = rolagem; widget && widget != &janela; widget = widget->parentWidget())
+                widget->updateGeometry();
+        }
+        janela.layout()->invalidate();
+    };
+    Rolagem::inteira = true;
+    esquecer();
+    const QSize inteiro = janela.layout()->totalMinimumSize();
+    Rolagem::inteira = false;
+    esquecer();
+    return inteiro;
 }
 
 QLayout* comMargens(QLayout* leiaute) {

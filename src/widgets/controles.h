@@ -64,6 +64,8 @@ FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens);
 /// that confirm, stays in sight. Where there is room it is as tall as the contents.
 QScrollArea* rolagem(QWidget* conteudo, const QString& nome = {});
 QScrollArea* rolagem(QLayout* conteudo, const QString& nome = {});
+/// The least size of the window's layout with each of its scroll areas showing all of its contents.
+QSize tamanhoSemRolar(QWidget& janela);
 /// The margins of a window or a tab: `setLayout(comMargens(pilha({...})))`.
 QLayout* comMargens(QLayout* leiaute);
 /// A field under its label.

@@ -21,7 +21,9 @@ void Janela::mostrar() {
         const QRect tela = (principal ? principal : this)->screen()->availableGeometry();
         // Room for the title bar and the frame, whose sizes are unknown until the window is shown.
         const QRect util = tela.adjusted(4, 32, -4, -4);
+        // What scrolls is shown whole where the screen has room for it.
         QSize tamanho = QSize(pixels(forma_.twips.width()), pixels(forma_.twips.height()))
+                            .expandedTo(tamanhoSemRolar(*this))
                             .boundedTo(util.size())
                             .expandedTo(minimumSizeHint());
         if (layout() && layout()->hasHeightForWidth())

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -100,6 +101,12 @@ void conferir(QWidget& janela, const QString& foto) {
             << "at its first width " << janela.width();
     }
     EXPECT_EQ(defeitos(janela), QStringList()) << "at its first size " << janela.width() << "x" << janela.height();
+    // What scrolls is shown whole where the screen has room for it.
+    for (const QScrollArea* rolagem : janela.findChildren<QScrollArea*>()) {
+        if (rolagem->widgetResizable() && rolagem->isVisibleTo(&janela) && rolagem->verticalScrollBar()->isVisible()) {
+            EXPECT_GE(janela.height(), tela.height() - 40) << "it scrolls, though the screen has room";
+        }
+    }
     Bancada::fotografar(janela, foto);
     if (janela.minimumSize() == janela.maximumSize())
         return;
