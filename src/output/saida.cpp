@@ -4,6 +4,8 @@
 #include "output/c_relatorios.h"
 #include "platform/cp1252.h"
 
+#include <QFileDevice>
+
 namespace orvalis {
 
 QString html(const QString& valor) {
@@ -44,8 +46,11 @@ void Saida::tabela(const Grade& grade) {
 }
 
 void Saida::concluir() {
-    if (destino_.write(bloco_) != bloco_.size())
-        throw Falha("Não foi possível gravar o arquivo: " + destino_.errorString());
+    if (destino_.write(bloco_) != bloco_.size()) {
+        const auto* arquivo = qobject_cast<const QFileDevice*>(&destino_);
+        throw Falha("Não foi possível gravar o arquivo" + (arquivo ? ' ' + arquivo->fileName() : QString()) + ": " +
+                    destino_.errorString());
+    }
     bloco_.resize(0);
 }
 

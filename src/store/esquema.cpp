@@ -1,5 +1,7 @@
 #include "store/esquema.h"
 
+#include "store/banco_ilegivel.h"
+
 namespace orvalis {
 namespace {
 
@@ -58,8 +60,18 @@ void criarBanco(const QString& caminho, const QString& senha) {
 }
 
 void conferirBanco(Banco& banco) {
-    if (banco.textos("PRAGMA integrity_check") != QStringList{"ok"})
-        throw Falha("O arquivo do banco de dados está danificado.");
+    const QString danificado = "O arquivo do banco de dados está danificado.";
+    QStringList achados;
+    try {
+        achados = banco.textos("PRAGMA integrity_check");
+    } catch (const BancoIlegivel&) {
+        throw;
+    } catch (const Falha&) {
+        // A page that fails its authentication stops the check with a plain error, not with a report of damage.
+        throw Falha(danificado);
+    }
+    if (achados != QStringList{"ok"})
+        throw Falha(danificado);
     for (const auto& [tabela, colunas] : tabelas()) {
         QStringList nomes;
         for (const QString& coluna : colunas.split(", "))

@@ -108,7 +108,7 @@ TEST_F(JanelaDeGerenciamento, AMissingDateOrAFailedQueryLeavesTheListWithItsTota
     marcar("opttodasdesp");
     estragar("pagar");
     EXPECT_EQ(despesas(), antes);
-    esperarErro();
+    esperarErro(estragada("pagar"));
     EXPECT_EQ(texto("lbltotaldesp"), "Valor total R$ 1.239,50");
 }
 

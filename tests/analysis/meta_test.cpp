@@ -107,7 +107,7 @@ TEST_F(Meta, AFailedQueryIsNoEmptyMonth) {
     metarec(ctx);
     estragar("receber");
     clicar("cmdrec");
-    esperarErro();
+    esperarErro(estragada("receber"));
     EXPECT_EQ(texto("txtresultadorec"), "");
 }
 

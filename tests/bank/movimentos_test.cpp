@@ -132,7 +132,7 @@ TEST_F(Movimentos, TheEditorSavesOnlyTheRowThatItShows) {
     digitar("txtdata", "01012026");
     removerRegistro(banco(), Tabela::Bancario, deposito);
     clicar("cmdeditar");
-    esperarErro(kFalhaAoGravar);
+    esperarErro(kRegistroSumiu, kFalhaAoGravar);
     EXPECT_TRUE(aberta("frmeditarbancario"));
     EXPECT_EQ(sql("SELECT Valor FROM bancario"), QStringList{"1,00"});
 }

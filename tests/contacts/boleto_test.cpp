@@ -36,7 +36,7 @@ TEST_F(Boletos, SendsEveryValueEncodedWithTheAddressOfTheLastNamesake) {
     abertos.clear();
     estragar("cliente");
     clicar("cdmgerar");
-    esperarErro();
+    esperarErro(estragada("cliente"));
     EXPECT_TRUE(abertos.isEmpty());
 }
 

@@ -68,7 +68,7 @@ TEST_F(Financeiro, AFailedQueryKeepsTheResultAndNoNameClearsIt) {
     const QString totais = texto("lblreceberest");
     estragar("receber");
     clicar("cmdverificar");
-    esperarErro();
+    esperarErro(estragada("receber"));
     abrirFinanceiro(ctx, kReceber);
     EXPECT_EQ(texto("cbonome"), "");
     EXPECT_EQ(texto("lblreceberest"), totais);

@@ -70,7 +70,7 @@ TEST_F(Contatos, SearchesWhileTheUserTypes) {
 
     estragar("cliente");
     teclar("9");
-    esperarErro();
+    esperarErro(estragada("cliente"));
     EXPECT_EQ(codigos(), "3 1 2");
     EXPECT_EQ(texto("lbltopo"), "Exibindo todos os clientes");
 }
@@ -92,7 +92,7 @@ TEST_F(Contatos, RemovesOnlyTheConfirmedContactAndLeavesItsEntries) {
     estragar("cliente");
     acionar("tbrbarra", {"Remover"});
     EXPECT_EQ(mensagem(), kRemover);
-    esperarErro();
+    esperarErro(estragada("cliente"));
 }
 
 TEST_F(Contatos, AnEmptyListAsksOpensAndPrintsNothing) {

@@ -71,16 +71,16 @@ TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
                                 "Valor\r\nData\r\nVencimento"));
 
     abrirAdicao(ctx, kPagar);
-    const char* const casos[][2] = {{"txtvalor", "quinze"},
-                                    {"txtvalor", "99999999999999999999"},
-                                    {"txtdata", "31/02/2026"},
-                                    {"txtvencimento", "01/04/26"}};
-    for (const auto& [campo, colado] : casos) {
+    const char* const casos[][3] = {{"txtvalor", "quinze", "um valor válido"},
+                                    {"txtvalor", "99999999999999999999", "um valor válido"},
+                                    {"txtdata", "31/02/2026", "uma data válida"},
+                                    {"txtvencimento", "01/04/26", "uma data válida"}};
+    for (const auto& [campo, colado, invalido] : casos) {
         digitar("txtdata", "10032026");
         preencher();
         achar<QLineEdit>(campo)->setText(colado);
         clicar("cmdinserir");
-        esperarErroAoCadastrar();
+        esperarErroAoCadastrar('"' + QString(colado) + "\" não é " + invalido + '.');
         EXPECT_EQ(texto(campo), colado);
     }
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
@@ -203,7 +203,7 @@ TEST_F(Edicao, ARowRemovedMeanwhileIsReportedAndTheWindowStays) {
     abrirEdicao(ctx, kPagar, codigo);
     removerRegistro(banco(), Tabela::Pagar, codigo);
     clicar("cmdinserir");
-    esperarErroAoCadastrar();
+    esperarErroAoCadastrar(kRegistroSumiu);
     EXPECT_TRUE(aberta("frmeditar"));
     EXPECT_THAT(noticias, testing::IsEmpty());
     emit ctx.avisos.bancoTrocado();

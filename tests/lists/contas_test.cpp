@@ -42,7 +42,7 @@ TEST_F(Contas, AFailedQueryLeavesNoBalances) {
     entrar();
     estragar("bancario");
     entrar();
-    esperarErro();
+    esperarErro(estragada("bancario"));
     EXPECT_EQ(lista("lstcaixabanco")->numeroDeLinhas(), 0);
     EXPECT_EQ(texto("txtresucaixa"), "");
 }

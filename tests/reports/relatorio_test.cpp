@@ -63,7 +63,7 @@ TEST_F(Relatorios, AnEmptyPeriodOrAFailureLeavesTheOpenReport) {
     }
     estragar("fornecedor");
     ctx.tentar(nullptr, [this] { retfornecedor(ctx); });
-    esperarErro();
+    esperarErro(estragada("fornecedor"));
     EXPECT_EQ(resumo("lstpagar", 2), "d1");
 }
 
@@ -94,7 +94,7 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
 
     dialogos.arquivos << caminho("sem/pasta.txt");
     clicar("cmdtxt");
-    esperarErro();
+    esperarErro(naoGravado(caminho("sem/pasta.txt"), kSemPasta));
 
     // A save's progress takes the place of the totals line.
     QWidget* barra = achar("frmrelatorio/barraprogresso");

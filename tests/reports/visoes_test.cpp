@@ -72,13 +72,15 @@ TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
     retdiapagar(ctx);
     estragar("pagar");
     estragar("bancario");
-    void (*const comandos[])(Contexto&) = {
-        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Pagar, Abrangencia::Mes); },
-        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar, retmespagar,
-        mnuretdiabancario};
-    for (auto* comando : comandos) {
+    const std::pair<void (*)(Contexto&), const char*> comandos[] = {
+        {[](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Pagar, Abrangencia::Mes); }, "pagar"},
+        {[](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); }, "bancario"},
+        {vencmespagar, "pagar"},
+        {retmespagar, "pagar"},
+        {mnuretdiabancario, "bancario"}};
+    for (const auto& [comando, tabela] : comandos) {
         ctx.tentar(nullptr, [&] { comando(ctx); });
-        esperarErro();
+        esperarErro(estragada(tabela));
         EXPECT_EQ(mensagem(), Mensagem{});
     }
     EXPECT_FALSE(aberta("frmcarregando"));
@@ -191,7 +193,7 @@ TEST_F(Visoes, TheYearChangesOnlyWithTheButtonOrANewOpening) {
 
     estragar("receber");
     escolher("meses", "Abril");
-    esperarErro();
+    esperarErro(estragada("receber"));
     EXPECT_EQ(achar<QTabWidget>("meses")->currentIndex(), 0);
 }
 

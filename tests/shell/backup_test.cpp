@@ -47,9 +47,13 @@ TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
     lancar(kPagar, {.descricao = "Antes"});
     comecar();
     QFile::link(ctx.pastas.bancoLocal(), caminho("atalho"));
-    for (const QString& destino : {ctx.pastas.bancoLocal(), caminho("atalho"), caminho("sem/pasta")}) {
+    const QString sobreOBanco = "O backup não pode ser gravado sobre o próprio banco de dados.";
+    const std::pair<QString, QString> casos[] = {{ctx.pastas.bancoLocal(), sobreOBanco},
+                                                 {caminho("atalho"), sobreOBanco},
+                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)}};
+    for (const auto& [destino, motivo] : casos) {
         realizar(destino);
-        esperarErro();
+        esperarErro(motivo);
     }
     EXPECT_FALSE(ctx.conexao.banco().substituido());
 }
@@ -66,10 +70,20 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
     Banco(outroLivro("incompleto", "Outra"), ctx.conexao.senha()).executar("DROP TABLE cliente");
 
     const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
-    for (const char* nome : {"ausente", "vazio", "texto", "cortado", "danificado", "outra senha", "incompleto"}) {
+    const QString danificado = "O arquivo do banco de dados está danificado.";
+    const QString outroArquivo = "O arquivo não é um banco de dados do Orvalis, ou a senha está errada.";
+    const std::pair<const char*, QString> casos[] = {
+        {"ausente", "Não foi possível ler o arquivo " + caminho("ausente") + ": " + kSemPasta},
+        {"vazio", "O arquivo do banco de dados está vazio."},
+        {"texto", outroArquivo},
+        {"cortado", danificado},
+        {"danificado", danificado},
+        {"outra senha", outroArquivo},
+        {"incompleto", "O arquivo não é um banco de dados do Orvalis (" + estragada("cliente") + ")."}};
+    for (const auto& [nome, motivo] : casos) {
         SCOPED_TRACE(nome);
         restaurar(caminho(nome));
-        esperarErro();
+        esperarErro(motivo);
         EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
     }
     EXPECT_THAT(despesas(), ElementsAre("Atual"));

@@ -99,9 +99,9 @@ TEST_F(Opcoes, AStartEntryThatCannotBeWrittenChangesNothing) {
     gravarArquivo(ctx.pastas.autostart, QByteArray("a file in the folder's place"));
     abrir("Conf Personlizada");
     menu("mnuiniciar");
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.autostart + "/Lunaris.desktop", "Not a directory"));
     clicar("chkiniciar");
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.autostart + "/Lunaris.desktop", "Not a directory"));
     EXPECT_FALSE(marcado("mnuiniciar") || ligado("chkiniciar") || ctx.config.ligada(chaves::Iniciar));
 }
 

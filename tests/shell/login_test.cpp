@@ -78,9 +78,9 @@ TEST_F(Login, UnreadableTablesLetNobodyIn) {
     estragar("login_inicia");
     estragar("login");
     comecar();
-    esperarErro();
+    esperarErro(estragada("login_inicia"));
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro(estragada("login"));
     EXPECT_FALSE(aberta("frmprincipal"));
     clicar("cmdcancelar");
     EXPECT_TRUE(encerrado());
@@ -91,7 +91,7 @@ TEST_F(Login, AnUnreachableSharedBookIsNotSwappedForTheLocalOne) {
     comecar();
     EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro("O banco de dados não está aberto, reinicie o software.");
     EXPECT_FALSE(aberta("frmprincipal"));
 }
 
@@ -149,7 +149,7 @@ TEST_F(Login, ClosingTheLockEndsTheProgramAndSavesTheColumns) {
     menu("mnubloquearsoft");
     estragar("login");
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro(estragada("login"));
     EXPECT_FALSE(aberta("frmprincipal"));
 
     QFile::remove(ctx.pastas.arquivo("pagar.ini"));
@@ -194,7 +194,7 @@ TEST_F(Usuarios, AddsAUserUnlessTheBoxesOrTheBookRefuseIt) {
 
     estragar("login");
     gravar("cmdadicionar", "Bia", "abc");
-    esperarErro(kErroAoCadastrar);
+    esperarErro(estragada("login"), kErroAoCadastrar);
 }
 
 TEST_F(Usuarios, UpdatesThePickedUser) {
@@ -245,10 +245,10 @@ TEST_F(Usuarios, BothSwitchesOfTheLoginFollowTheBook) {
 
     banco().executar("CREATE TRIGGER recusa BEFORE UPDATE ON login_inicia BEGIN SELECT RAISE(ABORT, 'não'); END");
     menu("mnulogininiciar");
-    esperarErro(kErroAoCadastrar);
+    esperarErro("não", kErroAoCadastrar);
     EXPECT_TRUE(marcado("mnulogininiciar"));
     clicar("chkusuario");
-    esperarErro(kErroAoCadastrar);
+    esperarErro("não", kErroAoCadastrar);
     EXPECT_TRUE(achar<QCheckBox>("chkusuario")->isChecked());
     EXPECT_EQ(lerExigirLogin(banco()), "1");
 }

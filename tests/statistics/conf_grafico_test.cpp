@@ -144,12 +144,12 @@ TEST_F(ConfGrafico, ARequestWithoutResultLeavesBothWindowsAsTheyWere) {
     EXPECT_EQ(mensagem().texto, "A pesquisa não retornou resultados");
     estragar("bancario");
     clicar("cmdnatelab");
-    esperarErro();
+    esperarErro(estragada("bancario"));
 
     pedir(abrirGraficoDespesasReceitas);
     estragar("receber");
     clicar("cmdgradr");
-    esperarErro();
+    esperarErro(estragada("receber"));
     marcar("chkdatadr");
     clicar("cmdgradr");
     EXPECT_EQ(mensagem(), kFaltamDatas);

@@ -143,7 +143,8 @@ TEST_F(PorNome, ACancelledSaveAsksNothingAndAFailedOneIsAnError) {
         for (const QString& alvo : {caminho("sem-pasta/estatisticas.txt"), caminho("pasta.html")}) {
             dialogos.arquivos << alvo;
             clicar(botao);
-            esperarErro();
+            esperarErro(
+                naoGravado(alvo, alvo.endsWith(".html") ? "O nome do arquivo se refere a uma pasta" : kSemPasta));
         }
     }
     EXPECT_TRUE(QFileInfo(caminho("pasta.html")).isDir());
@@ -165,7 +166,7 @@ TEST_F(PorNome, AnEmptyRegisterOnlyWarnsAndAFailureIsAnError) {
     estragar("fornecedor");
     for (const Abridor abridor : {estcliente, estfornecedor}) {
         pedir(abridor);
-        esperarErro();
+        esperarErro(estragada(abridor == estcliente ? "receber" : "fornecedor"));
     }
     EXPECT_FALSE(aberta("frmestforncli"));
 }

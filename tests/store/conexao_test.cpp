@@ -87,7 +87,7 @@ TEST_F(Arquivo, NothingIsWrittenWithTheKeysOfAReplacedFile) {
 
     EXPECT_THROW(removerRegistro(outraInstancia, Tabela::Pagar, codigo), Falha);
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { removerRegistro(banco(), Tabela::Pagar, codigo); }));
-    esperarErro();
+    esperarErro("O arquivo do banco de dados foi substituído, repita a operação.");
     EXPECT_EQ(trocas, 1);
     EXPECT_EQ(sql("SELECT descricao FROM pagar"), QStringList{"Luz"});
 }

@@ -5,6 +5,7 @@
 #include "support/bancada.h"
 
 #include <gmock/gmock.h>
+#include <source_location>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& texto, std::ostream* saida);
@@ -32,12 +33,21 @@ public:
 
     /// Takes the oldest message off the record; an empty one when there is none.
     Mensagem mensagem();
-    /// Takes the oldest message, which must be the usual report of a failure.
-    void esperarErro(AoFalhar tipo = kErro);
+    /// Takes the oldest message, which must be the usual report of a failure for that reason.
+    void esperarErro(const QString& motivo, AoFalhar tipo = kErro,
+                     std::source_location onde = std::source_location::current());
 
 protected:
     void TearDown() override;
 };
+
+/// The reason that a query gives on a table broken by `Teste::estragar`.
+QString estragada(const QString& tabela);
+/// The reason that a file could not be written, in the words of the system.
+QString naoGravado(const QString& arquivo, const QString& motivo);
+inline const QString kSemPasta = "Não existe o arquivo ou pasta";
+/// The reason of a save or an edit of a record that someone else removed meanwhile.
+inline const QString kRegistroSumiu = "O registro não existe mais no banco de dados.";
 
 /// A file kept beside the tests, such as "mail/servidor.py".
 QString arquivoDeTeste(const QString& nome);

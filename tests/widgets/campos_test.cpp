@@ -153,7 +153,7 @@ TEST_F(Campos, AltLetterRunsItsButtonOnceAndPastedRubbishIsRefused) {
 
     achar<QLineEdit>("valor")->setText("quinze");
     clicar("inserir");
-    esperarErro(kErroAoCadastrar);
+    esperarErro("\"quinze\" não é um valor válido.", kErroAoCadastrar);
     EXPECT_EQ(texto("valor"), "quinze");
 }
 

@@ -65,16 +65,16 @@ TEST_F(Saidas, AFileThatCannotBeWrittenWholeStaysAsItWas) {
     salvarLinhas(40000);
     imprimirEmArquivo();
     setrlimit(RLIMIT_FSIZE, &limite);
-    esperarErro();
-    esperarErro();
-    esperarErro();
+    esperarErro(naoGravado(arquivo, "Erro desconhecido"));
+    esperarErro(naoGravado(arquivo, "Erro desconhecido"));
+    esperarErro("Não foi possível gravar o arquivo " + arquivo + '.');
     EXPECT_EQ(lerArquivo(arquivo), "antigo");
 
     arquivo = ctx.pastas.bancoLocal();
     salvarLinhas(1);
-    esperarErro();
+    esperarErro("O arquivo escolhido é o próprio banco de dados.");
     imprimirEmArquivo();
-    esperarErro();
+    esperarErro("O arquivo escolhido é o próprio banco de dados.");
 }
 
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
