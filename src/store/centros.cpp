@@ -1,15 +1,11 @@
 #include "store/centros.h"
 
-#include "core/nomes.h"
+#include "store/nome_repetido.h"
 
 namespace orvalis {
 namespace {
 
-/// The unique key alone would let JOÃO in beside João.
-void recusarRepetido(const QStringList& existentes, const QString& nome) {
-    if (existentes.contains(nome, Qt::CaseInsensitive))
-        throw NomeDuplicado("Já existe um centro com este nome.");
-}
+const QString kCentroRepetido = "Já existe um centro com este nome.";
 
 } // namespace
 
@@ -19,7 +15,7 @@ QStringList nomesDosCentros(Banco& banco, const Lado& lado) {
 
 void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
     Transacao transacao(banco);
-    recusarRepetido(nomesDosCentros(banco, lado), nome);
+    recusarRepetido(nomesDosCentros(banco, lado), nome, kCentroRepetido);
     banco.executar(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(lado.centros), {nome});
     transacao.confirmar();
 }
@@ -28,7 +24,7 @@ void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const
     Transacao transacao(banco);
     QStringList outros = nomesDosCentros(banco, lado);
     outros.removeOne(antigo);
-    recusarRepetido(outros, novo);
+    recusarRepetido(outros, novo, kCentroRepetido);
 
     const QString troca = "UPDATE %1 SET descricao = ? WHERE descricao = ?";
     banco.alterar(troca.arg(lado.centros), {novo, antigo});

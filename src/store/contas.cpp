@@ -1,6 +1,6 @@
 #include "store/contas.h"
 
-#include "core/nomes.h"
+#include "store/nome_repetido.h"
 #include "store/registros.h"
 
 namespace orvalis {
@@ -19,8 +19,7 @@ QStringList nomesDasContas(Banco& banco) {
 
 void inserirConta(Banco& banco, const Conta& conta) {
     Transacao transacao(banco);
-    if (nomesDasContas(banco).contains(conta.nome, Qt::CaseInsensitive))
-        throw NomeDuplicado("Já existe um banco/caixa com este nome.");
+    recusarRepetido(nomesDasContas(banco), conta.nome, "Já existe um banco/caixa com este nome.");
     banco.executar("INSERT INTO banco (banco, informacoes, saldo) VALUES (?, ?, ?)",
                    {conta.nome, conta.informacoes, conta.saldo.texto()});
     transacao.confirmar();
