@@ -22,8 +22,8 @@ struct Soma {
 enum class RegraDoEstatus {
     /// Pending is exactly "Pendente"; every other row is settled. Lists and reports count so.
     PendenteExato,
-    /// Case is ignored, and any third status counts only among all rows.
-    SemCaixa,
+    /// Capitals and small letters are one, accented ones too, and any third status counts only among all rows.
+    IgnorandoMaiusculas,
 };
 
 /// Currencies are added at face value. A row with an unreadable amount is counted and adds nothing.

@@ -79,9 +79,9 @@ TEST_F(Livro, RowsWrittenByHandAreShownAsStoredAndAddNothing) {
     EXPECT_EQ(exatos.todos.quantidade, 3);
     EXPECT_EQ(exatos.concluidos.quantidade, 2);
     EXPECT_EQ(exatos.pendentes.valor, reais("10"));
-    const Totais semCaixa = totalizar(lidos, RegraDoEstatus::SemCaixa);
-    EXPECT_EQ(semCaixa.concluidos.quantidade, 0);
-    EXPECT_EQ(semCaixa.pendentes.valor, reais("10,01"));
+    const Totais ignorandoMaiusculas = totalizar(lidos, RegraDoEstatus::IgnorandoMaiusculas);
+    EXPECT_EQ(ignorandoMaiusculas.concluidos.quantidade, 0);
+    EXPECT_EQ(ignorandoMaiusculas.pendentes.valor, reais("10,01"));
     EXPECT_EQ(TotaisPorNome(lidos, Campo::Parte).de("ana").todos.valor, reais("10,01"));
 }
 
