@@ -40,9 +40,9 @@ void Saida::linhas(const QStringList& textos) {
 
 void Saida::tabela(const Grade& grade) {
     if (formato_ == Formato::Html)
-        c_relatorios().Exportar_listaparaHTML(*this, grade);
+        c_relatorios::Exportar_listaparaHTML(*this, grade);
     else
-        c_relatorios().Exportar_listaparaTXT(*this, grade, true);
+        c_relatorios::Exportar_listaparaTXT(*this, grade);
 }
 
 void Saida::concluir() {
