@@ -52,6 +52,7 @@ Principal::Principal(Contexto& ctx)
     : Janela(ctx, kProduto, {{18000, 9900}, Moldura::Maximizada}),
       abas_(new Abas(ctx, [this] { mostrarConfiguracoes(); })), pagina_(new QStackedLayout),
       statusbar_(nomeado(new xp::TarvikXpSB, "statusbar")), livro_(ctx.conexao.caminho()) {
+    ctx.janelas().definirPrincipal(*this);
     AjustarTela();
     aplicarFundo(*this, ctx.pastas);
     statusbar_->setCaption("Seja bem vindo ao software   -   " + dataLonga(ctx.hoje()));
