@@ -43,9 +43,6 @@ public:
     Avisos avisos;
     std::unique_ptr<Dialogos> dialogos;
 
-    /// The order columns of the period views and reports, chosen in the lists' popups for this run.
-    Campo ordemreceber = Campo::Data;
-    Campo ordembancario = Campo::Data;
     /// A job quicker than this shows no progress window, which would only flash.
     std::chrono::milliseconds esperaDoProgresso{250};
     /// Told of each print-out that was sent.

@@ -24,6 +24,22 @@ TEST_F(JanelaPrincipal, StartsAtOnceWithItsListsAndEndsWithEveryWindow) {
     EXPECT_TRUE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
 }
 
+TEST_F(JanelaPrincipal, TheMenuReportsFollowTheOrderChosenInThePopups) {
+    for (const char* valor : {"20", "300", "1"}) {
+        movimentar({.valor = reais(valor)});
+        lancar(kReceber, {.valor = reais(valor)});
+    }
+    comecar();
+    acionar("popmovimento", {"Organizar dados por", "Valor"});
+    acionar("popreceber", {"Personalizar", "Organizador por", "Valor"});
+    menu("mnuretanualbancario");
+    EXPECT_EQ(coluna("frmrelatorio/lstmovimento", 4), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+    menu("mnuretanolucros");
+    EXPECT_EQ(coluna("frmrelatorio/lstreceber", 5), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+    menu("mnuanualbancario");
+    EXPECT_EQ(coluna("frmmovimento/lstmovimento", 4), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+}
+
 TEST_F(JanelaPrincipal, AFailedLoadIsReportedOnceAndLeavesTheWindowOpen) {
     estragar("receber");
     comecar();
