@@ -1,5 +1,9 @@
 #include "store/esquema.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orvalis {
 namespace {
 
@@ -48,6 +52,10 @@ constexpr const char* kIndicesELinhasIniciais[] = {
 } // namespace
 
 void criarBanco(const QString& caminho, const QString& senha) {
+    // The engine would make the file readable by all; its journals take the same mode.
+    if (const int arquivo = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        arquivo >= 0)
+        ::close(arquivo);
     Banco banco(caminho, senha, Banco::Modo::Criar);
     Transacao transacao(banco);
     for (const auto& [tabela, colunas] : tabelas())
