@@ -1,5 +1,7 @@
 #include "store/esquema.h"
 
+#include "store/banco_ilegivel.h"
+
 #include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,8 +68,14 @@ void criarBanco(const QString& caminho, const QString& senha) {
 }
 
 void conferirBanco(Banco& banco) {
-    if (banco.textos("PRAGMA integrity_check") != QStringList{"ok"})
-        throw Falha("O arquivo do banco de dados está danificado.");
+    QStringList achados;
+    try {
+        achados = banco.textos("PRAGMA integrity_check");
+    } catch (const Falha&) {
+        // A page that does not decrypt stops the check itself.
+    }
+    if (achados != QStringList{"ok"})
+        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
     for (const auto& [tabela, colunas] : tabelas()) {
         QStringList nomes;
         for (const QString& coluna : colunas.split(", "))
