@@ -39,18 +39,31 @@ std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
 
     qint64 numero = 0;
     int decimais = -1;
+    // Digits since the last point, -1 before the first. A point with other than three digits after it is a decimal
+    // point typed the English way: skipping it would make "10.50" a hundredfold.
+    int aposOPonto = -1;
+    const auto pontoEmOrdem = [&] { return aposOPonto < 0 || aposOPonto == 3; };
     bool temDigito = false;
     bool arredondarParaCima = false;
     for (const char letra : texto) {
-        if (letra == '.')
+        if (letra == '.') {
+            if (decimais >= 0 || !pontoEmOrdem())
+                return std::nullopt;
+            aposOPonto = 0;
             continue;
+        }
         if (letra == ',' && decimais < 0) {
+            if (!pontoEmOrdem())
+                return std::nullopt;
+            aposOPonto = -1;
             decimais = 0;
             continue;
         }
         if (letra < '0' || letra > '9')
             return std::nullopt;
         temDigito = true;
+        if (aposOPonto >= 0)
+            ++aposOPonto;
         if (decimais < casas) {
             if (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, letra - '0', &numero))
                 return std::nullopt;
@@ -60,6 +73,8 @@ std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
         if (decimais >= 0)
             ++decimais;
     }
+    if (!pontoEmOrdem())
+        return std::nullopt;
     Largo unidades = Largo{numero} + arredondarParaCima;
     for (int casa = std::clamp(decimais, 0, casas); casa < 4; ++casa)
         unidades *= 10;
