@@ -1,6 +1,7 @@
 #include "core/dinheiro.h"
 
 #include "core/falha.h"
+#include "core/montante.h"
 
 #include <limits>
 
@@ -95,26 +96,11 @@ Dinheiro Dinheiro::digitado(const QString& texto) {
 }
 
 QString Dinheiro::texto() const {
-    quint64 resto = (modulo(unidades_) + 50) / 100;
-    const bool negativo = unidades_ < 0 && resto != 0;
-    char16_t letras[32];
-    char16_t* inicio = std::end(letras);
-    for (int digito = 0; digito < 3 || resto != 0; ++digito, resto /= 10) {
-        if (digito % 3 == 2)
-            *--inicio = digito == 2 ? u',' : u'.';
-        *--inicio = static_cast<char16_t>(u'0' + resto % 10);
-    }
-    if (negativo)
-        *--inicio = u'-';
-    return QStringView(inicio, std::end(letras)).toString();
+    return Montante(*this).texto();
 }
 
 QString Dinheiro::textoSimples() const {
-    QString decimais = QString::number(modulo(unidades_) % kEscala).rightJustified(4, '0');
-    while (decimais.endsWith('0'))
-        decimais.chop(1);
-    return (unidades_ < 0 ? "-" : "") + QString::number(modulo(unidades_) / kEscala) +
-           (decimais.isEmpty() ? QString() : ',' + decimais);
+    return Montante(*this).textoSimples();
 }
 
 Dinheiro Dinheiro::arredondadoACentavos() const {

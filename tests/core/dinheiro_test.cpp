@@ -1,3 +1,4 @@
+#include "core/montante.h"
 #include "support/teste.h"
 
 namespace orvalis {
@@ -66,6 +67,28 @@ TEST(Dinheiro, SumsAreExactAndNeverWrapAround) {
     EXPECT_THROW(enorme * 2, Falha);
     EXPECT_THROW(enorme.proporcao(3, 2), Falha);
     EXPECT_THROW(Dinheiro::digitado("1.000.000.000.000,00"), Falha);
+}
+
+TEST(Dinheiro, SumsBeyondSixtyFourBitsAreExactInTheBrazilianForm) {
+    Montante mil;
+    for (int i = 0; i < 1000; ++i)
+        mil += reais("999.999.999.999,99");
+    EXPECT_EQ(mil.emReais(), "R$ 999.999.999.999.990,00");
+    EXPECT_EQ((Montante() - mil).texto(), "-999.999.999.999.990,00");
+
+    Montante enorme;
+    for (int i = 0; i < 1'000'000; ++i)
+        enorme -= Dinheiro::deUnidades(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(enorme.texto(), "-922.337.203.685.477.580.700,00");
+    EXPECT_EQ(enorme.textoSimples(), "-922337203685477580700");
+    EXPECT_EQ((enorme - *Dinheiro::ler("0,0051", 4)).textoSimples(), "-922337203685477580700,0051");
+    EXPECT_EQ((enorme - *Dinheiro::ler("0,0051", 4)).texto(), "-922.337.203.685.477.580.700,01");
+    EXPECT_LT(enorme, Montante(Dinheiro::deUnidades(std::numeric_limits<qint64>::min())));
+
+    const char* const arredondados[][2] = {{"-0,005", "-0,01"}, {"-0,0049", "0,00"}, {"12,345", "12,35"}};
+    for (const auto& [lido, texto] : arredondados)
+        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), texto) << lido;
+    EXPECT_EQ(mil.divididoPor(31).texto(), "32.258.064.516.128,71");
 }
 
 TEST(Dinheiro, ProportionsRoundOnceAwayFromZero) {
