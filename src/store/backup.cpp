@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include "platform/arquivo.h"
+#include "platform/motivos.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 
@@ -26,7 +27,7 @@ QString real(const QString& caminho) {
 }
 
 [[noreturn]] void falharAoLer(const QFile& arquivo) {
-    throw Falha("Não foi possível ler o arquivo " + arquivo.fileName() + ": " + arquivo.errorString());
+    throw Falha("Não foi possível ler o arquivo " + arquivo.fileName() + ": " + motivoDoArquivo(arquivo));
 }
 
 void abrirParaLer(QFile& arquivo) {
@@ -41,7 +42,8 @@ void copiar(QFile& origem, const QString& destino) {
             if (lidos < 0)
                 falharAoLer(origem);
             if (copia.write(bloco.constData(), lidos) != lidos)
-                throw Falha("Não foi possível gravar o arquivo " + destino + ": " + copia.errorString());
+                throw Falha("Não foi possível gravar o arquivo " + destino + ": " +
+                            motivoDoArquivo(copia.errorString()));
         }
     });
 }
@@ -110,7 +112,8 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
     const QFileInfo atual(destino);
     const QTemporaryDir pasta(atual.absoluteDir().filePath(".restaurando-XXXXXX"));
     if (!pasta.isValid())
-        throw Falha("Não foi possível gravar na pasta " + atual.absolutePath() + ": " + pasta.errorString());
+        throw Falha("Não foi possível gravar na pasta " + atual.absolutePath() + ": " +
+                    motivoDoArquivo(pasta.errorString()));
 
     const QString provisorio = pasta.filePath("copia");
     {
@@ -126,14 +129,13 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
     // A journal left by the old file would be played back into the new one.
     if (QFile diario(destino + "-journal"); diario.exists()) {
         if (!diario.remove())
-            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + diario.errorString());
+            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + motivoDoArquivo(diario));
         sincronizarPastaDe(destino);
     }
     std::error_code falha;
     std::filesystem::rename(nativo(provisorio), nativo(destino), falha);
     if (falha)
-        throw Falha("Não foi possível substituir o arquivo " + destino + ": " +
-                    QString::fromStdString(falha.message()));
+        throw Falha("Não foi possível substituir o arquivo " + destino + ": " + motivoDoSistema(falha.value()));
     sincronizarPastaDe(destino);
 }
 

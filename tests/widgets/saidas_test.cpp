@@ -77,6 +77,33 @@ TEST_F(Saidas, AFileThatCannotBeWrittenWholeStaysAsItWas) {
     esperarErro();
 }
 
+TEST_F(Saidas, AFailedSaveGivesTheSystemsReasonInPortuguese) {
+    gravarArquivo(caminho("arquivo"), "x");
+    const std::pair<QString, const char*> casos[] = {
+        {caminho("arquivo/lista.txt"), "uma parte do caminho não é uma pasta"},
+        {caminho("sem pasta/lista.txt"), "o arquivo ou a pasta não existe"},
+        {ctx.pastas.programa, "o caminho é uma pasta, não um arquivo"},
+    };
+    for (const auto& [alvo, motivo] : casos) {
+        arquivo = alvo;
+        salvarLinhas(1);
+        EXPECT_EQ(mensagem(),
+                  (Mensagem{"Erro", kErro.texto + QString("Não foi possível gravar o arquivo ") + alvo + ": " + motivo,
+                            Icone::Erro}));
+    }
+
+    arquivo = caminho("lista");
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit cheio{100, limite.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cheio);
+    salvarLinhas(50);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_EQ(mensagem().texto, kErro.texto + QString("Não foi possível gravar o arquivo ") + arquivo +
+                                    ": o arquivo ficou grande demais");
+}
+
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     {
         // A job that previews its list before its own progress window goes.
