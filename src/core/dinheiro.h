@@ -21,8 +21,8 @@ public:
     /// it before the next point, the comma or the end. Nothing for any other text, an empty one included.
     static std::optional<Dinheiro> ler(std::string_view texto, int casas = 2);
     static std::optional<Dinheiro> lerTexto(const QString& texto, int casas = 2);
-    /// What the user typed, fit to be stored. Throws Falha for a text that is no amount, or one so large that
-    /// totals could leave the range.
+    /// What the user typed, fit to be stored. Throws Falha for a text that is no amount, or one beyond
+    /// 999.999.999.999,99, the most that a field takes.
     static Dinheiro digitado(const QString& texto);
 
     constexpr qint64 unidades() const { return unidades_; }
