@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <utility>
 
 namespace orvalis {
 namespace {
@@ -11,12 +12,7 @@ constexpr const char* kEmUso = "o arquivo está em uso";
 constexpr const char* kSemRede = "a rede não está disponível";
 constexpr const char* kTempoEsgotado = "o tempo de espera acabou";
 
-struct MotivoDoSistema {
-    int erro;
-    const char* motivo;
-};
-
-constexpr MotivoDoSistema kMotivosDoSistema[] = {
+constexpr std::pair<int, const char*> kMotivosDoSistema[] = {
     {ENOENT, "o arquivo ou a pasta não existe"},
     {ENOTDIR, "uma parte do caminho não é uma pasta"},
     {EISDIR, kEPasta},
@@ -59,49 +55,37 @@ constexpr MotivoDoQt kMotivosDoQt[] = {
     {"QIODevice", "file to open is a directory", kEPasta},
 };
 
-QString motivoDoTipo(QFileDevice::FileError tipo) {
-    switch (tipo) {
-    case QFileDevice::NoError:
-    case QFileDevice::UnspecifiedError:
-        break;
-    case QFileDevice::ReadError:
-        return "falha de leitura";
-    case QFileDevice::WriteError:
-        return "falha de gravação";
-    case QFileDevice::FatalError:
-        return "erro grave do sistema";
-    case QFileDevice::ResourceError:
-        return "faltam recursos do sistema, como espaço no disco ou memória";
-    case QFileDevice::OpenError:
-        return "o arquivo não pôde ser aberto";
-    case QFileDevice::AbortError:
-        return "a operação foi cancelada";
-    case QFileDevice::TimeOutError:
-        return kTempoEsgotado;
-    case QFileDevice::RemoveError:
-        return "o arquivo não pôde ser removido";
-    case QFileDevice::RenameError:
-        return "o arquivo não pôde ser renomeado";
-    case QFileDevice::PositionError:
-        return "falha ao percorrer o arquivo";
-    case QFileDevice::ResizeError:
-        return "o tamanho do arquivo não pôde ser alterado";
-    case QFileDevice::PermissionsError:
-        return "as permissões do arquivo não puderam ser alteradas";
-    case QFileDevice::CopyError:
-        return "o arquivo não pôde ser copiado";
+/// What Qt tells of a failure whose reason it did not keep.
+constexpr std::pair<QFileDevice::FileError, const char*> kMotivosDoTipo[] = {
+    {QFileDevice::ReadError, "falha de leitura"},
+    {QFileDevice::WriteError, "falha de gravação"},
+    {QFileDevice::FatalError, "erro grave do sistema"},
+    {QFileDevice::ResourceError, "faltam recursos do sistema, como espaço no disco ou memória"},
+    {QFileDevice::OpenError, "o arquivo não pôde ser aberto"},
+    {QFileDevice::AbortError, "a operação foi cancelada"},
+    {QFileDevice::TimeOutError, kTempoEsgotado},
+    {QFileDevice::RemoveError, "o arquivo não pôde ser removido"},
+    {QFileDevice::RenameError, "o arquivo não pôde ser renomeado"},
+    {QFileDevice::PositionError, "falha ao percorrer o arquivo"},
+    {QFileDevice::ResizeError, "o tamanho do arquivo não pôde ser alterado"},
+    {QFileDevice::PermissionsError, "as permissões do arquivo não puderam ser alteradas"},
+    {QFileDevice::CopyError, "o arquivo não pôde ser copiado"},
+};
+
+template <class Chave, size_t N>
+const char* procurar(const std::pair<Chave, const char*> (&motivos)[N], Chave chave) {
+    for (const auto& [qual, motivo] : motivos) {
+        if (qual == chave)
+            return motivo;
     }
-    return "erro desconhecido do sistema";
+    return nullptr;
 }
 
 } // namespace
 
 QString motivoDoSistema(int erro) {
-    for (const auto& [codigo, motivo] : kMotivosDoSistema) {
-        if (codigo == erro)
-            return motivo;
-    }
-    return QString("erro %1 do sistema").arg(erro);
+    const char* motivo = procurar(kMotivosDoSistema, erro);
+    return motivo ? QString(motivo) : QString("erro %1 do sistema").arg(erro);
 }
 
 QString motivoDoArquivo(const QString& textoDoQt, QFileDevice::FileError tipo, int erro) {
@@ -114,7 +98,10 @@ QString motivoDoArquivo(const QString& textoDoQt, QFileDevice::FileError tipo, i
         if (textoDoQt == texto || textoDoQt == QCoreApplication::translate(contexto, texto))
             return motivo;
     }
-    return erro != 0 ? motivoDoSistema(erro) : motivoDoTipo(tipo);
+    if (erro != 0)
+        return motivoDoSistema(erro);
+    const char* motivo = procurar(kMotivosDoTipo, tipo);
+    return motivo ? motivo : "erro desconhecido do sistema";
 }
 
 } // namespace orvalis
