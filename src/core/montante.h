@@ -10,6 +10,7 @@ namespace orvalis {
 class Montante {
 public:
     constexpr Montante() = default;
+    /// Not explicit: an amount is a sum of one, and adds to any sum.
     constexpr Montante(Dinheiro valor) : unidades_(valor.unidades()) {}
 
     /// For drawing only.
