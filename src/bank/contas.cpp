@@ -68,7 +68,7 @@ public:
         fecharAoTrocarBanco();
     }
 
-    void preencher(const Conta& conta, Dinheiro saldoselecionado) {
+    void preencher(const Conta& conta, Montante saldoselecionado) {
         conta_ = conta;
         saldoselecionado_ = saldoselecionado;
         txtnome_->setText(conta.nome);
@@ -91,7 +91,7 @@ private:
 
     QLineEdit* txtvalorini_ = caixaDeTexto("txtvalorini");
     Conta conta_;
-    Dinheiro saldoselecionado_;
+    Montante saldoselecionado_;
 };
 
 } // namespace
@@ -100,7 +100,7 @@ void abrirNovaConta(Contexto& ctx) {
     ctx.janelas().abrir<NovaConta>("frmbanco");
 }
 
-bool abrirEdicaoDeConta(Contexto& ctx, const QString& bancoselecionado, Dinheiro saldoselecionado) {
+bool abrirEdicaoDeConta(Contexto& ctx, const QString& bancoselecionado, Montante saldoselecionado) {
     const std::vector<Conta> contas = lerContas(ctx.banco());
     const auto conta =
         std::ranges::find_if(contas, [&](const Conta& lida) { return nomesIguais(lida.nome, bancoselecionado); });

@@ -3,6 +3,7 @@
 #include "core/falha.h"
 #include "output/c_relatorios.h"
 #include "platform/cp1252.h"
+#include "platform/motivos.h"
 
 namespace orvalis {
 
@@ -45,7 +46,7 @@ void Saida::tabela(const Grade& grade) {
 
 void Saida::concluir() {
     if (destino_.write(bloco_) != bloco_.size())
-        throw Falha("Não foi possível gravar o arquivo: " + destino_.errorString());
+        throw Falha("Não foi possível gravar o arquivo: " + motivoDoArquivo(destino_.errorString()));
     bloco_.resize(0);
 }
 

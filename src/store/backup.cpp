@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include "platform/arquivo.h"
+#include "platform/motivos.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 
@@ -32,7 +33,7 @@ QString real(const QString& caminho) {
 }
 
 [[noreturn]] void falharAoLer(const QFile& arquivo) {
-    throw Falha("Não foi possível ler o arquivo " + arquivo.fileName() + ": " + arquivo.errorString());
+    throw Falha("Não foi possível ler o arquivo " + arquivo.fileName() + ": " + motivoDoArquivo(arquivo));
 }
 
 [[noreturn]] void falharAoGravar(const QString& arquivo, const QString& motivo) {
@@ -50,7 +51,7 @@ void transferir(QFile& origem, QIODevice& copia, const QString& destino) {
         if (lidos < 0)
             falharAoLer(origem);
         if (copia.write(bloco.constData(), lidos) != lidos)
-            falharAoGravar(destino, copia.errorString());
+            falharAoGravar(destino, motivoDoArquivo(copia.errorString()));
     }
 }
 
@@ -73,7 +74,7 @@ void renomear(const QString& de, const QString& para) {
     std::error_code falha;
     std::filesystem::rename(nativo(de), nativo(para), falha);
     if (falha)
-        throw Falha("Não foi possível substituir o arquivo " + para + ": " + QString::fromStdString(falha.message()));
+        throw Falha("Não foi possível substituir o arquivo " + para + ": " + motivoDoSistema(falha.value()));
 }
 
 /// Throws unless the copy opens under `senha` and is a whole book.
@@ -99,17 +100,17 @@ void guardar(const QString& arquivo, const QString& como) {
     if (::link(nativo(arquivo).c_str(), nativo(como).c_str()) == 0)
         return;
     if (errno == EEXIST)
-        falharAoGravar(como, qt_error_string(EEXIST));
+        falharAoGravar(como, motivoDoSistema(EEXIST));
     QFile original(arquivo);
     abrirParaLer(original);
     QTemporaryFile copia(como + ".XXXXXX");
     if (!copia.open())
-        falharAoGravar(como, copia.errorString());
+        falharAoGravar(como, motivoDoArquivo(copia, errno));
     transferir(original, copia, como);
     if (!copia.flush() || ::fsync(copia.handle()) != 0)
-        falharAoGravar(como, copia.errorString());
+        falharAoGravar(como, motivoDoArquivo(copia, errno));
     if (QFile::exists(como))
-        falharAoGravar(como, qt_error_string(EEXIST));
+        falharAoGravar(como, motivoDoSistema(EEXIST));
     renomear(copia.fileName(), como);
     copia.setAutoRemove(false);
 }
@@ -140,7 +141,7 @@ public:
           trava_(::open(nativo(pasta_.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!pasta_.isValid())
             throw Falha("Não foi possível gravar na pasta " + QFileInfo(destino).absolutePath() + ": " +
-                        pasta_.errorString());
+                        motivoDoArquivo(pasta_.errorString()));
         if (trava_ >= 0)
             ::flock(trava_, LOCK_EX);
     }
@@ -168,7 +169,7 @@ void colocarNoLugar(const QString& copia, const QString& destino, const QString&
         if (guardando)
             renomear(diario.fileName(), guardarComo + "-journal");
         else if (!diario.remove())
-            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + diario.errorString());
+            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + motivoDoArquivo(diario));
         sincronizarPastaDe(destino);
     }
     renomear(copia, destino);
@@ -187,7 +188,7 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha) 
     const QFileInfo informacoes(alvo);
     QTemporaryFile copia(informacoes.absoluteDir().filePath('.' + informacoes.fileName() + ".XXXXXX"));
     if (!copia.open())
-        falharAoGravar(destino, copia.errorString());
+        falharAoGravar(destino, motivoDoArquivo(copia, errno));
     {
         // Closing any descriptor of the file drops this process's locks on it, so this one outlives the lock.
         QFile origem(banco.caminho());
@@ -199,7 +200,7 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha) 
             throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
         transferir(origem, copia, destino);
         if (!copia.flush() || ::fsync(copia.handle()) != 0)
-            falharAoGravar(destino, copia.errorString());
+            falharAoGravar(destino, motivoDoArquivo(copia, errno));
     }
     copia.close();
     try {

@@ -125,6 +125,23 @@ TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {
     }
 }
 
+TEST_F(ViaEmail, BlanksAroundTheAddressAndTheServerAreDropped) {
+    for (const auto& [abrir, sufixo, botao] :
+         {std::tuple{&mnuretviaemail, "", "cmdenviarret"}, std::tuple{&mnuestviaemail, "2", "cmdenviar2"}}) {
+        Servidor servidor;
+        abrir(ctx);
+        identificar(servidor, sufixo);
+        digitar(QString("txtemail") + sufixo, "  ana@example.com ");
+        digitar(QString("txtservidor") + sufixo, ' ' + servidor.endereco() + ' ');
+        const QJsonObject carta = enviar(botao, servidor);
+        EXPECT_EQ(carta["envelope"].toString(), "ana@example.com ana@example.com");
+        EXPECT_EQ(carta["from"].toString(), "<ana@example.com>");
+        EXPECT_EQ(carta["to"].toString(), "<ana@example.com>");
+        EXPECT_EQ(ctx.config.ler(chaves::EmailEmail), "ana@example.com");
+        EXPECT_EQ(ctx.config.ler(chaves::EmailServidor), servidor.endereco());
+    }
+}
+
 TEST_F(ViaEmail, StatisticsGoOutOverTlsWithTheSavedLogin) {
     const Certificado certificado;
     Servidor servidor(certificado.opcoes + QStringList{"--login", "zé:s3gredo:%41"});

@@ -67,6 +67,15 @@ TEST_F(Relatorios, AnEmptyPeriodOrAFailureLeavesTheOpenReport) {
     EXPECT_EQ(resumo("lstpagar", 2), "d1");
 }
 
+TEST_F(Relatorios, AMissingTableIsToldInPortugueseNotInTheEnginesWords) {
+    estragar("pagar");
+    ctx.tentar(nullptr, [this] { retmespagar(ctx); });
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                    kErro.texto + QString("O banco de dados não tem a estrutura que o programa espera: "
+                                                          "ele pode estar danificado ou ser de outra versão."),
+                                    Icone::Erro}));
+}
+
 TEST_F(Relatorios, SavesAsTextAndAsHtml) {
     ctx.config.salvar(chaves::Nome, "Silva & Filhos");
     ctx.config.salvar(chaves::Slogan, "Desde 1990");
