@@ -12,6 +12,8 @@ struct Conta {
     QString informacoes;
     /// The opening balance; zero when the stored text is no amount.
     Dinheiro saldo;
+
+    friend bool operator==(const Conta&, const Conta&) = default;
 };
 
 /// What went into and out of one account.

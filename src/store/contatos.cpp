@@ -132,13 +132,19 @@ qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato) {
                          valores(contato));
 }
 
-void alterarContato(Banco& banco, const Lado& lado, const Contato& contato) {
+void alterarContato(Banco& banco, const Lado& lado, const Contato& lido, const Contato& contato) {
+    Transacao transacao(banco);
+    conferirLido(lerContato(banco, lado, lido.codigo), lido);
     banco.alterar(QString("UPDATE %1 SET (%2) = (%3) WHERE código = ?").arg(lado.parte, kColunas, kLugares),
-                  valores(contato) << contato.codigo);
+                  valores(contato) << lido.codigo);
+    transacao.confirmar();
 }
 
-void removerContato(Banco& banco, const Lado& lado, qint64 codigo) {
-    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {codigo});
+void removerContato(Banco& banco, const Lado& lado, const Contato& lido) {
+    Transacao transacao(banco);
+    conferirLido(lerContato(banco, lado, lido.codigo), lido);
+    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {lido.codigo});
+    transacao.confirmar();
 }
 
 } // namespace orvalis
