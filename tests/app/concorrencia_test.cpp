@@ -69,6 +69,13 @@ private:
     int sinal_ = -1;
 };
 
+void abrirClientes(Contexto& ctx) {
+    abrirContatos(ctx, kReceber);
+}
+void abrirCentrosDeCusto(Contexto& ctx) {
+    abrirCentros(ctx, kPagar);
+}
+
 class Concorrencia : public Programa {
 public:
     void SetUp() override {
@@ -84,13 +91,27 @@ public:
                                      .descricao = "Levar exames"});
     }
 
+    void abrir(const QString& botao) {
+        comecar();
+        clicar(botao);
+    }
     void abrirAba(const QString& aba) {
         comecar();
         escolher("frmprincipal/xtab", aba);
     }
+    /// The first row of a window's list is picked.
+    void abrirLista(const std::function<void(Contexto&)>& abridor, const QString& lista) {
+        comecar();
+        abridor(ctx);
+        achar<Lista>(lista)->selecionar(0);
+    }
     void confirmar(const QString& botao) {
         dialogos.respostas = {true};
         clicar(botao);
+    }
+    void confirmar(const QString& barra, const QString& item) {
+        dialogos.respostas = {true};
+        acionar(barra, {item});
     }
     void editarValor(const QString& valor) {
         digitar("frmeditar/txtvalor", valor);
@@ -126,10 +147,7 @@ class ConcorrenciaPorJanela : public Concorrencia, public testing::WithParamInte
 
 const Caso kCasos[] = {
     {"EntryEdited",
-     [](Concorrencia& t) {
-         t.comecar();
-         t.clicar("cmdalterard");
-     },
+     [](Concorrencia& t) { t.abrir("cmdalterard"); },
      "UPDATE pagar SET Valor = '111,00'",
      [](Concorrencia& t) { t.editarValor("10"); },
      {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
@@ -138,10 +156,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { return t.texto("frmeditar/txtvalor"); },
      "111,00"},
     {"EntryRemovedWhileEdited",
-     [](Concorrencia& t) {
-         t.comecar();
-         t.clicar("cmdalterard");
-     },
+     [](Concorrencia& t) { t.abrir("cmdalterard"); },
      "DELETE FROM pagar",
      [](Concorrencia& t) { t.editarValor("10"); },
      {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Aviso},
@@ -229,9 +244,7 @@ const Caso kCasos[] = {
      "R$ 500,00"},
     {"ContactEdited",
      [](Concorrencia& t) {
-         t.comecar();
-         abrirContatos(t.ctx, kReceber);
-         t.achar<Lista>("lstcontato")->selecionar(0);
+         t.abrirLista(abrirClientes, "lstcontato");
          t.acionar("tbrbarra", {"Editar cliente"});
      },
      "UPDATE cliente SET cidade = 'Olinda'",
@@ -245,26 +258,16 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { return t.texto("frmcadcli/txtnome") + '|' + t.texto("frmcadcli/txtcidade"); },
      "Ana|Olinda"},
     {"ContactRemoved",
-     [](Concorrencia& t) {
-         t.comecar();
-         abrirContatos(t.ctx, kReceber);
-         t.achar<Lista>("lstcontato")->selecionar(0);
-     },
+     [](Concorrencia& t) { t.abrirLista(abrirClientes, "lstcontato"); },
      "UPDATE cliente SET tel2 = '(81) 3333-4444'",
-     [](Concorrencia& t) {
-         t.dialogos.respostas = {true};
-         t.acionar("tbrbarra", {"Remover"});
-     },
+     [](Concorrencia& t) { t.confirmar("tbrbarra", "Remover"); },
      {"Erro", kErro.texto + kAlterado, Icone::Erro},
      "SELECT nome, tel2 FROM cliente",
      {"Ana|(81) 3333-4444"},
      [](Concorrencia& t) { return t.coluna("lstcontato", 1).join('|'); },
      "Ana"},
     {"CentreRenamed",
-     [](Concorrencia& t) {
-         t.comecar();
-         abrirCentros(t.ctx, kPagar);
-     },
+     [](Concorrencia& t) { t.abrirLista(abrirCentrosDeCusto, "lstcentrocusto"); },
      "UPDATE pcontapagar SET descricao = 'Agua'",
      [](Concorrencia& t) {
          t.dialogos.textos = {"Esgoto"};
@@ -276,10 +279,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { return t.coluna("lstcentrocusto", 0).join('|'); },
      "Agua"},
     {"CentreRemoved",
-     [](Concorrencia& t) {
-         t.comecar();
-         abrirCentros(t.ctx, kPagar);
-     },
+     [](Concorrencia& t) { t.abrirLista(abrirCentrosDeCusto, "lstcentrocusto"); },
      "UPDATE pcontapagar SET descricao = 'Agua'",
      [](Concorrencia& t) { t.confirmar("frmcentrocusto/cmdremover"); },
      {"Erro", kErro.texto + kRemovido, Icone::Erro},
@@ -289,9 +289,7 @@ const Caso kCasos[] = {
      "Agua"},
     {"AppointmentEdited",
      [](Concorrencia& t) {
-         t.comecar();
-         abrirCompromissos(t.ctx);
-         t.achar<Lista>("lstcompromisso")->selecionar(0);
+         t.abrirLista(abrirCompromissos, "lstcompromisso");
          t.acionar("frmcompromisso/tbrbarra", {"&Editar compromisso"});
      },
      "UPDATE compromisso SET descricao = 'Levar exames e receita'",
@@ -307,16 +305,9 @@ const Caso kCasos[] = {
      },
      "Centro|Levar exames e receita"},
     {"AppointmentRemoved",
-     [](Concorrencia& t) {
-         t.comecar();
-         abrirCompromissos(t.ctx);
-         t.achar<Lista>("lstcompromisso")->selecionar(0);
-     },
+     [](Concorrencia& t) { t.abrirLista(abrirCompromissos, "lstcompromisso"); },
      "UPDATE compromisso SET hora = '10:00'",
-     [](Concorrencia& t) {
-         t.dialogos.respostas = {true};
-         t.acionar("frmcompromisso/tbrbarra", {"&Remover"});
-     },
+     [](Concorrencia& t) { t.confirmar("frmcompromisso/tbrbarra", "&Remover"); },
      {"Erro", kErro.texto + kAlterado, Icone::Erro},
      "SELECT Titulo, hora FROM compromisso",
      {"Dentista|10:00"},
@@ -358,6 +349,7 @@ TEST_F(Concorrencia, AnotherRowChangedLetsTheWriteThroughAndARefusedOneWritesOnc
     editarValor("12");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso}));
     EXPECT_EQ(texto("frmeditar/txtvalor"), "111,00");
+    fotografar("frmeditar");
     editarValor("13");
     EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), (QStringList{"13,00", "222,00"}));
 }
