@@ -42,6 +42,8 @@ QVariantList valores(const Contato& contato) {
 }
 
 constexpr char kFimDaColuna = '\xFF';
+/// U+FFFD in UTF-8.
+constexpr std::string_view kSubstituto = "\xEF\xBF\xBD";
 
 /// Takes the next column off the texts of a compact row.
 QUtf8StringView proximaColuna(std::string_view& textos) {
@@ -60,10 +62,13 @@ ContatosCompactos::ContatosCompactos(Banco& banco, const Lado& lado, CampoDoCont
             continue;
         textos.clear();
         for (int coluna = 1; coluna <= std::ssize(kMembros); ++coluna) {
-            const auto inicio = std::ssize(textos);
+            const auto inicio = textos.size();
             textos += linha.utf8(coluna);
-            // Another program may have stored text that is no UTF-8.
-            std::replace(textos.begin() + inicio, textos.end(), kFimDaColuna, '?');
+            // Another program may have stored text that is no UTF-8. Such a byte reads as U+FFFD, as it does in the
+            // one row that lerContato reads, so that the two readings of a row compare equal.
+            for (auto byte = textos.find(kFimDaColuna, inicio); byte != std::string::npos;
+                 byte = textos.find(kFimDaColuna, byte))
+                textos.replace(byte, 1, kSubstituto);
             textos += kFimDaColuna;
         }
         linhas_.push_back({linha.inteiro(0), textos});
