@@ -151,8 +151,13 @@ bool PainelDeEnvio::despachar() {
 }
 
 void PainelDeEnvio::enviar() {
-    if (forma_.relatorio)
-        QFile::remove(anexo());
+    // The report holds rows of the book, so no copy of it outlives the send, nor one that a crash left.
+    const auto apagar = [this] {
+        if (forma_.relatorio)
+            QFile::remove(anexo());
+    };
+    apagar();
+    const auto aoTerminar = qScopeGuard(apagar);
     if (!validar())
         return;
     ctx.config.salvar(chaves::EmailNome, txtnome_->text());

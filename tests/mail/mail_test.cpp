@@ -104,7 +104,7 @@ TEST_F(ViaEmail, AReportArrivesWithItsNoteAndItsFile) {
                 Contem("\r\n\r\nTotal depósito: R$ 50,00 - Total retirada: R$ 20,00 - Total transferência: R$ 5,00\r\n"
                        "Valor total: R$ 75,00 - Total concluído: R$ 70,00 - Total pendente: R$ 5,00\r\n\r\n"
                        "Gerado dia: terça-feira, 10 de março de 2026\r\n\r\nOrvalis\r\n"));
-    EXPECT_FALSE(QFile::permissions(ctx.pastas.arquivo(kAnexo)) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo(kAnexo)));
 }
 
 TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {

@@ -90,6 +90,7 @@ TEST_F(Login, AnUnreachableSharedBookIsNotSwappedForTheLocalOne) {
     usarEmRede(caminho("sumiu.orvbd"));
     comecar();
     EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    EXPECT_EQ(pausas, 19);
     clicar("cmdentrar");
     esperarErro();
     EXPECT_FALSE(aberta("frmprincipal"));
