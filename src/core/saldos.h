@@ -13,6 +13,8 @@ struct Conta {
     QString informacoes;
     /// The opening balance; zero when the stored text is no amount. Wide, for the total of every account.
     Montante saldo;
+
+    friend bool operator==(const Conta&, const Conta&) = default;
 };
 
 /// What went into and out of one account.

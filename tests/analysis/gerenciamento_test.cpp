@@ -77,7 +77,7 @@ TEST_F(JanelaDeGerenciamento, AnEmptyResultSaysWhatWasLookedFor) {
     inserirConta(banco(), {"Caixa"});
     abrirGerenciamento(ctx, kPagar);
     despesas();
-    removerRegistro(banco(), Tabela::Pagar, codigo);
+    remover(Tabela::Pagar, codigo);
     digitar("cbodata1p", "01012026");
     digitar("cbodata2p", "02012026");
     const std::pair<const char*, const char*> casos[] = {

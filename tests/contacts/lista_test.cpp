@@ -188,7 +188,8 @@ TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {
                  {"Enviar e-mail", "", "mailto:"}};
     const qint64 codigo = cadastrar({.nome = "Loja"});
     for (const auto& [item, gravado, aberto] : casos) {
-        alterarContato(banco(), kReceber, {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
+        alterarContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo),
+                       {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
         abrirContatos(ctx, kReceber);
         acionar("mnupopup", {item});
         EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), aberto) << gravado;

@@ -227,7 +227,7 @@ TEST_F(Edicao, SavesTheRowItWasLastFilledWith) {
 
 TEST_F(Edicao, ARowRemovedMeanwhileIsReportedAndTheWindowStays) {
     abrirEdicao(ctx, kPagar, codigo);
-    removerRegistro(banco(), Tabela::Pagar, codigo);
+    remover(Tabela::Pagar, codigo);
     clicar("cmdinserir");
     esperarErroAoCadastrar();
     EXPECT_TRUE(aberta("frmeditar"));

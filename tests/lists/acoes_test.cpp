@@ -186,7 +186,7 @@ TEST_F(Acoes, SettlingConcludesTheEntryAsOfToday) {
 
 TEST_F(Acoes, SettlingARowThatIsGoneIsReportedAndTheListReloads) {
     povoar();
-    removerRegistro(banco(), Tabela::Pagar, 2);
+    remover(Tabela::Pagar, 2);
     dialogos.respostas = {true};
     baixarDespesa();
     mensagem();

@@ -60,7 +60,7 @@ TEST_F(Contas, RemovingAnAccountLeavesTheRowsThatNameIt) {
 }
 
 TEST_F(Contas, ThePrintOutIsWhatTheTabShows) {
-    removerConta(banco(), "Banco");
+    removerConta(banco(), {"Banco", " ", reais("0")});
     entrar();
     inserirConta(banco(), {"Mais tarde"});
     acionar("popcaixa", {"Imprimir dados"});

@@ -146,7 +146,7 @@ TEST_F(Visoes, DueDatesOfTheMonthAndOfTodayGoByCode) {
     EXPECT_EQ(linha("lstdia", 0).join('|'),
               "2|01/03/2026|A_B|d2|Mariana Queiroz|10/03/2026|$ 200,00|Pendente|Caixa 2|Parcela 1 de 3");
 
-    removerRegistro(banco(), Tabela::Receber, 2);
+    remover(Tabela::Receber, 2);
     vencmesreceber(ctx);
     EXPECT_EQ(texto("frmvencimento"), "Vencimento do mês - Contas a receber");
     EXPECT_EQ(texto("lbldia"), "Vencimento do dia - Contas a receber");

@@ -92,12 +92,12 @@ TEST_F(Arquivo, AFailedConnectionIsReportedOnceAndARetryMayStillSucceed) {
 }
 
 TEST_F(Arquivo, NothingIsWrittenWithTheKeysOfAReplacedFile) {
-    const qint64 codigo = lancar(kPagar, {.descricao = "Luz"});
+    const Registros lido = consultarPorCodigo(banco(), Tabela::Pagar, lancar(kPagar, {.descricao = "Luz"}));
     Banco outraInstancia(local, senha);
     gravarArquivo(local, lerArquivo(local));
 
-    EXPECT_THROW(removerRegistro(outraInstancia, Tabela::Pagar, codigo), Falha);
-    EXPECT_FALSE(ctx.tentar(nullptr, [&] { removerRegistro(banco(), Tabela::Pagar, codigo); }));
+    EXPECT_THROW(removerRegistro(outraInstancia, lido[0]), Falha);
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { removerRegistro(banco(), lido[0]); }));
     esperarErro();
     EXPECT_EQ(trocas, 1);
     EXPECT_EQ(sql("SELECT descricao FROM pagar"), QStringList{"Luz"});

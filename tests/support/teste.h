@@ -25,6 +25,8 @@ public:
     /// Stores an entry and returns its code. Dates left out are today.
     qint64 lancar(const Lado& lado, Lancamento lancamento);
     qint64 movimentar(Movimento movimento);
+    /// Removes a row, as a window that read it just now would.
+    void remover(Tabela tabela, qint64 codigo);
     /// The rows of a query, each with its columns joined by "|".
     QStringList sql(const QString& consulta);
     /// Makes every use of that table fail from now on.
