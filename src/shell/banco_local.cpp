@@ -47,7 +47,7 @@ bool abrirBancoLocal(Contexto& ctx) {
         texto += "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de dados "
                  "para começar um banco de dados vazio.";
         if (ilegivel)
-            texto += " O arquivo atual não será apagado: ele será guardado como " + guardado + '.';
+            texto += " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " + guardado + '.';
         const int escolha = ctx.dialogos->escolher(nullptr, {"Erro", texto, Icone::Erro},
                                                    {"Restaurar Backup", "Novo banco de dados", "Sair"});
         bool pronto = false;

@@ -44,7 +44,7 @@ public:
                 "O banco de dados " + local +
                     " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi gravado "
                     "com outra senha." +
-                    kEscolha + " O arquivo atual não será apagado: ele será guardado como " + guardado + '.',
+                    kEscolha + " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " + guardado + '.',
                 Icone::Erro};
     }
     QStringList guardados() const {
