@@ -37,7 +37,7 @@ QString resumoEmHtml(const ResumoDeCaixa& resumo) {
 
 /// Transfers and opening balances take no part in the statistics. `modelo` has a place for each of the five figures.
 QString estatisticas(const QString& modelo, const Saldo& total) {
-    const Dinheiro saldo = (total.receitas + total.depositos) - (total.retiradas + total.despesas);
+    const Montante saldo = (total.receitas + total.depositos) - (total.retiradas + total.despesas);
     return modelo.arg(total.despesas.emReais(), total.receitas.emReais(), total.retiradas.emReais(),
                       total.depositos.emReais(), saldo.emReais());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/montante.h"
 #include "core/nomes.h"
 #include "core/registros.h"
 
@@ -9,7 +10,7 @@ namespace orvalis {
 
 struct Soma {
     int quantidade = 0;
-    Dinheiro valor;
+    Montante valor;
 
     Soma& operator+=(const Soma& outra) {
         quantidade += outra.quantidade;

@@ -3,8 +3,10 @@
 #include "core/falha.h"
 #include "output/c_relatorios.h"
 #include "platform/cp1252.h"
+#include "platform/motivos.h"
 
 #include <QFileDevice>
+#include <cerrno>
 
 namespace orvalis {
 
@@ -46,10 +48,12 @@ void Saida::tabela(const Grade& grade) {
 }
 
 void Saida::concluir() {
+    errno = 0;
     if (destino_.write(bloco_) != bloco_.size()) {
+        const int erro = errno;
         const auto* arquivo = qobject_cast<const QFileDevice*>(&destino_);
         throw Falha("Não foi possível gravar o arquivo" + (arquivo ? ' ' + arquivo->fileName() : QString()) + ": " +
-                    destino_.errorString());
+                    (arquivo ? motivoDoArquivo(*arquivo, erro) : motivoDoArquivo(destino_.errorString())));
     }
     bloco_.resize(0);
 }

@@ -7,6 +7,11 @@ namespace {
 
 const QString kCentroRepetido = "Já existe um centro com este nome.";
 
+/// A centre is nothing but its name, so another spelling of it is another centre.
+void conferirCentro(const QStringList& centros, const QString& nome) {
+    conferirLido(centros.contains(nome) ? std::optional(nome) : std::nullopt, nome);
+}
+
 } // namespace
 
 QStringList nomesDosCentros(Banco& banco, const Lado& lado) {
@@ -23,6 +28,7 @@ void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
 void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const QString& novo) {
     Transacao transacao(banco);
     QStringList outros = nomesDosCentros(banco, lado);
+    conferirCentro(outros, antigo);
     outros.removeOne(antigo);
     recusarRepetido(outros, novo, kCentroRepetido);
 
@@ -36,7 +42,10 @@ void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const
 }
 
 void removerCentro(Banco& banco, const Lado& lado, const QString& nome) {
+    Transacao transacao(banco);
+    conferirCentro(nomesDosCentros(banco, lado), nome);
     banco.executar(QString("DELETE FROM %1 WHERE descricao = ?").arg(lado.centros), {nome});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

@@ -78,13 +78,23 @@ void inserirCompromisso(Banco& banco, const Compromisso& c) {
                    {c.data, c.hora, c.Titulo, c.local, c.descricao});
 }
 
-void alterarCompromisso(Banco& banco, const Compromisso& c) {
+void alterarCompromisso(Banco& banco, const Compromisso& lido, const Compromisso& c) {
+    Transacao transacao(banco);
+    conferirLido(relerCompromisso(banco, lido), lido);
     banco.alterar("UPDATE compromisso SET data = ?, hora = ?, local = ?, descricao = ?" + kDaLinha,
-                  {c.data, c.hora, c.local, c.descricao, c.linha, c.Titulo});
+                  {c.data, c.hora, c.local, c.descricao, lido.linha, lido.Titulo});
+    transacao.confirmar();
 }
 
-void removerCompromisso(Banco& banco, const Compromisso& c) {
-    banco.executar("DELETE FROM compromisso" + kDaLinha, {c.linha, c.Titulo});
+void removerCompromisso(Banco& banco, const Compromisso& listado) {
+    Transacao transacao(banco);
+    const auto comoListado = [](Compromisso atual, const Compromisso& listado) {
+        atual.descricao = listado.descricao;
+        return atual == listado;
+    };
+    conferirLido(relerCompromisso(banco, listado), listado, comoListado);
+    banco.executar("DELETE FROM compromisso" + kDaLinha, {listado.linha, listado.Titulo});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

@@ -2,6 +2,10 @@
 
 #include "store/banco_ilegivel.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orvalis {
 namespace {
 
@@ -50,6 +54,10 @@ constexpr const char* kIndicesELinhasIniciais[] = {
 } // namespace
 
 void criarBanco(const QString& caminho, const QString& senha) {
+    // The engine would make the file readable by all; its journals take the same mode.
+    if (const int arquivo = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        arquivo >= 0)
+        ::close(arquivo);
     Banco banco(caminho, senha, Banco::Modo::Criar);
     Transacao transacao(banco);
     for (const auto& [tabela, colunas] : tabelas())
@@ -60,18 +68,14 @@ void criarBanco(const QString& caminho, const QString& senha) {
 }
 
 void conferirBanco(Banco& banco) {
-    const QString danificado = "O arquivo do banco de dados está danificado.";
     QStringList achados;
     try {
         achados = banco.textos("PRAGMA integrity_check");
-    } catch (const BancoIlegivel&) {
-        throw;
     } catch (const Falha&) {
-        // A page that fails its authentication stops the check with a plain error, not with a report of damage.
-        throw Falha(danificado);
+        // A page that does not decrypt stops the check itself.
     }
     if (achados != QStringList{"ok"})
-        throw Falha(danificado);
+        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
     for (const auto& [tabela, colunas] : tabelas()) {
         QStringList nomes;
         for (const QString& coluna : colunas.split(", "))

@@ -74,6 +74,9 @@ private:
     QString configuracaoNaoSalva_;
 };
 
+/// Why the book in the program's folder did not open, with its path: it is missing, it cannot be read, or the reason.
+QString falhaDoBancoLocal(const QString& caminho, const Falha& falha);
+
 /// On the first start, puts the empty book and the other delivered files into the program's folder. Throws Falha.
 void instalarArquivos(Contexto& ctx);
 

@@ -112,8 +112,7 @@ TEST_F(Agenda, ARowThatIsGoneIsNeverEditedAndANewOneStartsClean) {
     banco().executar("DELETE FROM compromisso WHERE rowid = 4");
     inserirCompromisso(banco(), {.Titulo = "Herdou o número da linha"});
     clicar("cmdok");
-    esperarErro("O registro não existe mais no banco de dados.",
-                {"Ocorreu o seguinte erro ao tentar editar os dados: "});
+    esperarErro(kRegistroSumiu, {"Ocorreu o seguinte erro ao tentar editar os dados: "});
 
     acionar("tbrbarra", {"&Novo compromisso"});
     EXPECT_EQ(texto("txttitulo") + texto("txtlocal") + texto("cbodata"), "");
@@ -133,7 +132,7 @@ TEST_F(Agenda, ReportsReplaceEachOtherAndSurviveAFailedQuery) {
     mnuretcompdia(ctx);
     estragar("compromisso");
     ctx.tentar(nullptr, [&] { mnuretcompgeral(ctx); });
-    esperarErro(estragada("compromisso"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lbltopo"), "Mostrando todos os compromissos de hoje - terça-feira, 10 de março de 2026");
     EXPECT_EQ(texto("lblbaixo"), "Total de compromissos: 1");
 }

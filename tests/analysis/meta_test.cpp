@@ -107,7 +107,7 @@ TEST_F(Meta, AFailedQueryIsNoEmptyMonth) {
     metarec(ctx);
     estragar("receber");
     clicar("cmdrec");
-    esperarErro(estragada("receber"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("txtresultadorec"), "");
 }
 

@@ -167,7 +167,7 @@ TEST_F(Integrado, AFailedQueryLeavesTheOpenReportAndTheGenerator) {
     abrirRelatorioIntegrado(ctx);
     incluirTudo();
     clicar("cmdnatela");
-    esperarErro(estragada("bancario"));
+    esperarErro(kTabelaEstragada);
     EXPECT_TRUE(aberta("frmgeradorret"));
     EXPECT_EQ(valores().size(), 3);
 }

@@ -85,7 +85,7 @@ TEST_F(Saldos, AMissingDateOrAFailedQueryShowsNoFigures) {
     EXPECT_EQ(mensagem(), (Mensagem{"Data", "Selecione a data final!", Icone::Aviso}));
     estragar("bancario");
     verMarco();
-    esperarErro(estragada("bancario"));
+    esperarErro(kTabelaEstragada);
     EXPECT_FALSE(aberta("frmestbanco"));
 }
 

@@ -81,7 +81,7 @@ TEST_F(Contas, AnAccountThatIsGoneIsNeitherOpenedNorSaved) {
     EXPECT_FALSE(abrirEdicaoDeConta(ctx, "Caix", {}));
     EXPECT_EQ(texto("txtnome"), "Caixa");
 
-    removerConta(banco(), "Caixa");
+    removerConta(banco(), {"Caixa", " ", {}});
     clicar("cmdinserir");
     esperarErro(kRegistroSumiu, kFalhaAoGravar);
     EXPECT_TRUE(aberta("frmeditarbanco"));

@@ -120,7 +120,7 @@ TEST_F(Editor, ARefusedSaveLeavesTheEditorOpenAndTheTableAlone) {
     EXPECT_EQ(sql("SELECT nome FROM cliente"), QStringList{"Maria da Conceição"});
 
     digitar("cbonascimento", "");
-    removerContato(banco(), kReceber, codigo);
+    removerContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo));
     clicar("cmdok");
     esperarErro(kRegistroSumiu, kErroAoCadastrar);
     EXPECT_EQ(texto("txtnome"), "Maria");

@@ -35,7 +35,7 @@ TEST_F(Centros, AddingTrimsAndRefusesBlanksAndDuplicates) {
     fotografar("frmcentrocusto");
     estragar("pcontareceber");
     cadastrar("Juros");
-    esperarErro(estragada("pcontareceber"));
+    esperarErro(kTabelaEstragada);
 }
 
 TEST_F(Centros, RenamingTakesTheEntriesAlongOrChangesNothing) {
@@ -51,7 +51,7 @@ TEST_F(Centros, RenamingTakesTheEntriesAlongOrChangesNothing) {
 
     estragar("pagar");
     renomear("Matriz");
-    esperarErro(estragada("pagar"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(nomesDosCentros(banco(), kPagar), (QStringList{"Luz", "Sede"}));
     janela("frmcentrocusto")->close();
     EXPECT_EQ(noticias, QStringList{"alterados pagar"});
@@ -131,7 +131,7 @@ TEST_F(Resumo, CountsEachCentreOverAllDatesOrAPeriodOfEntryDates) {
 TEST_F(Resumo, AFailedQueryKeepsTheSummaryAndNoCentreEmptiesIt) {
     estragar("pagar");
     clicar("cmdver");
-    esperarErro(estragada("pagar"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lblgeral"), kTotais);
     banco().executar("DELETE FROM pcontapagar");
     clicar("cmdver");

@@ -86,6 +86,32 @@ TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
 }
 
+TEST_F(Adicao, AnAmountWithAPointTypedTheEnglishWayIsRefusedNotReadAHundredfold) {
+    const struct {
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {{"10.50", nullptr},    {"0.99", nullptr},     {"3.14159", nullptr},
+                 {"1.234.56", nullptr}, {"1.050", "1.050,00"}, {"1.234.567,89", "1.234.567,89"}};
+    QStringList esperados;
+    for (const auto& caso : casos) {
+        abrirAdicao(ctx, kPagar);
+        preencher();
+        digitar("txtvalor", caso.digitado);
+        clicar("cmdinserir");
+        if (caso.gravado) {
+            esperados << caso.gravado;
+            continue;
+        }
+        EXPECT_EQ(
+            mensagem(),
+            (Mensagem{"Erro", kErroAoCadastrar.texto + QString("\"%1\" não é um valor válido.").arg(caso.digitado),
+                      Icone::Aviso}));
+        EXPECT_EQ(texto("txtvalor"), caso.digitado);
+        clicar("cmdcancelar");
+    }
+    EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), esperados);
+}
+
 TEST_F(Adicao, ContinuingClearsHalfTheFormAndReloadsEachSideOnceOnClosing) {
     abrirAdicao(ctx, kPagar);
     marcar("chkcontinuar");
@@ -201,7 +227,7 @@ TEST_F(Edicao, SavesTheRowItWasLastFilledWith) {
 
 TEST_F(Edicao, ARowRemovedMeanwhileIsReportedAndTheWindowStays) {
     abrirEdicao(ctx, kPagar, codigo);
-    removerRegistro(banco(), Tabela::Pagar, codigo);
+    remover(Tabela::Pagar, codigo);
     clicar("cmdinserir");
     esperarErroAoCadastrar(kRegistroSumiu);
     EXPECT_TRUE(aberta("frmeditar"));

@@ -94,8 +94,8 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
     banco().executar("CREATE TRIGGER recusa BEFORE INSERT ON pagar WHEN new.vencimento > '2026/04' "
                      "BEGIN SELECT raise(ABORT, 'recusada'); END");
     dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_TRUE(aberta("frmmultiplos")); };
-    const char* const casos[][2] = {
-        {"5", "recusada"},
+    const std::pair<const char*, QString> casos[] = {
+        {"5", kRecusadoPeloBanco},
         {"99999999999999999999999", "O vencimento da última parcela está fora do intervalo permitido."}};
     for (const auto& [parcelas, motivo] : casos) {
         preencher(kPagar, parcelas);

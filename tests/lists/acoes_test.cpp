@@ -159,7 +159,7 @@ TEST_F(Acoes, ARefusedDeleteIsReportedAndTheRowStays) {
     dialogos.respostas = {true};
     acionar("poppagar", {"Remover despesa"});
     mensagem();
-    esperarErro("no");
+    esperarErro(kRecusadoPeloBanco);
     EXPECT_EQ(codigos("lstpagar"), "2 1");
 }
 
@@ -186,7 +186,7 @@ TEST_F(Acoes, SettlingConcludesTheEntryAsOfToday) {
 
 TEST_F(Acoes, SettlingARowThatIsGoneIsReportedAndTheListReloads) {
     povoar();
-    removerRegistro(banco(), Tabela::Pagar, 2);
+    remover(Tabela::Pagar, 2);
     dialogos.respostas = {true};
     baixarDespesa();
     mensagem();

@@ -67,8 +67,17 @@ TEST_F(Relatorios, AnEmptyPeriodOrAFailureLeavesTheOpenReport) {
     }
     estragar("fornecedor");
     ctx.tentar(nullptr, [this] { retfornecedor(ctx); });
-    esperarErro(estragada("fornecedor"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(resumo("lstpagar", 2), "d1");
+}
+
+TEST_F(Relatorios, AMissingTableIsToldInPortugueseNotInTheEnginesWords) {
+    estragar("pagar");
+    ctx.tentar(nullptr, [this] { retmespagar(ctx); });
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                    kErro.texto + QString("O banco de dados não tem a estrutura que o programa espera: "
+                                                          "ele pode estar danificado ou ser de outra versão."),
+                                    Icone::Erro}));
 }
 
 TEST_F(Relatorios, SavesAsTextAndAsHtml) {

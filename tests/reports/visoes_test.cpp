@@ -72,15 +72,13 @@ TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
     retdiapagar(ctx);
     estragar("pagar");
     estragar("bancario");
-    const std::pair<void (*)(Contexto&), const char*> comandos[] = {
-        {[](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Pagar, Abrangencia::Mes); }, "pagar"},
-        {[](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Bancario, Abrangencia::Ano); }, "bancario"},
-        {vencmespagar, "pagar"},
-        {retmespagar, "pagar"},
-        {[](Contexto& c) { mnuretdiabancario(c, {}); }, "bancario"}};
-    for (const auto& [comando, tabela] : comandos) {
+    void (*const comandos[])(Contexto&) = {
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Pagar, Abrangencia::Mes); },
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar,
+        retmespagar, [](Contexto& c) { mnuretdiabancario(c, {}); }};
+    for (auto* comando : comandos) {
         ctx.tentar(nullptr, [&] { comando(ctx); });
-        esperarErro(estragada(tabela));
+        esperarErro(kTabelaEstragada);
         EXPECT_EQ(mensagem(), Mensagem{});
     }
     EXPECT_FALSE(aberta("frmcarregando"));
@@ -148,7 +146,7 @@ TEST_F(Visoes, DueDatesOfTheMonthAndOfTodayGoByCode) {
     EXPECT_EQ(linha("lstdia", 0).join('|'),
               "2|01/03/2026|A_B|d2|Mariana Queiroz|10/03/2026|$ 200,00|Pendente|Caixa 2|Parcela 1 de 3");
 
-    removerRegistro(banco(), Tabela::Receber, 2);
+    remover(Tabela::Receber, 2);
     vencmesreceber(ctx);
     EXPECT_EQ(texto("frmvencimento"), "Vencimento do mês - Contas a receber");
     EXPECT_EQ(texto("lbldia"), "Vencimento do dia - Contas a receber");
@@ -193,7 +191,7 @@ TEST_F(Visoes, TheYearChangesOnlyWithTheButtonOrANewOpening) {
 
     estragar("receber");
     escolher("meses", "Abril");
-    esperarErro(estragada("receber"));
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(achar<QTabWidget>("meses")->currentIndex(), 0);
 }
 

@@ -51,7 +51,9 @@ TEST_F(Registros, EveryRegisterTakesNamesThatDifferInCaseForOneAndInAccentsForTw
             else
                 EXPECT_NO_THROW(inserir());
         }
-        removerCentro(banco(), kReceber, "Outro");
+        // Renamed, or left for the next case to take again.
+        if (iguais)
+            removerCentro(banco(), kReceber, "Outro");
         EXPECT_EQ(nomesDosCentros(banco(), kPagar).count(segundo), iguais ? 0 : 1);
         usuarios += iguais ? 1 : 2;
         EXPECT_EQ(lerUsuarios(banco()).size(), usuarios);

@@ -112,10 +112,10 @@ TEST_F(Livro, ASeriesIsStoredWholeOrNotAtAllAndAGoneRowIsNotChanged) {
     EXPECT_THROW(inserirLancamentos(banco(), kPagar, serie), Falha);
     EXPECT_EQ(contarRegistros(banco(), Tabela::Pagar), 0);
 
-    const qint64 removido = lancar(kPagar, {});
-    removerRegistro(banco(), Tabela::Pagar, removido);
+    const Registros removido = consultarPorCodigo(banco(), Tabela::Pagar, lancar(kPagar, {}));
+    removerRegistro(banco(), removido[0]);
     lancar(kPagar, {});
-    EXPECT_THROW(alterarLancamento(banco(), kPagar, removido, serie[0]), Falha);
+    EXPECT_THROW(alterarLancamento(banco(), removido[0], serie[0]), RegistroDesatualizado);
 }
 
 TEST_F(Livro, ACentreIsRenamedWithItsEntriesOrNotAtAll) {

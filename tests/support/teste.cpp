@@ -32,6 +32,13 @@ qint64 Teste::movimentar(Movimento movimento) {
     return inserirMovimento(banco(), movimento);
 }
 
+void Teste::remover(Tabela tabela, qint64 codigo) {
+    const Registros lido = consultarPorCodigo(banco(), tabela, codigo);
+    if (lido.empty())
+        throw std::logic_error("no row to remove");
+    removerRegistro(banco(), lido[0]);
+}
+
 QStringList Teste::sql(const QString& consulta) {
     QStringList linhas;
     for (Consulta linha = banco().consultar(consulta); linha.proxima();) {
@@ -59,10 +66,6 @@ void Teste::esperarErro(const QString& motivo, AoFalhar tipo, std::source_locati
 void Teste::TearDown() {
     dialogos.duranteAMensagem = {};
     EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
-}
-
-QString estragada(const QString& tabela) {
-    return "no such table: " + tabela;
 }
 
 QString naoGravado(const QString& arquivo, const QString& motivo) {

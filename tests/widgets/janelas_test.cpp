@@ -93,13 +93,13 @@ TEST_F(Moldura, ASettingThatCannotBeSavedIsReportedOnceForEachAction) {
     QDir(ctx.pastas.configuracao).removeRecursively();
     gravarArquivo(ctx.pastas.configuracao, "no folder");
     ctx.config.salvar(chaves::Ordem, "DESC");
-    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", "Not a directory"));
+    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", kNaoEPasta));
     EXPECT_TRUE(ctx.tentar(nullptr, [&] {
         ctx.config.salvar(chaves::Ordem, "DESC");
         ctx.config.salvar(chaves::OrdemM, "True");
         EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
     }));
-    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", "Not a directory"));
+    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", kNaoEPasta));
     EXPECT_EQ(ctx.sentidoordem(), Sentido::Crescente);
 
     QFile::remove(ctx.pastas.configuracao);
