@@ -3,9 +3,10 @@
 namespace orvalis {
 namespace {
 
+__extension__ using Largo = __int128;
 __extension__ using Positivo = unsigned __int128;
 
-Positivo modulo(__int128 numero) {
+Positivo modulo(Largo numero) {
     return numero < 0 ? 0 - static_cast<Positivo>(numero) : static_cast<Positivo>(numero);
 }
 
