@@ -1,11 +1,21 @@
 #include "widgets/janela.h"
 
+#include "store/desatualizado.h"
 #include "widgets/tema.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 
 namespace orvalis {
+
+void Painel::gravarLido(const std::function<void()>& gravar, const std::function<void()>& mostrarAtual) {
+    try {
+        gravar();
+    } catch (const RegistroDesatualizado&) {
+        mostrarAtual();
+        throw;
+    }
+}
 
 Janela::Janela(Contexto& ctx, const QString& titulo, Forma forma) : Painel(ctx), forma_(forma) {
     setWindowTitle(titulo);

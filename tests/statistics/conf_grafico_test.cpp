@@ -144,12 +144,12 @@ TEST_F(ConfGrafico, ARequestWithoutResultLeavesBothWindowsAsTheyWere) {
     EXPECT_EQ(mensagem().texto, "A pesquisa não retornou resultados");
     estragar("bancario");
     clicar("cmdnatelab");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
 
     pedir(abrirGraficoDespesasReceitas);
     estragar("receber");
     clicar("cmdgradr");
-    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "Ocorreu o seguinte erro: no such table: receber", Icone::Erro}));
+    esperarErro(kTabelaEstragada);
 
     EXPECT_TRUE(aberta("frmconfgrafico"));
     EXPECT_EQ(janela("frmgrafico")->windowTitle(), "Gráfico de movimento do mês (lucros)");
