@@ -20,17 +20,17 @@ QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizety
         // Once the boxes are at their widest, the room left goes between the pairs, so that a wide window shows
         // the strip filled from edge to edge and the columns of both rows still line up.
         if (i > 0)
-            leiaute->adicionarMola();
+            leiaute->addStretch();
         QLabel* legenda = rotulo(caixa->legenda());
         legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         legenda->setFixedWidth(largurasDasLegendas.at(i) + 2);
         QHBoxLayout* par = fileira({legenda, estica(caixa)});
         par->setSpacing(4);
-        leiaute->adicionar(par, 100);
+        leiaute->addLayout(par, 100);
     }
     if (!descricao.outros.empty()) {
         std::vector<Item> outros(descricao.outros.begin(), descricao.outros.end());
-        leiaute->adicionar(fileira(outros));
+        leiaute->addLayout(fileira(outros));
     }
     return painel(leiaute, descricao.nome);
 }

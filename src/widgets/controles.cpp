@@ -196,16 +196,7 @@ QVBoxLayout* pilha(const std::vector<Item>& itens) {
 }
 
 FileiraQuebravel* fileiraQuebravel(const std::vector<Item>& itens) {
-    auto* quebravel = new FileiraQuebravel;
-    for (const Item& item : itens) {
-        if (item.widget)
-            quebravel->adicionar(item.widget, item.peso);
-        else if (item.leiaute)
-            quebravel->adicionar(item.leiaute, item.peso);
-        else
-            quebravel->adicionarMola(item.peso);
-    }
-    return quebravel;
+    return preencher(new FileiraQuebravel, itens);
 }
 
 QScrollArea* rolagem(QWidget* conteudo, const QString& nome) {

@@ -67,17 +67,17 @@ void FileiraQuebravel::adicionar(QLayoutItem* item, int peso) {
     invalidate();
 }
 
-void FileiraQuebravel::adicionar(QWidget* widget, int peso) {
+void FileiraQuebravel::addWidget(QWidget* widget, int peso) {
     addChildWidget(widget);
     adicionar(new QWidgetItem(widget), peso);
 }
 
-void FileiraQuebravel::adicionar(QLayout* leiaute, int peso) {
+void FileiraQuebravel::addLayout(QLayout* leiaute, int peso) {
     addChildLayout(leiaute);
     adicionar(static_cast<QLayoutItem*>(leiaute), peso);
 }
 
-void FileiraQuebravel::adicionarMola(int peso) {
+void FileiraQuebravel::addStretch(int peso) {
     pecas_.push_back({new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), peso, true});
     invalidate();
 }

@@ -12,11 +12,12 @@ public:
     explicit FileiraQuebravel(int espaco = 8);
     ~FileiraQuebravel() override;
 
-    /// A weight above zero lets the item take spare room; a spring has no size and takes what the items leave.
+    /// A weight above zero lets the item take spare room; a spring has no size and takes what the items leave. The
+    /// calls of QBoxLayout, so that the same code fills either.
     void adicionar(QLayoutItem* item, int peso = 0);
-    void adicionar(QWidget* widget, int peso = 0);
-    void adicionar(QLayout* leiaute, int peso = 0);
-    void adicionarMola(int peso = 1);
+    void addWidget(QWidget* widget, int peso = 0);
+    void addLayout(QLayout* leiaute, int peso = 0);
+    void addStretch(int peso = 1);
     /// Between the lines.
     void definirEntrelinha(int entrelinha) { entrelinha_ = entrelinha; }
 

@@ -55,7 +55,7 @@ QWidget* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::v
             linha->setPalette(paleta);
             QLayout* recuada = pilha({linha});
             recuada->setContentsMargins(0, 6, 0, 6);
-            leiaute->adicionar(recuada);
+            leiaute->addLayout(recuada);
             continue;
         }
         auto* botao = new QToolButton;
@@ -66,7 +66,7 @@ QWidget* barraDe(Contexto& ctx, QWidget* dono, const QString& nome, const std::v
         botao->setFocusPolicy(Qt::NoFocus);
         if (acao->menu())
             botao->setPopupMode(QToolButton::MenuButtonPopup);
-        leiaute->adicionar(botao);
+        leiaute->addWidget(botao);
     }
     barra->setLayout(leiaute);
     return barra;
