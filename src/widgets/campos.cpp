@@ -52,6 +52,8 @@ public:
 QLineEdit* caixaDeTexto(const QString& nome, int limite) {
     QLineEdit* caixa = nomeado(new QLineEdit, nome);
     caixa->setMaxLength(limite);
+    // However narrow the window, a few letters of what is typed stay in sight.
+    caixa->setMinimumWidth(caixa->fontMetrics().averageCharWidth() * std::min(limite, 10) + 12);
     return caixa;
 }
 

@@ -54,7 +54,7 @@ public:
     QSize minimumSizeHint() const override {
         const QSize folha = widget()->minimumSizeHint();
         return {folha.width() + verticalScrollBar()->sizeHint().width(),
-                inteira ? folha.height() : std::min(folha.height(), 6 * fontMetrics().height())};
+                inteira ? folha.height() : std::min(folha.height(), 12 * fontMetrics().height())};
     }
 
     /// While it is set, every scroll area needs all of its contents.

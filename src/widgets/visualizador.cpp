@@ -44,6 +44,8 @@ Visualizador::Visualizador(Contexto& ctx)
     rolagem_->setAlignment(Qt::AlignCenter);
     rolagem_->setBackgroundRole(QPalette::Mid);
     rolagem_->installEventFilter(this);
+    // However small the window, a piece of the page that can be read.
+    rolagem_->setMinimumSize(240, 180);
     txtpagina_->setButtonSymbols(QSpinBox::NoButtons);
     txtpagina_->setAlignment(Qt::AlignCenter);
     txtpagina_->setKeyboardTracking(false);
