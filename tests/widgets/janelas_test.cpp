@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace orvalis {
@@ -109,6 +110,7 @@ TEST_F(Moldura, FileDialogsStartAtHomeOrInTheLastFolderUsedAndSpeakPortuguese) {
             if (!dialogo)
                 return ADD_FAILURE() << "no file dialog";
             pastas << dialogo->directory().absolutePath();
+            EXPECT_TRUE(dialogo->screen()->availableGeometry().contains(dialogo->geometry()));
             QStringList vistos;
             for (const QLabel* rotulo : dialogo->findChildren<QLabel*>())
                 vistos << rotulo->text();
