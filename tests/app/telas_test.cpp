@@ -3,7 +3,6 @@
 #include "support/livro.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,14 +68,11 @@ QStringList defeitos(const QWidget& janela) {
                     break;
             }
         }
-        if (const auto* tabela = qobject_cast<const QTableView*>(controle)) {
-            const int linha = tabela->verticalHeader()->defaultSectionSize();
-            const int cabecalho = tabela->horizontalHeader()->isVisible() ? tabela->horizontalHeader()->height() : 0;
-            if (tabela->viewport()->height() + cabecalho < cabecalho + 3 * linha)
-                achados << QString("%1 shows %2 px of rows").arg(nome).arg(tabela->viewport()->height());
-        } else if (const auto* vista = qobject_cast<const QAbstractItemView*>(controle);
-                   vista && !qobject_cast<const QHeaderView*>(controle)) {
-            if (vista->viewport()->height() < 3 * vista->fontMetrics().height())
+        if (const auto* vista = qobject_cast<const QAbstractItemView*>(controle);
+            vista && !qobject_cast<const QHeaderView*>(controle)) {
+            const auto* tabela = qobject_cast<const QTableView*>(controle);
+            const int linha = tabela ? tabela->verticalHeader()->defaultSectionSize() : vista->fontMetrics().height();
+            if (vista->viewport()->height() < 3 * linha)
                 achados << QString("%1 shows %2 px of rows").arg(nome).arg(vista->viewport()->height());
         }
     }
