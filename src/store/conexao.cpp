@@ -1,6 +1,6 @@
 #include "store/conexao.h"
 
-#include <thread>
+#include <QScopeGuard>
 
 namespace orvalis {
 namespace {
@@ -11,8 +11,7 @@ constexpr std::chrono::milliseconds kPausa(800);
 } // namespace
 
 Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal)
-    : pausar([](std::chrono::milliseconds pausa) { std::this_thread::sleep_for(pausa); }),
-      configuracoes_(configuracoes), arquivoLocal_(std::move(arquivoLocal)) {}
+    : configuracoes_(configuracoes), arquivoLocal_(std::move(arquivoLocal)) {}
 
 const QString& Conexao::caminho() {
     if (caminho_.isEmpty()) {
@@ -24,6 +23,7 @@ const QString& Conexao::caminho() {
 
 void Conexao::abrir() {
     banco_.emplace(caminho(), senha());
+    banco_->esperarCom(espera);
     ++geracao_;
 }
 
@@ -38,12 +38,17 @@ void Conexao::ConectarBanco() {
 }
 
 void Conexao::ReconectarBanco() {
+    const auto terminar = qScopeGuard([this] {
+        if (espera)
+            espera->terminar();
+    });
     for (int tentativas = 1;; ++tentativas) {
         try {
             abrir();
             return;
         } catch (const Falha&) {
-            if (tentativas == kTentativas) {
+            // Giving up ends the retries as the last one would.
+            if (tentativas == kTentativas || !pausarAntesDa(tentativas + 2)) {
                 configuracoes_.salvar(chaves::EmRede, "0");
                 configuracoes_.salvar(chaves::RedeLocal, chaves::RedeLocal.padrao);
                 configuracoes_.salvar(chaves::BackupID, "0");
@@ -51,8 +56,15 @@ void Conexao::ReconectarBanco() {
                 throw;
             }
         }
-        pausar(kPausa);
     }
+}
+
+bool Conexao::pausarAntesDa(int tentativa) {
+    if (pausar) {
+        pausar(kPausa);
+        return true;
+    }
+    return esperar(espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}, kPausa);
 }
 
 } // namespace orvalis

@@ -29,12 +29,16 @@ public:
     const QString& caminho();
     QString senha() const { return configuracoes_.ler(chaves::SenhaBanco); }
 
-    /// Waits between two retries.
+    /// Waits between two retries. When empty, the pause goes through `espera`.
     std::function<void(std::chrono::milliseconds)> pausar;
+    /// Shown the retries and another instance's lock, and may end either wait. May be null.
+    Espera* espera = nullptr;
 
 private:
     void abrir();
     void ReconectarBanco();
+    /// False when the user gave up.
+    bool pausarAntesDa(int tentativa);
 
     Configuracoes& configuracoes_;
     QString arquivoLocal_;

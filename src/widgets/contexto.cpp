@@ -12,6 +12,7 @@ Contexto::Contexto(Pastas pastasDoUsuario)
     : pastas(std::move(pastasDoUsuario)), config(pastas.configuracao), conexao(config, pastas.bancoLocal()),
       janelas_(std::make_unique<Janelas>(*this)) {
     dialogos = dialogosDaTela(*janelas_);
+    conexao.espera = &espera_;
     config.aoFalhar = [this](const QString& motivo) {
         if (configuracaoNaoSalva_.isEmpty())
             configuracaoNaoSalva_ = motivo;
@@ -58,10 +59,11 @@ bool Contexto::ConectarBanco() {
     const bool conectada = [&] {
         // The fall-back to the local file saves three settings, which fail together.
         const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
+        // The retries and their message let events run, which must not start another round.
+        const QScopedValueRollback relatando(relatandoConexao_, true);
         try {
             conexao.ConectarBanco();
         } catch (const Falha& falha) {
-            const QScopedValueRollback relatando(relatandoConexao_, true);
             dialogos->erro(nullptr, "Erro",
                            "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet "
                            "ou rede local e tente novamente. Caso o erro persista entre em contato com o "

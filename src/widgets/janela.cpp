@@ -3,9 +3,18 @@
 #include "widgets/tema.h"
 
 #include <QCloseEvent>
+#include <QProgressBar>
 #include <QScreen>
 
 namespace orvalis {
+
+QProgressBar* Painel::barraDeProgresso() {
+    Q_ASSERT_X(!barra_, "Painel", "two progress bars");
+    barra_ = new QProgressBar;
+    barra_->setObjectName("barraprogresso");
+    barra_->hide();
+    return barra_;
+}
 
 Janela::Janela(Contexto& ctx, const QString& titulo, Forma forma) : Painel(ctx), forma_(forma) {
     setWindowTitle(titulo);

@@ -5,12 +5,17 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+class QProgressBar;
+
 namespace orvalis {
 
 /// A part of a window, or a whole one, that acts on the book.
 class Painel : public QWidget {
 public:
     explicit Painel(Contexto& ctx, QWidget* pai = nullptr) : QWidget(pai), ctx(ctx) {}
+
+    /// Null unless the layout holds it.
+    QProgressBar* barra() const { return barra_; }
 
 protected:
     /// Connects a signal to an action that runs inside Contexto::tentar. The action takes all of the signal's
@@ -39,8 +44,14 @@ protected:
     void avisar(const QString& titulo, const QString& texto) { ctx.dialogos->avisar(this, titulo, texto); }
     void erro(const QString& titulo, const QString& texto) { ctx.dialogos->erro(this, titulo, texto); }
     bool perguntar(const QString& titulo, const QString& texto) { return ctx.dialogos->perguntar(this, titulo, texto); }
+    /// The hidden `barraprogresso`, in which this part's saves show how far they are. Put it in the layout once.
+    QProgressBar* barraDeProgresso();
 
     Contexto& ctx;
+
+private:
+    /// A child of this part, once in its layout.
+    QProgressBar* barra_ = nullptr;
 };
 
 /// A window of the registry. None is modal; closing one unloads it.
