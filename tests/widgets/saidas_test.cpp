@@ -7,7 +7,9 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -96,6 +98,44 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     clicar("cmdimprimir");
     EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
+}
+
+TEST_F(Saidas, ALongPrintCountsItsPagesAndOnceCancelledIsNeitherSentNorReportedAsDone) {
+    const Documento documento = paginar(listaDe(60000), ctx.relogio.agora());
+    ASSERT_GT(documento.paginas, 1000);
+    dialogos.naImpressora = [this](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(arquivo);
+    };
+    const std::function<bool()> impressoes[] = {[&] { return imprimir(ctx, nullptr, [&] { return documento; }); },
+                                                [&] { return emitir(ctx, nullptr, false, [&] { return documento; }); }};
+    for (const auto& imprimirTudo : impressoes) {
+        QStringList contagens;
+        QTimer observador;
+        QObject::connect(&observador, &QTimer::timeout, [&] {
+            for (QWidget* janela : QApplication::topLevelWidgets()) {
+                if (janela->objectName() != "frmcarregando" || !janela->isVisible())
+                    continue;
+                contagens << janela->findChild<QLabel*>("lblandamento")->text();
+                if (contagens.size() == 3)
+                    QTest::mouseClick(janela->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+            }
+        });
+        observador.start(20);
+        EXPECT_FALSE(imprimirTudo());
+        ASSERT_GE(contagens.size(), 3);
+        const QString ate =
+            QString(" de %1").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(documento.paginas));
+        EXPECT_THAT(contagens.last().toStdString(),
+                    testing::MatchesRegex("Páginas impressas: [0-9.]+" + ate.toStdString()));
+        EXPECT_NE(contagens.last(), "Páginas impressas: " + ate.mid(4) + ate);
+    }
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(QDir(ctx.pastas.impressao).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    EXPECT_TRUE(imprimir(ctx, nullptr, [] { return paginar(listaDe(100), QDateTime()); }));
+    EXPECT_EQ(impressos.size(), 1);
 }
 
 TEST_F(Saidas, ThePrinterDialogChoosesThePagesOfAFile) {
