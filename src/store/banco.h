@@ -85,7 +85,7 @@ private:
     void comando(const char* sql);
 
     QString caminho_;
-    // Where the busy handler finds it, whatever becomes of this object.
+    // Before the connection, which is closed first: the busy handler holds its address.
     std::unique_ptr<Paciencia> paciencia_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
     Identidade identidade_;

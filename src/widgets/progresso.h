@@ -43,7 +43,7 @@ public:
 
 /// The progress of a job for the length of a scope, in the progress window `frmcarregando` or in a bar of the
 /// caller's window. It appears once the job has lasted long enough to be noticed and is repainted by elapsed time, so
-/// stepping it costs next to nothing. Input waits meanwhile.
+/// stepping it costs next to nothing. Input waits meanwhile, or with "Cancelar" goes to the progress window alone.
 class Progresso {
 public:
     explicit Progresso(Contexto& ctx, TextosDoProgresso textos = {});

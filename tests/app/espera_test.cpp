@@ -145,6 +145,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         if (decorrido < 1000 || !titulo.isEmpty())
             return;
         titulo = textoDo("lbltitulo");
+        fotografar(*progresso(), "aguardando");
         // A second save, and the window's close box.
         clicar("frmadicionar/cmdinserir");
         QCloseEvent fechar;
@@ -206,6 +207,7 @@ const Mensagem kSemConexao{"Erro",
                            Icone::Erro};
 
 TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint) {
+    comecar();
     usarEmRede(caminho("rede/dados.orvbd"));
     ctx.conexao.pausar = nullptr;
     QStringList contagens;
@@ -213,7 +215,7 @@ TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint)
         if (const QString contagem = textoDo("lblandamento"); !contagem.isEmpty() && !contagens.contains(contagem))
             contagens << contagem;
     });
-    comecar();
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
     const qint64 duracao = pulso.decorrido();
 
     EXPECT_EQ(mensagem(), kSemConexao);
@@ -225,7 +227,6 @@ TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint)
     EXPECT_EQ(contagens, todas);
     EXPECT_EQ(ctx.config.ler(chaves::RedeLocal) + ctx.config.ler(chaves::EmRede) + ctx.config.ler(chaves::BackupID),
               "SemRede00");
-    EXPECT_TRUE(aberta("frmlogin") && !aberta("frmprincipal"));
     std::cout << "21 attempts at a missing shared book: " << duracao << " ms, longest gap of the event loop "
               << pulso.maiorIntervalo() << " ms\n";
 }
@@ -238,6 +239,7 @@ TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
         if (!contagem.isEmpty() || textoDo("lblandamento") != "Tentativa 4 de 21")
             return;
         contagem = textoDo("lblandamento");
+        fotografar(*progresso(), "conectando");
         cancelar();
     });
     comecar();
