@@ -100,6 +100,34 @@ private:
     qint64 maior_ = 0;
 };
 
+/// A second thread that naps 2 ms at a time and notes how late it woke at worst: how long the machine itself, when too
+/// busy, may keep any thread from running. It is allowed to the program on top of its 100 ms.
+class Testemunha {
+public:
+    Testemunha()
+        : vigia_([this] {
+              while (!parar_) {
+                  const auto antes = std::chrono::steady_clock::now();
+                  std::this_thread::sleep_for(2ms);
+                  const auto atraso = std::chrono::steady_clock::now() - antes - 2ms;
+                  pior_ =
+                      std::max<qint64>(pior_, std::chrono::duration_cast<std::chrono::milliseconds>(atraso).count());
+              }
+          }) {}
+    ~Testemunha() {
+        parar_ = true;
+        vigia_.join();
+    }
+    Q_DISABLE_COPY_MOVE(Testemunha)
+
+    qint64 limite() const { return 100 + pior_; }
+
+private:
+    std::atomic<bool> parar_ = false;
+    std::atomic<qint64> pior_ = 0;
+    std::thread vigia_;
+};
+
 QWidget* progresso() {
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         if (janela->objectName() == "frmcarregando" && janela->isVisible())
@@ -153,6 +181,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         qApp->notify(janela("frmadicionar"), &fechar);
         fechada = !aberta("frmadicionar");
     });
+    const Testemunha maquina;
     trava.tomar(4s);
     const qint64 inicio = pulso.decorrido();
     clicar("frmadicionar/cmdinserir");
@@ -161,12 +190,12 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
     EXPECT_GT(espera, 3500);
-    EXPECT_LT(pulso.maiorIntervalo(), 100);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
     EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
     EXPECT_FALSE(aberta("frmadicionar"));
     EXPECT_FALSE(progresso());
     std::cout << "lock of 4 s: saved after " << espera << " ms, longest gap of the event loop "
-              << pulso.maiorIntervalo() << " ms\n";
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
 TEST_F(Espera, CancelarEndsTheLockWaitAsTheLimitWouldAndKeepsWhatWasTyped) {
@@ -215,12 +244,13 @@ TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint)
         if (const QString contagem = textoDo("lblandamento"); !contagem.isEmpty() && !contagens.contains(contagem))
             contagens << contagem;
     });
+    const Testemunha maquina;
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
     const qint64 duracao = pulso.decorrido();
 
     EXPECT_EQ(mensagem(), kSemConexao);
     EXPECT_GE(duracao, 19 * 800);
-    EXPECT_LT(pulso.maiorIntervalo(), 100);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
     QStringList todas;
     for (int tentativa = 3; tentativa <= 21; ++tentativa)
         todas << QString("Tentativa %1 de 21").arg(tentativa);
@@ -228,7 +258,7 @@ TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint)
     EXPECT_EQ(ctx.config.ler(chaves::RedeLocal) + ctx.config.ler(chaves::EmRede) + ctx.config.ler(chaves::BackupID),
               "SemRede00");
     std::cout << "21 attempts at a missing shared book: " << duracao << " ms, longest gap of the event loop "
-              << pulso.maiorIntervalo() << " ms\n";
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
 TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
