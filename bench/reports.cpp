@@ -27,7 +27,7 @@ void todasAsDespesas(Bancada& b) {
 }
 
 void visaoDoAno(Bancada& b) {
-    CarregarMovimentoPeriodo(b.ctx, Tabela::Pagar, Abrangencia::Ano);
+    CarregarMovimentoPeriodo(b.ctx, {}, Tabela::Pagar, Abrangencia::Ano);
 }
 
 const QStringList kPagarInteira{"SELECT * FROM pagar"};

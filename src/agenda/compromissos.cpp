@@ -132,7 +132,7 @@ private:
         const auto escolhido = selecionado();
         if (!escolhido || !confirmarRemocao())
             return;
-        removerCompromisso(ctx.banco(), *escolhido);
+        gravarLido([&] { removerCompromisso(ctx.banco(), *escolhido); }, [this] { Carregartudo(); });
         Carregartudo();
     }
 

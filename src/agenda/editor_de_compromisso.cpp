@@ -78,10 +78,12 @@ void EditorDeCompromisso::adicionar() {
 }
 
 void EditorDeCompromisso::editar() {
-    Compromisso alterado = digitado();
-    alterado.linha = emEdicao_->linha;
-    alterado.Titulo = emEdicao_->Titulo;
-    alterarCompromisso(ctx.banco(), alterado);
+    gravarLido([this] { alterarCompromisso(ctx.banco(), *emEdicao_, digitado()); },
+               [this] {
+                   // A removed appointment leaves the window as it was typed.
+                   if (const auto atual = relerCompromisso(ctx.banco(), *emEdicao_))
+                       prepararEdicao(*atual);
+               });
 }
 
 void EditorDeCompromisso::confirmar() {

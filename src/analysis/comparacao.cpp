@@ -45,7 +45,8 @@ Apuracao apurar(Contexto& ctx, const Lado& lado, const PeriodoEscolhido& periodo
     const QByteArray titulo = QString("Carregando " + qual).toUtf8();
     const QByteArray texto = QString("Aguarde enquanto o software carrega todos os dados do " + qual).toUtf8();
     const Filtro filtro = Filtro(lado.tabela).entre(periodo.periodo());
-    Totais totais = totalizar(carregar(ctx, filtro, {titulo.data(), texto.data()}), RegraDoEstatus::SemCaixa);
+    Totais totais =
+        totalizar(carregar(ctx, filtro, {titulo.data(), texto.data()}), RegraDoEstatus::IgnorandoMaiusculas);
     // Here whatever is not pending is settled, an unknown status included.
     totais.concluidos = diferenca(totais.todos, totais.pendentes);
     return {periodo, totais};

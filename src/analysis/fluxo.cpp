@@ -15,7 +15,7 @@ constexpr const char* kSoPendentes = "Pendentes";
 
 struct Parcela {
     QString rotulo;
-    Dinheiro valor;
+    Montante valor;
     /// Only where the HTML file words it differently.
     QString rotuloNoHtml = rotulo;
 };

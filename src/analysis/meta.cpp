@@ -11,7 +11,7 @@ int DaysInMonth(QDate data) {
     return data.daysInMonth();
 }
 
-QString estatusDaMeta(Dinheiro meta, Dinheiro efetivado) {
+QString estatusDaMeta(Montante meta, Montante efetivado) {
     if (efetivado < meta)
         return "Faltam " + comSinalNaFrente(meta - efetivado) + " para atingir sua meta!";
     if (efetivado > meta)
@@ -30,7 +30,7 @@ Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes
     const Periodo periodo = mes.periodo();
     const int dias = DaysInMonth(periodo.inicio);
     const Filtro filtro = Filtro(lado.tabela).entre(periodo).onde(Campo::Estatus, Criterio::igual(kConcluido));
-    const Dinheiro efetivado = totalizar(consultar(banco, filtro)).todos.valor;
+    const Montante efetivado = totalizar(consultar(banco, filtro)).todos.valor;
     const std::optional<Dinheiro> alvo = Dinheiro::lerTexto(meta);
 
     Resumo resumo = metaEmBranco(lado);
@@ -39,7 +39,7 @@ Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes
     acrescentar(secao, "Valor da projeção:", alvo ? comSinalNaFrente(*alvo) : meta);
     acrescentar(secao, "Meta diária:", comSinalNaFrente(alvo.value_or(Dinheiro()).proporcao(1, dias)));
     acrescentar(secao, "Valor Efetivado:", comSinalNaFrente(efetivado));
-    acrescentar(secao, "Média diária efetivada:", comSinalNaFrente(efetivado.proporcao(1, dias)));
+    acrescentar(secao, "Média diária efetivada:", comSinalNaFrente(efetivado.divididoPor(dias)));
     acrescentar(secao, "Estatus:", alvo ? estatusDaMeta(*alvo, efetivado) : QString());
     secao.texto += '\n';
     secao.marcacao += "<br>";

@@ -15,23 +15,29 @@ Grade listaDe(const std::vector<Saldo>& saldos) {
                     {"Saldo(Inicial)", 1650, [](const Saldo& s) { return s.conta.saldo.emReais(); }, Qt::AlignRight}});
 }
 
-QString resumoEmHtml(const std::vector<Saldo>& saldos, const Saldo& total) {
+/// Each label in bold and followed by a colon, whether or not the text gives it one.
+QString resumoEmHtml(const ResumoDeCaixa& resumo) {
+    const auto emHtml = [](const ResumoDeCaixa::Linha& linha) {
+        QString rotulo = linha.rotulo.trimmed();
+        if (rotulo.endsWith(':'))
+            rotulo.chop(1);
+        return "<b>" + rotulo + ":</b> " + html(linha.valor);
+    };
     QString texto;
-    for (const Saldo& saldo : saldos) {
-        texto += "<b>Caixa/Banco:</b> " + html(saldo.conta.nome) + '(' + html(saldo.conta.informacoes) + ")<br>\n";
-        texto += "<b>O saldo neste banco inicio com:</b> R$ " + saldo.conta.saldo.textoSimples() + "<br>\n";
-        texto += "<b>O saldo atual é:</b> R$ " + saldo.atual().texto() + "<br>\n";
-        texto += "<b>Movimentação de:</b> R$ " + saldo.movimentacao().texto() + "<br><br>";
+    for (const auto& conta : resumo.contas) {
+        for (const auto& linha : conta)
+            texto += emHtml(linha) + (&linha == &conta.back() ? "<br><br>" : "<br>\n");
     }
-    texto += "<b>REFERÊNCIAS RÁPIDAS</b><br>";
-    texto += "<b>Valor total em caixa/banco:</b> " + total.atual().emReais() + "<br>";
-    texto += "<b>Valor total de inicio em caixa/banco:</b> " + total.conta.saldo.emReais() + "<br>\n\n";
-    return texto + "<b>Saldo total de movimentação:</b> " + total.movimentacao().emReais() + "<br><br>";
+    texto += "<b>" + resumo.referencias + "</b><br>";
+    const char* const fins[] = {"<br>", "<br>\n\n", "<br><br>"};
+    for (size_t i = 0; i < resumo.totais.size(); ++i)
+        texto += emHtml(resumo.totais[i]) + fins[i];
+    return texto;
 }
 
 /// Transfers and opening balances take no part in the statistics. `modelo` has a place for each of the five figures.
 QString estatisticas(const QString& modelo, const Saldo& total) {
-    const Dinheiro saldo = (total.receitas + total.depositos) - (total.retiradas + total.despesas);
+    const Montante saldo = (total.receitas + total.depositos) - (total.retiradas + total.despesas);
     return modelo.arg(total.despesas.emReais(), total.receitas.emReais(), total.retiradas.emReais(),
                       total.depositos.emReais(), saldo.emReais());
 }
@@ -41,8 +47,9 @@ Balanco montar(const std::vector<Saldo>& saldos, const QString& cabecalho, const
     if (saldos.empty())
         return balanco;
     const Saldo total = somarSaldos(saldos);
-    balanco.txtresucaixa = resumoDeCaixa(saldos);
-    balanco.txtresumohtml = resumoEmHtml(saldos, total);
+    const ResumoDeCaixa resumo = resumirCaixa(saldos);
+    balanco.txtresucaixa = resumoEmTexto(resumo);
+    balanco.txtresumohtml = resumoEmHtml(resumo);
     balanco.txtest +=
         estatisticas("Total de despesas: %1\nTotal de receitas: %2\n\nRetiradas: %3\nDepósitos: %4\nSaldo: %5", total);
     balanco.txtesthtml += estatisticas("<b>Total de despesas:</b> %1<br>\n<b>Total de receitas:</b> %2<br>\n\n"

@@ -68,7 +68,7 @@ public:
         fecharAoTrocarBanco();
     }
 
-    void preencher(const Conta& conta, Dinheiro saldoselecionado) {
+    void preencher(const Conta& conta, Montante saldoselecionado) {
         conta_ = conta;
         saldoselecionado_ = saldoselecionado;
         txtnome_->setText(conta.nome);
@@ -84,14 +84,22 @@ private:
         // The box shows the current balance, which must not become the opening one unless the user changed it.
         const bool intocado = Dinheiro::lerTexto(txtvalor_->text()) == saldoselecionado_;
         const Conta conta{conta_.nome, textoComBranco(txtinfo_->text()), intocado ? conta_.saldo : txtvalor_->valor()};
-        alterarConta(ctx.banco(), conta);
+        gravarLido([&] { alterarConta(ctx.banco(), conta_, conta); }, [this] { mostrarAtual(); });
         close();
         emit ctx.avisos.contaGravada(conta.nome, false);
     }
 
+    /// The balance shown keeps what the rows added to the opening one when the window opened. A removed account
+    /// leaves the window as it was typed.
+    void mostrarAtual() {
+        const std::vector<Conta> contas = lerContas(ctx.banco());
+        if (const auto atual = std::ranges::find(contas, conta_.nome, &Conta::nome); atual != contas.end())
+            preencher(*atual, atual->saldo + (saldoselecionado_ - conta_.saldo));
+    }
+
     QLineEdit* txtvalorini_ = caixaDeTexto("txtvalorini");
     Conta conta_;
-    Dinheiro saldoselecionado_;
+    Montante saldoselecionado_;
 };
 
 } // namespace
@@ -100,7 +108,7 @@ void abrirNovaConta(Contexto& ctx) {
     ctx.janelas().abrir<NovaConta>("frmbanco");
 }
 
-bool abrirEdicaoDeConta(Contexto& ctx, const QString& bancoselecionado, Dinheiro saldoselecionado) {
+bool abrirEdicaoDeConta(Contexto& ctx, const QString& bancoselecionado, Montante saldoselecionado) {
     const std::vector<Conta> contas = lerContas(ctx.banco());
     const auto conta =
         std::ranges::find_if(contas, [&](const Conta& lida) { return nomesIguais(lida.nome, bancoselecionado); });

@@ -17,12 +17,12 @@ namespace {
 constexpr double kLarguraDaColuna = 2350;
 constexpr int kLarguraDaEscolha = 290;
 
-Dinheiro resultado(const Saldo& saldo) {
+Montante resultado(const Saldo& saldo) {
     return saldo.receitas - saldo.despesas;
 }
 
 Grade listaDe(const std::vector<Saldo>& saldos) {
-    const auto valor = [](const char* titulo, std::function<Dinheiro(const Saldo&)> parcela) -> ColunaDe<Saldo> {
+    const auto valor = [](const char* titulo, std::function<Montante(const Saldo&)> parcela) -> ColunaDe<Saldo> {
         return {titulo, kLarguraDaColuna, [parcela](const Saldo& s) { return parcela(s).emReais(); }, Qt::AlignRight};
     };
     return Grade::de(

@@ -144,8 +144,9 @@ public:
         fecharAoTrocarBanco();
     }
 
-    void preencher(const Registro& movimento) {
-        codigoselecionado_ = movimento.codigo();
+    void preencher(const Registros& achados) {
+        lido_ = achados;
+        const Registro& movimento = lido_[0];
         txtdata_->setText(movimento.texto(Campo::Data));
         cbomovimento_->definirTexto(movimento.movimento());
         cboorigem_->definirTexto(movimento.origem());
@@ -157,9 +158,19 @@ public:
     }
 
 private:
-    void guardar(const Movimento& movimento) override { alterarMovimento(ctx.banco(), codigoselecionado_, movimento); }
+    void guardar(const Movimento& movimento) override {
+        gravarLido([&] { alterarMovimento(ctx.banco(), lido_[0], movimento); }, [this] { mostrarAtual(); });
+    }
 
-    qint64 codigoselecionado_ = 0;
+    /// A removed movement leaves the window as it was typed.
+    void mostrarAtual() {
+        if (const Registros atual = consultarPorCodigo(ctx.banco(), Tabela::Bancario, lido_[0].codigo());
+            !atual.empty())
+            preencher(atual);
+    }
+
+    /// One row, the movement as it was read.
+    Registros lido_;
 };
 
 } // namespace
@@ -173,7 +184,7 @@ bool abrirEdicaoDeMovimento(Contexto& ctx, qint64 codigoselecionado) {
     if (achados.empty())
         return false;
     auto& janela = ctx.janelas().obter<EdicaoDeMovimento>("frmeditarbancario");
-    janela.preencher(achados[0]);
+    janela.preencher(achados);
     janela.mostrar();
     return true;
 }

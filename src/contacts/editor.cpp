@@ -139,7 +139,7 @@ void EditorDeContato::carregar() {
 }
 
 void EditorDeContato::preencher(const Contato& contato) {
-    contato_ = contato;
+    contato_ = lido_ = contato;
     for (const auto& [caixa, campo] : caixas_) {
         caixa->setText(contato.*campo);
         caixa->setCursorPosition(0);
@@ -184,11 +184,16 @@ void EditorDeContato::gravar() {
         return erro("Erro", textos(lado_).semNome);
     const Contato contato = digitado();
     if (editando())
-        alterarContato(ctx.banco(), lado_, contato);
+        gravarLido([&] { alterarContato(ctx.banco(), lado_, lido_, contato); }, [this] { mostrarAtual(); });
     else
         inserirContato(ctx.banco(), lado_, contato);
     emit ctx.avisos.contatoGravado(lado_, contato.nome, !editando());
     close();
+}
+
+void EditorDeContato::mostrarAtual() {
+    if (const auto atual = lerContato(ctx.banco(), lado_, lido_.codigo))
+        preencher(*atual);
 }
 
 void abrirNovoContato(Contexto& ctx, const Lado& lado) {

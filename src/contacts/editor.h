@@ -34,11 +34,15 @@ private:
     void carregar();
     void escolherImagem();
     void gravar();
+    /// A removed contact leaves the window as it was typed.
+    void mostrarAtual();
     bool editando() const { return contato_.codigo != 0; }
 
     const Lado lado_;
     /// The row as it was opened, with the picture chosen since. A new contact has no code.
     Contato contato_;
+    /// The row as it was read, which a change may replace only while the book still holds it so.
+    Contato lido_;
     std::vector<std::pair<QLineEdit*, CampoDoContato>> caixas_;
     std::vector<std::pair<CaixaDeSugestao*, CampoDoContato>> escolhas_;
     Retrato* img1_;

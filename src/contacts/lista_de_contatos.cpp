@@ -256,7 +256,7 @@ void ListaDeContatos::remover() {
     if (contatos_->empty() || !confirmarRemocao())
         return;
     if (contato)
-        removerContato(ctx.banco(), lado_, contato->codigo);
+        gravarLido([&] { removerContato(ctx.banco(), lado_, *contato); }, [this] { Carregartudo(); });
     Carregartudo();
 }
 

@@ -14,6 +14,8 @@ struct Compromisso {
     QString Titulo;
     QString local;
     QString descricao;
+
+    friend bool operator==(const Compromisso&, const Compromisso&) = default;
 };
 
 } // namespace orvalis

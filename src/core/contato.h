@@ -28,6 +28,8 @@ struct Contato {
     QString adicionais;
     /// "f" for a person, "j" for a company.
     QString tipo;
+
+    friend bool operator==(const Contato&, const Contato&) = default;
 };
 
 } // namespace orvalis

@@ -1,6 +1,7 @@
 #include "core/dinheiro.h"
 
 #include "core/falha.h"
+#include "core/montante.h"
 
 #include <limits>
 
@@ -39,18 +40,31 @@ std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
 
     qint64 numero = 0;
     int decimais = -1;
+    // Digits since the last point, -1 before the first. A point with other than three digits after it is a decimal
+    // point typed the English way: skipping it would make "10.50" a hundredfold.
+    int aposOPonto = -1;
+    const auto pontoEmOrdem = [&] { return aposOPonto < 0 || aposOPonto == 3; };
     bool temDigito = false;
     bool arredondarParaCima = false;
     for (const char letra : texto) {
-        if (letra == '.')
+        if (letra == '.') {
+            if (decimais >= 0 || !pontoEmOrdem())
+                return std::nullopt;
+            aposOPonto = 0;
             continue;
+        }
         if (letra == ',' && decimais < 0) {
+            if (!pontoEmOrdem())
+                return std::nullopt;
+            aposOPonto = -1;
             decimais = 0;
             continue;
         }
         if (letra < '0' || letra > '9')
             return std::nullopt;
         temDigito = true;
+        if (aposOPonto >= 0)
+            ++aposOPonto;
         if (decimais < casas) {
             if (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, letra - '0', &numero))
                 return std::nullopt;
@@ -60,6 +74,8 @@ std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
         if (decimais >= 0)
             ++decimais;
     }
+    if (!pontoEmOrdem())
+        return std::nullopt;
     Largo unidades = Largo{numero} + arredondarParaCima;
     for (int casa = std::clamp(decimais, 0, casas); casa < 4; ++casa)
         unidades *= 10;
@@ -80,26 +96,11 @@ Dinheiro Dinheiro::digitado(const QString& texto) {
 }
 
 QString Dinheiro::texto() const {
-    quint64 resto = (modulo(unidades_) + 50) / 100;
-    const bool negativo = unidades_ < 0 && resto != 0;
-    char16_t letras[32];
-    char16_t* inicio = std::end(letras);
-    for (int digito = 0; digito < 3 || resto != 0; ++digito, resto /= 10) {
-        if (digito % 3 == 2)
-            *--inicio = digito == 2 ? u',' : u'.';
-        *--inicio = static_cast<char16_t>(u'0' + resto % 10);
-    }
-    if (negativo)
-        *--inicio = u'-';
-    return QStringView(inicio, std::end(letras)).toString();
+    return Montante(*this).texto();
 }
 
 QString Dinheiro::textoSimples() const {
-    QString decimais = QString::number(modulo(unidades_) % kEscala).rightJustified(4, '0');
-    while (decimais.endsWith('0'))
-        decimais.chop(1);
-    return (unidades_ < 0 ? "-" : "") + QString::number(modulo(unidades_) / kEscala) +
-           (decimais.isEmpty() ? QString() : ',' + decimais);
+    return Montante(*this).textoSimples();
 }
 
 Dinheiro Dinheiro::arredondadoACentavos() const {

@@ -16,12 +16,13 @@ public:
     static constexpr Dinheiro centavos(qint64 centavos) { return Dinheiro(centavos * 100); }
     static constexpr Dinheiro deUnidades(qint64 decimosDeMilesimo) { return Dinheiro(decimosDeMilesimo); }
 
-    /// Reads the Brazilian form: optional "R$" and sign, "." ignored, "," before the decimals, which are rounded to
-    /// `casas` (halves away from zero). Nothing for any other text, an empty one included.
+    /// Reads the Brazilian form: optional "R$" and sign, "." between thousands, "," before the decimals, which are
+    /// rounded to `casas` (halves away from zero). A point is a thousands mark only with exactly three digits after
+    /// it before the next point, the comma or the end. Nothing for any other text, an empty one included.
     static std::optional<Dinheiro> ler(std::string_view texto, int casas = 2);
     static std::optional<Dinheiro> lerTexto(const QString& texto, int casas = 2);
-    /// What the user typed, fit to be stored. Throws Falha for a text that is no amount, or one so large that
-    /// totals could leave the range.
+    /// What the user typed, fit to be stored. Throws Falha for a text that is no amount, or one beyond
+    /// 999.999.999.999,99, the most that a field takes.
     static Dinheiro digitado(const QString& texto);
 
     constexpr qint64 unidades() const { return unidades_; }

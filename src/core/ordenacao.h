@@ -54,6 +54,16 @@ std::vector<size_t> ordemDosLugares(const std::vector<qint64>& lugares, Sentido 
 /// numbers alone.
 std::vector<size_t> ordemDosNumeros(const std::vector<qint64>& numeros, Sentido sentido);
 
+/// Puts the items in the order of `indices`, an order of all of them, moving each item once.
+template <class Item>
+void reordenar(std::vector<Item>& itens, const std::vector<size_t>& indices) {
+    std::vector<Item> ordenados;
+    ordenados.reserve(itens.size());
+    for (const size_t indice : indices)
+        ordenados.push_back(std::move(itens[indice]));
+    itens = std::move(ordenados);
+}
+
 /// Alphabetically by the text that `textoDe` gives for each item; ties keep their order. Each text is asked for once
 /// and each item is moved once.
 template <class Item, class TextoDe>
@@ -61,11 +71,7 @@ void ordenarPorTexto(std::vector<Item>& itens, TextoDe textoDe, Sentido sentido)
     ChavesDeTextos chaves(itens.size());
     for (const Item& item : itens)
         chaves.juntar(std::invoke(textoDe, item));
-    std::vector<Item> ordenados;
-    ordenados.reserve(itens.size());
-    for (const size_t indice : TextosEmOrdem(chaves).indices(sentido))
-        ordenados.push_back(std::move(itens[indice]));
-    itens = std::move(ordenados);
+    reordenar(itens, TextosEmOrdem(chaves).indices(sentido));
 }
 
 } // namespace orvalis

@@ -48,4 +48,14 @@ QString Registro::valorComMoeda() const {
     return moeda() % u' ' % texto(Campo::Valor);
 }
 
+bool operator==(const Registro& a, const Registro& b) {
+    if (a.tabela_ != b.tabela_ || a.codigo_ != b.codigo_)
+        return false;
+    for (int campo = int(Campo::Data); campo <= int(Campo::Moeda); ++campo) {
+        if (a.gravado(Campo(campo)) != b.gravado(Campo(campo)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace orvalis

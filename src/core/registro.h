@@ -68,6 +68,9 @@ public:
     /// "R$ 1.234,50", with the entry's own currency.
     QString valorComMoeda() const;
 
+    /// The same row of the same table, each column read alike.
+    friend bool operator==(const Registro& a, const Registro& b);
+
     static constexpr int kNomes = 5;
     static constexpr bool eNome(Campo campo) { return campo >= Campo::Descricao; }
     static constexpr int indiceDoNome(Campo campo) { return int(campo) - int(Campo::Descricao); }

@@ -33,6 +33,10 @@ public:
     /// Appends the rows of another result, which may be of another table.
     void anexar(const Registros& outros);
 
+    /// That row alone, which outlives these.
+    Registros daLinha(int linha) const {
+        return onde([alvo = &linhas_.at(linha)](const Registro& registro) { return &registro == alvo; });
+    }
     /// The rows for which `aceita(registro)` holds, in their order.
     template <class Predicado>
     Registros onde(Predicado aceita) const {

@@ -15,19 +15,33 @@ Saldo somarSaldos(const std::vector<Saldo>& saldos) {
     return total;
 }
 
-QString resumoDeCaixa(const std::vector<Saldo>& saldos) {
-    QStringList linhas;
+ResumoDeCaixa resumirCaixa(const std::vector<Saldo>& saldos) {
+    ResumoDeCaixa resumo{.referencias = "REFERÊNCIAS RÁPIDAS"};
     for (const Saldo& saldo : saldos) {
-        linhas +=
-            {"Caixa/Banco: " + saldo.conta.nome + '(' + saldo.conta.informacoes + ')',
-             "O saldo neste banco inicio com R$ " + saldo.conta.saldo.textoSimples(),
-             "O saldo atual é R$ " + saldo.atual().texto(), "Movimentação de R$ " + saldo.movimentacao().texto(), "."};
+        resumo.contas.push_back({{{"Caixa/Banco: ", saldo.conta.nome + '(' + saldo.conta.informacoes + ')'},
+                                  {"O saldo neste banco inicio com ", "R$ " + saldo.conta.saldo.textoSimples()},
+                                  {"O saldo atual é ", "R$ " + saldo.atual().texto()},
+                                  {"Movimentação de ", "R$ " + saldo.movimentacao().texto()}}});
     }
     const Saldo total = somarSaldos(saldos);
-    linhas += {" > REFERÊNCIAS RÁPIDAS", "."};
-    linhas += {"Valor total em caixa/banco", total.atual().emReais(), ""};
-    linhas += {"Valor total de inicio em caixa/banco", total.conta.saldo.emReais(), ""};
-    linhas += {"Saldo total de movimentação ", total.movimentacao().emReais()};
+    resumo.totais = {{{"Valor total em caixa/banco", total.atual().emReais()},
+                      {"Valor total de inicio em caixa/banco", total.conta.saldo.emReais()},
+                      {"Saldo total de movimentação ", total.movimentacao().emReais()}}};
+    return resumo;
+}
+
+QString resumoEmTexto(const ResumoDeCaixa& resumo) {
+    QStringList linhas;
+    for (const auto& conta : resumo.contas) {
+        for (const auto& [rotulo, valor] : conta)
+            linhas << rotulo + valor;
+        linhas << ".";
+    }
+    linhas << " > " + resumo.referencias << ".";
+    // Each total under its label, with a blank line between them.
+    for (const auto& [rotulo, valor] : resumo.totais)
+        linhas << rotulo << valor << "";
+    linhas.removeLast();
     return linhas.join('\n');
 }
 

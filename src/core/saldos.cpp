@@ -5,7 +5,7 @@
 namespace orvalis {
 namespace {
 
-void lancar(std::vector<Saldo>& saldos, const Registros& registros, Campo conta, Dinheiro Saldo::*parcela) {
+void lancar(std::vector<Saldo>& saldos, const Registros& registros, Campo conta, Montante Saldo::*parcela) {
     const TotaisPorNome porConta(registros, conta);
     for (Saldo& saldo : saldos)
         saldo.*parcela += porConta.de(saldo.conta.nome).todos.valor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/montante.h"
 #include "core/registros.h"
 
 #include <vector>
@@ -10,24 +11,26 @@ namespace orvalis {
 struct Conta {
     QString nome;
     QString informacoes;
-    /// The opening balance; zero when the stored text is no amount.
-    Dinheiro saldo;
+    /// The opening balance; zero when the stored text is no amount. Wide, for the total of every account.
+    Montante saldo;
+
+    friend bool operator==(const Conta&, const Conta&) = default;
 };
 
 /// What went into and out of one account.
 struct Saldo {
     Conta conta;
-    Dinheiro despesas;
-    Dinheiro receitas;
-    Dinheiro depositos;
-    Dinheiro retiradas;
-    Dinheiro transferidoPara;
-    Dinheiro transferidoDe;
+    Montante despesas;
+    Montante receitas;
+    Montante depositos;
+    Montante retiradas;
+    Montante transferidoPara;
+    Montante transferidoDe;
 
-    Dinheiro movimentacao() const {
+    Montante movimentacao() const {
         return receitas + depositos + transferidoPara - despesas - retiradas - transferidoDe;
     }
-    Dinheiro atual() const { return conta.saldo + movimentacao(); }
+    Montante atual() const { return movimentacao() + conta.saldo; }
 };
 
 /// Adds the rows given, all of one table, to the accounts that they name. The caller selects the settled ones.

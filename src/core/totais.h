@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/montante.h"
 #include "core/nomes.h"
 #include "core/registros.h"
 
@@ -9,7 +10,7 @@ namespace orvalis {
 
 struct Soma {
     int quantidade = 0;
-    Dinheiro valor;
+    Montante valor;
 
     Soma& operator+=(const Soma& outra) {
         quantidade += outra.quantidade;
@@ -22,8 +23,8 @@ struct Soma {
 enum class RegraDoEstatus {
     /// Pending is exactly "Pendente"; every other row is settled. Lists and reports count so.
     PendenteExato,
-    /// Case is ignored, and any third status counts only among all rows.
-    SemCaixa,
+    /// Capitals and small letters are one, accented ones too, and any third status counts only among all rows.
+    IgnorandoMaiusculas,
 };
 
 /// Currencies are added at face value. A row with an unreadable amount is counted and adds nothing.

@@ -114,7 +114,7 @@ private:
         if (novo.isEmpty())
             return;
         try {
-            renomearCentro(ctx.banco(), lado_, antigo, novo);
+            gravarLido([&] { renomearCentro(ctx.banco(), lado_, antigo, novo); }, [this] { carregar(); });
         } catch (const NomeDuplicado&) {
             return avisar("Erro", textos_.repetidoAoEditar);
         }
@@ -129,7 +129,7 @@ private:
         const QString nome = selecionado();
         if (!perguntar("Remover", textos_.remover + nome + " do banco de dados?"))
             return;
-        removerCentro(ctx.banco(), lado_, nome);
+        gravarLido([&] { removerCentro(ctx.banco(), lado_, nome); }, [this] { carregar(); });
         carregar();
     }
 

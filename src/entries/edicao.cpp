@@ -9,10 +9,17 @@ class JanelaDeEdicaoDeLancamento : public FichaDeLancamento {
 public:
     explicit JanelaDeEdicaoDeLancamento(Contexto& ctx) : FichaDeLancamento(ctx, {7500, 5850}) { fecharAoTrocarBanco(); }
 
-    void abrir(const Registro& registro, const NomesDoLancamento& nomes) {
-        const Lado& lado = ladoDe(registro.tabela());
+    void abrir(const Registros& achados, const NomesDoLancamento& nomes) {
+        const Lado& lado = ladoDe(achados[0].tabela());
         preparar(lado, nomes, lado.escolher("&Editar despesa", "&Editar receita"));
-        codigo_ = registro.codigo();
+        exibir(achados);
+        mostrar();
+    }
+
+private:
+    void exibir(const Registros& achados) {
+        lido_ = achados;
+        const Registro& registro = lido_[0];
         cboestatus->definirTexto(registro.estatus());
         cboorigem->definirTexto(registro.origem());
         cbotipo->definirTexto(registro.parte());
@@ -25,20 +32,25 @@ public:
         txtvalor->setText(registro.texto(Campo::Valor));
         txtvencimento->setText(registro.texto(Campo::Vencimento));
         cbomoeda->definirTexto(registro.moeda());
-        mostrar();
     }
 
-private:
     void gravar() override {
         const auto lancamento = lerFicha();
         if (!lancamento)
             return;
-        alterarLancamento(ctx.banco(), lado(), codigo_, *lancamento);
+        gravarLido([&] { alterarLancamento(ctx.banco(), lido_[0], *lancamento); }, [this] { mostrarAtual(); });
         close();
         emit ctx.avisos.registroGravado(lado().tabela);
     }
 
-    qint64 codigo_ = 0;
+    /// A removed entry leaves the window as it was typed.
+    void mostrarAtual() {
+        if (const Registros atual = consultarPorCodigo(ctx.banco(), lado().tabela, lido_[0].codigo()); !atual.empty())
+            exibir(atual);
+    }
+
+    /// One row, the entry as it was read.
+    Registros lido_;
 };
 
 } // namespace
@@ -48,7 +60,7 @@ bool abrirEdicao(Contexto& ctx, const Lado& lado, qint64 codigo) {
     if (achados.empty())
         return false;
     const auto nomes = NomesDoLancamento::ler(ctx.banco(), lado);
-    ctx.janelas().obter<JanelaDeEdicaoDeLancamento>(kJanelaDeEdicao).abrir(achados[0], nomes);
+    ctx.janelas().obter<JanelaDeEdicaoDeLancamento>(kJanelaDeEdicao).abrir(achados, nomes);
     return true;
 }
 

@@ -30,8 +30,14 @@ void Aba::alterar() {
 }
 
 void Aba::remover() {
-    if (const auto linha = lista_->linhaAtual(); linha && apagar(*linha))
-        listar();
+    if (const auto linha = lista_->linhaAtual()) {
+        gravarLido(
+            [&] {
+                if (apagar(*linha))
+                    listar();
+            },
+            [this] { listar(); });
+    }
 }
 
 QPushButton* Aba::botaoDe(const QString& nome, const QString& texto, const QString& nomeDoIcone,

@@ -77,7 +77,7 @@ bool AbaDeContas::apagar(int linha) {
     if (!perguntar("Remover",
                    "Tem certeza que deseja remover " + conta.nome + " (" + conta.informacoes + ") do banco de dados?"))
         return false;
-    removerConta(ctx.banco(), conta.nome);
+    removerConta(ctx.banco(), conta);
     return true;
 }
 

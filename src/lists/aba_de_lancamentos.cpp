@@ -212,13 +212,13 @@ void AbaDeLancamentos::efetuarBaixa() {
     const auto linha = lista()->linhaAtual();
     if (!linha)
         return;
-    const qint64 codigo = codigoDe(*linha);
+    const Registros selecionado = lido(*linha);
     if (!perguntar("Efetuar baixa", lado_.escolher("Deseja efetuar uma baixa para está despesa?",
                                                    "Deseja efetuar uma baixa para está receita?")))
         return;
-    // The list reloads after a refusal too, whose usual cause is that the row is gone.
+    // The list reloads after a refusal too, which shows the row as it is now.
     Banco& banco = ctx.banco();
-    tentar([&] { baixarLancamento(banco, lado_, codigo, ctx.hoje()); });
+    tentar([&] { baixarLancamento(banco, selecionado[0], ctx.hoje()); });
     listar();
 }
 

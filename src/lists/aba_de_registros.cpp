@@ -77,10 +77,10 @@ void AbaDeRegistros::ordenar(Ordem ordem) {
 
 bool AbaDeRegistros::apagar(int linha) {
     // Taken before the question, during which the list may reload.
-    const qint64 codigoselecionado = codigoDe(linha);
+    const Registros selecionado = lido(linha);
     if (!perguntar("Remover", descricao_.perguntaDaRemocao))
         return false;
-    removerRegistro(ctx.banco(), descricao_.tabela, codigoselecionado);
+    removerRegistro(ctx.banco(), selecionado[0]);
     return true;
 }
 

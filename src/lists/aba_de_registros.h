@@ -50,6 +50,8 @@ protected:
     /// Sorts the rows shown, without a query. The current row stays the current one.
     void ordenar(Ordem ordem);
     qint64 codigoDe(int linha) const { return (*registros_)[linha].codigo(); }
+    /// That row as the list read it, which outlives a reload.
+    Registros lido(int linha) const { return registros_->daLinha(linha); }
     CaixaDeFiltro* cbofiltro() const { return caixas_.first(); }
 
 private:

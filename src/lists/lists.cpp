@@ -22,8 +22,8 @@ Abas::Abas(Contexto& ctx, std::function<void()> abrirConfiguracoes)
     setLayout(pilha({xtab_}));
 
     pagar_->definirPopup(poppagar(ctx, *pagar_, abrirConfiguracoes));
-    receber_->definirPopup(popreceber(ctx, *receber_, abrirConfiguracoes));
-    movimentos_->definirPopup(popmovimento(ctx, *movimentos_, abrirConfiguracoes));
+    receber_->definirPopup(popreceber(ctx, *receber_, ordemDasVisoes_, abrirConfiguracoes));
+    movimentos_->definirPopup(popmovimento(ctx, *movimentos_, ordemDasVisoes_, abrirConfiguracoes));
     contas_->definirPopup(popcaixa(ctx, *contas_));
 
     ao(xtab_, &QTabWidget::currentChanged, [this] { xtab_TabChange(); });

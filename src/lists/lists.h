@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/reports.h"
 #include "widgets/janela.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
     /// 0 payables, 1 receivables, 2 movements, 3 accounts. A change of tab has the effect of the user's click.
     void ativarAba(int aba);
 
+    /// As the popups of the lists last chose it.
+    const OrdemDasVisoes& ordemDasVisoes() const { return ordemDasVisoes_; }
+
 private:
     AbaDeRegistros* abaDe(Tabela tabela) const;
     void ouvirAvisos();
@@ -58,6 +62,7 @@ private:
     AbaDeContas* contas_;
     bool trocandoPorAviso_ = false;
     bool colunasRelatadas_ = false;
+    OrdemDasVisoes ordemDasVisoes_;
 };
 
 } // namespace orvalis

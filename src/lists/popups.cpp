@@ -17,7 +17,7 @@
 namespace orvalis {
 namespace {
 
-using Abridor = void (*)(Contexto&);
+using Abridor = std::function<void(Contexto&)>;
 using Itens = std::vector<Comando>;
 
 constexpr const char* kDefinirOrdem = "Definir ordem";
@@ -217,7 +217,8 @@ QMenu* poppagar(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()
     return popup(ctx, aba, "poppagar", "contas a pagar", itens);
 }
 
-QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()>& abrirConfiguracoes) {
+QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, OrdemDasVisoes& ordem,
+                  const std::function<void()>& abrirConfiguracoes) {
     const Itens itens{
         adicionar(aba, "Adicionar receita", "popadicionarreceber"),
         multiplos(aba, "Adicionar multiplas receitas", "popmultiplosreceber"),
@@ -230,13 +231,15 @@ QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void
                  {abre("Gerenciamento de receitas", abrirGerenciamento, ctx, kReceber),
                   abre("Comparativo entre meses e anos", compararrec, ctx), abre("Projeções e Metas", metarec, ctx)}),
         kSeparador,
-        relatorios(ctx, kReceber, {retdiareceber, retmesreceber, retanoreceber}, retcliente),
+        relatorios(ctx, kReceber,
+                   {naOrdem(retdiareceber, ordem), naOrdem(retmesreceber, ordem), naOrdem(retanoreceber, ordem)},
+                   retcliente),
         graficos(ctx, kReceber, {gradiareceber, gramesreceber, granoreceber}),
         estatisticas(ctx, estreceber, {estdiareceber, estmesreceber, estanoreceber},
                      {abre("Cliente", estcliente, ctx), abre("Centro de lucro", estcentrolucro, ctx)}),
         kSeparador,
         submenu("Personalizar", {sentidoDasVisoes(ctx, aba),
-                                 colunaDasVisoes(aba, "Organizador por", ctx.ordemreceber,
+                                 colunaDasVisoes(aba, "Organizador por", ordem.ordemreceber,
                                                  {{"Data (Padrão)", Campo::Data},
                                                   {"Descrição", Campo::Descricao},
                                                   {"Documento", Campo::Documento},
@@ -252,7 +255,8 @@ QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void
     return popup(ctx, aba, "popreceber", "Contas a receber", itens);
 }
 
-QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, const std::function<void()>& abrirConfiguracoes) {
+QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, OrdemDasVisoes& ordem,
+                    const std::function<void()>& abrirConfiguracoes) {
     const Itens itens{
         adicionar(aba, "Adicionar", "popadicionarmov"),
         alterar(aba, "Alterar", "popalterarmov"),
@@ -263,7 +267,7 @@ QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, const std::function<voi
         comIcone(abre("Estatística", estmovimento, ctx), "view-statistics"),
         kSeparador,
         sentidoDasVisoes(ctx, aba),
-        colunaDasVisoes(aba, "Organizar dados por", ctx.ordembancario,
+        colunaDasVisoes(aba, "Organizar dados por", ordem.ordembancario,
                         {{"Data (Padrão)", Campo::Data},
                          {"Tipo de movimento", Campo::Movimento},
                          {"Conta origem", Campo::Origem},

@@ -13,7 +13,7 @@ constexpr const char* kTitulos[] = {"CONTAS A PAGAR", "CONTAS A RECEBER", "MOVIM
 
 /// Unlike totalizarMovimentos, this line takes only the exact spellings as deposits and withdrawals.
 QString totaisPorTipo(const Registros& movimentos) {
-    Dinheiro depositos, retiradas, transferencias;
+    Montante depositos, retiradas, transferencias;
     for (const Registro& movimento : movimentos) {
         const QString& tipo = movimento.movimento();
         (tipo == kDeposito ? depositos : tipo == kRetirada ? retiradas : transferencias) += movimento.valor();

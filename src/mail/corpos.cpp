@@ -76,7 +76,8 @@ QString CarregarDadosEstatisticas(Banco& banco, const Pedido& pedido, QDate hoje
         corpo += kTextos[int(tabela)].incluida;
     corpo += "<br><br><hr>" + saudacao(pedido) + "Segue abaixo as estatísticas enviadas por você:<br><br>";
     for (const Tabela tabela : pedido.tabelas()) {
-        const Totais totais = totalizar(consultar(banco, pedido.filtro(tabela), andamento), RegraDoEstatus::SemCaixa);
+        const Totais totais =
+            totalizar(consultar(banco, pedido.filtro(tabela), andamento), RegraDoEstatus::IgnorandoMaiusculas);
         corpo += kTextos[int(tabela)].titulo + linhasDe(totais) + kTextos[int(tabela)].fim;
     }
     return corpo + assinatura(hoje) + "</font></p>";

@@ -95,6 +95,14 @@ void PainelDeEnvio::restaurar() {
     txtnome_->setFocus();
 }
 
+QString PainelDeEnvio::email() const {
+    return aparar(txtemail_->text());
+}
+
+QString PainelDeEnvio::servidor() const {
+    return aparar(txtservidor_->text());
+}
+
 bool PainelDeEnvio::validar() {
     if (marcas_[kPorDatas]->isChecked() && !periodoDe(cboinicio_, cbofinal_)) {
         avisar("Erro", "A data inicial e a data final devem ser preenchidas!");
@@ -123,7 +131,7 @@ Pedido PainelDeEnvio::pedido() const {
 }
 
 Carta PainelDeEnvio::redigir() {
-    Carta carta{.endereco = txtemail_->text(), .assunto = forma_.assunto, .data = ctx.relogio.agora()};
+    Carta carta{.endereco = email(), .assunto = forma_.assunto, .data = ctx.relogio.agora()};
     Banco& banco = ctx.banco();
     Progresso progresso(ctx);
     if (forma_.relatorio) {
@@ -142,8 +150,7 @@ bool PainelDeEnvio::despachar() {
         Janela& frmenviando = abrirEnviando(ctx, forma_.titulo, forma_.enviando);
         const auto fechar = qScopeGuard([&] { frmenviando.close(); });
         window()->hide();
-        enviarPorSmtp({txtservidor_->text(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)},
-                      carta);
+        enviarPorSmtp({servidor(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)}, carta);
         return true;
     } catch (const Falha&) {
         return false;
@@ -151,13 +158,18 @@ bool PainelDeEnvio::despachar() {
 }
 
 void PainelDeEnvio::enviar() {
-    if (forma_.relatorio)
-        QFile::remove(anexo());
+    // The report holds rows of the book, so no copy of it outlives the send, nor one that a crash left.
+    const auto apagar = [this] {
+        if (forma_.relatorio)
+            QFile::remove(anexo());
+    };
+    apagar();
+    const auto aoTerminar = qScopeGuard(apagar);
     if (!validar())
         return;
     ctx.config.salvar(chaves::EmailNome, txtnome_->text());
-    ctx.config.salvar(chaves::EmailEmail, txtemail_->text());
-    ctx.config.salvar(chaves::EmailServidor, txtservidor_->text());
+    ctx.config.salvar(chaves::EmailEmail, email());
+    ctx.config.salvar(chaves::EmailServidor, servidor());
     const bool enviado = despachar();
     window()->close();
     if (enviado)

@@ -21,6 +21,9 @@ private:
     QGroupBox* montarRemetente();
     QGroupBox* montarConfiguracoes();
     QString anexo() const { return ctx.pastas.arquivo("relatório via-email.txt"); }
+    /// Blanks around them would reach the server's commands.
+    QString email() const;
+    QString servidor() const;
     bool validar();
     Pedido pedido() const;
     Carta redigir();

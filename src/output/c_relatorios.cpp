@@ -18,11 +18,22 @@ void anexarCampo(QString& linha, QStringView texto, qsizetype largura) {
     linha.resize(fim, u' ');
 }
 
+/// The line of the headings and the rule under it.
+QStringList Encabezado(const Grade& grade, const std::vector<qsizetype>& larguras) {
+    QString titulos;
+    QString regua;
+    for (size_t c = 0; c < larguras.size(); ++c) {
+        anexarCampo(titulos, grade.colunas[c].titulo, larguras[c]);
+        regua += QString(std::max<qsizetype>(larguras[c], 1), c_relatorios::mLetraTXT) + "  ";
+    }
+    return {titulos, regua};
+}
+
 } // namespace
 
-bool c_relatorios::Exportar_listaparaTXT(Saida& saida, const Grade& grade, bool Encabezado) const {
+void c_relatorios::Exportar_listaparaTXT(Saida& saida, const Grade& grade) {
     if (grade.vazia())
-        return false;
+        return;
     const int linhas = grade.numeroDeLinhas();
     const int colunas = grade.numeroDeColunas();
 
@@ -37,15 +48,7 @@ bool c_relatorios::Exportar_listaparaTXT(Saida& saida, const Grade& grade, bool 
         relatar(saida.andamento(), i + 1, 2 * qint64{linhas});
     }
 
-    if (Encabezado) {
-        QString titulos;
-        QString regua;
-        for (int c = 0; c < colunas; ++c) {
-            anexarCampo(titulos, grade.colunas[c].titulo, larguras[c]);
-            regua += QString(std::max<qsizetype>(larguras[c], 1), mLetraTXT) + "  ";
-        }
-        saida.linhas({titulos, regua});
-    }
+    saida.linhas(Encabezado(grade, larguras));
     QString linha;
     for (int i = 0; i < linhas; ++i) {
         linha.resize(0);
@@ -54,12 +57,11 @@ bool c_relatorios::Exportar_listaparaTXT(Saida& saida, const Grade& grade, bool 
         saida.linha(linha);
         relatar(saida.andamento(), qint64{linhas} + i + 1, 2 * qint64{linhas});
     }
-    return true;
 }
 
-bool c_relatorios::Exportar_listaparaHTML(Saida& saida, const Grade& grade) const {
+void c_relatorios::Exportar_listaparaHTML(Saida& saida, const Grade& grade) {
     if (grade.vazia())
-        return false;
+        return;
     saida.linhas({"<table border='2' align='center'>", "", "<tr>"});
     for (const Coluna& coluna : grade.colunas)
         saida.linha("<TH nowrap bgcolor='#FFFFCC'>" + html(coluna.titulo) + "</th>");
@@ -79,7 +81,6 @@ bool c_relatorios::Exportar_listaparaHTML(Saida& saida, const Grade& grade) cons
         relatar(saida.andamento(), i + 1, grade.numeroDeLinhas());
     }
     saida.linha("</table>");
-    return true;
 }
 
 } // namespace orvalis

@@ -3,6 +3,10 @@
 #include "core/falha.h"
 #include "output/c_relatorios.h"
 #include "platform/cp1252.h"
+#include "platform/motivos.h"
+
+#include <QFileDevice>
+#include <cerrno>
 
 namespace orvalis {
 
@@ -38,14 +42,19 @@ void Saida::linhas(const QStringList& textos) {
 
 void Saida::tabela(const Grade& grade) {
     if (formato_ == Formato::Html)
-        c_relatorios().Exportar_listaparaHTML(*this, grade);
+        c_relatorios::Exportar_listaparaHTML(*this, grade);
     else
-        c_relatorios().Exportar_listaparaTXT(*this, grade, true);
+        c_relatorios::Exportar_listaparaTXT(*this, grade);
 }
 
 void Saida::concluir() {
-    if (destino_.write(bloco_) != bloco_.size())
-        throw Falha("Não foi possível gravar o arquivo: " + destino_.errorString());
+    errno = 0;
+    if (destino_.write(bloco_) != bloco_.size()) {
+        const int erro = errno;
+        const auto* arquivo = qobject_cast<const QFileDevice*>(&destino_);
+        throw Falha("Não foi possível gravar o arquivo" + (arquivo ? ' ' + arquivo->fileName() : QString()) + ": " +
+                    (arquivo ? motivoDoArquivo(*arquivo, erro) : motivoDoArquivo(destino_.errorString())));
+    }
     bloco_.resize(0);
 }
 

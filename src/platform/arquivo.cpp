@@ -1,6 +1,7 @@
 #include "platform/arquivo.h"
 
 #include "core/falha.h"
+#include "platform/motivos.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -16,19 +17,22 @@ QByteArray lerArquivo(const QString& caminho) {
 
 void gravarArquivo(const QString& caminho, const std::function<void(QIODevice&)>& escrever, Acesso acesso) {
     QSaveFile arquivo(caminho);
-    const auto conferir = [&](bool certo) {
-        if (!certo)
-            throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + arquivo.errorString());
+    const auto conferir = [&](const std::function<bool()>& chamada) {
+        errno = 0;
+        if (!chamada()) {
+            const int erro = errno;
+            throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoArquivo(arquivo, erro));
+        }
     };
-    conferir(arquivo.open(QIODevice::WriteOnly));
+    conferir([&] { return arquivo.open(QIODevice::WriteOnly); });
     if (acesso == Acesso::SoDoUsuario)
-        conferir(arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        conferir([&] { return arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner); });
     escrever(arquivo);
     // commit() overlooks a failure of its own last flush and of its sync, which is when a share reports a full disk.
-    conferir(arquivo.flush());
+    conferir([&] { return arquivo.flush(); });
     if (::fsync(arquivo.handle()) != 0 && errno != EINVAL)
-        throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + qt_error_string(errno));
-    conferir(arquivo.commit());
+        throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoSistema(errno));
+    conferir([&] { return arquivo.commit(); });
 }
 
 void gravarArquivo(const QString& caminho, const QByteArray& conteudo, Acesso acesso) {

@@ -1,6 +1,7 @@
 #include "platform/pastas.h"
 
 #include "core/falha.h"
+#include "platform/motivos.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -25,7 +26,8 @@ void prepararPastaDoPrograma(const Pastas& pastas, const std::function<void(cons
     QDir().mkpath(pastas.programa);
     const QTemporaryDir provisoria(pastas.arquivo(".novo-XXXXXX"));
     if (!provisoria.isValid())
-        throw Falha("Não foi possível gravar na pasta " + pastas.programa + ": " + provisoria.errorString());
+        throw Falha("Não foi possível gravar na pasta " + pastas.programa + ": " +
+                    motivoDoArquivo(provisoria.errorString()));
     const Pastas provisorias{.programa = provisoria.path()};
     preencher(provisorias);
 

@@ -35,8 +35,8 @@ QLayout* sob(QWidget* legenda, Item controles) {
 Criterio criterioDe(const LinhaDeNome& linha, const QString& texto) {
     if (linha.digitacao == Digitacao::Trecho)
         return Criterio::contem(texto);
-    const bool listado = std::ranges::any_of(linha.nomes, [&](const QString& n) { return nomesIguais(n, texto); });
-    return linha.digitacao == Digitacao::Recusada || listado ? Criterio::igual(texto) : Criterio::padrao(texto);
+    return linha.digitacao == Digitacao::Recusada || contemNome(linha.nomes, texto) ? Criterio::igual(texto)
+                                                                                    : Criterio::padrao(texto);
 }
 
 LinhaDeNome linhaDaParte(Banco& banco, const Lado& lado) {

@@ -80,24 +80,25 @@ constexpr PorPeriodo kSubtitulosDasVisoes{kSubtitulosDosRelatorios.dia,
 constexpr PorPeriodo kSomaDosMovimentos{"Total de movimento bancario: R$ ", "Total de movimento bancario: R$ ",
                                         "Total de movimento bancário: R$ "};
 
-Campo colunaDaOrdem(const Contexto& ctx, Tabela tabela) {
+Campo colunaDaOrdem(const OrdemDasVisoes& ordem, Tabela tabela) {
     if (tabela == Tabela::Bancario)
-        return ctx.ordembancario;
-    return ladoDe(tabela).escolher(Campo::Data, ctx.ordemreceber);
+        return ordem.ordembancario;
+    return ladoDe(tabela).escolher(Campo::Data, ordem.ordemreceber);
 }
 
-Filtro filtroDoPeriodo(const Contexto& ctx, Tabela tabela, Abrangencia abrangencia, QDate hoje) {
+Filtro filtroDoPeriodo(const Contexto& ctx, const OrdemDasVisoes& ordem, Tabela tabela, Abrangencia abrangencia,
+                       QDate hoje) {
     return Filtro(tabela)
         .entre(Periodo::de(abrangencia, hoje))
-        .ordenadoPor(colunaDaOrdem(ctx, tabela), ctx.sentidoordem());
+        .ordenadoPor(colunaDaOrdem(ordem, tabela), ctx.sentidoordem());
 }
 
-void relatorioDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia) {
+void relatorioDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const OrdemDasVisoes& ordem = {}) {
     const bool movimentos = tabela == Tabela::Bancario;
     const TextosDosRelatorios& textos = movimentos ? kDeMovimentos : kDeLancamentos;
     const TextosDoFiltrado daTabela = movimentos ? kTotaisDeMovimentos : textosDoFiltrado(tabela);
     const QDateTime agora = ctx.relogio.agora();
-    Registros registros = carregar(ctx, filtroDoPeriodo(ctx, tabela, abrangencia, agora.date()));
+    Registros registros = carregar(ctx, filtroDoPeriodo(ctx, ordem, tabela, abrangencia, agora.date()));
     if (registros.empty())
         return ctx.dialogos->avisar(nullptr, "Info", textos.semDados[abrangencia]);
     exibirRelatorio(ctx, {.legenda = kLegendasDosRelatorios[int(tabela)][abrangencia],
@@ -122,10 +123,10 @@ QString totaisDaVisao(Tabela tabela, Abrangencia abrangencia, const Registros& r
 
 } // namespace
 
-void CarregarMovimentoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia) {
+void CarregarMovimentoPeriodo(Contexto& ctx, const OrdemDasVisoes& ordem, Tabela tabela, Abrangencia abrangencia) {
     const TextosDasVisoes& textos = kVisoes[int(tabela)];
     const QDateTime agora = ctx.relogio.agora();
-    Registros registros = carregar(ctx, filtroDoPeriodo(ctx, tabela, abrangencia, agora.date()),
+    Registros registros = carregar(ctx, filtroDoPeriodo(ctx, ordem, tabela, abrangencia, agora.date()),
                                    TextosDoProgresso::carregando(textos.progresso));
     const bool semBrancos = tabela == Tabela::Bancario && abrangencia == Abrangencia::Ano;
     exibirPeriodo(
@@ -148,28 +149,28 @@ void retanopagar(Contexto& ctx) {
     relatorioDoPeriodo(ctx, Tabela::Pagar, Abrangencia::Ano);
 }
 
-void retdiareceber(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Dia);
+void retdiareceber(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Dia, ordem);
 }
 
-void retmesreceber(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Mes);
+void retmesreceber(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Mes, ordem);
 }
 
-void retanoreceber(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Ano);
+void retanoreceber(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Receber, Abrangencia::Ano, ordem);
 }
 
-void mnuretdiabancario(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Dia);
+void mnuretdiabancario(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Dia, ordem);
 }
 
-void mnuretmesbancario(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Mes);
+void mnuretmesbancario(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Mes, ordem);
 }
 
-void mnuretanualbancario(Contexto& ctx) {
-    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Ano);
+void mnuretanualbancario(Contexto& ctx, const OrdemDasVisoes& ordem) {
+    relatorioDoPeriodo(ctx, Tabela::Bancario, Abrangencia::Ano, ordem);
 }
 
 } // namespace orvalis

@@ -16,20 +16,25 @@ void mnurealizarbak(Contexto& ctx) {
         dono, {.titulo = "Realizar backup do banco de dados", .filtro = kFiltro, .confirmarSubstituicao = false});
     if (destino.isEmpty())
         return;
-    realizarBackup(ctx.banco(), destino);
+    realizarBackup(ctx.banco(), destino, ctx.conexao.senha());
     ctx.dialogos->informar(dono, "Backup", "Backup realizado com sucesso!");
 }
 
-void mnurestbak(Contexto& ctx) {
+bool restaurar(Contexto& ctx, const QString& guardarComo) {
     QWidget* dono = ctx.janelas().principal();
     const QString origem = ctx.dialogos->arquivoParaAbrir(dono, {"Restaurar backup do banco de dados", kFiltro});
     if (origem.isEmpty())
-        return;
-    // No open connection is asked for: a damaged book is the very reason to restore.
-    restaurarBackup(origem, ctx.conexao.caminho(), ctx.conexao.senha());
+        return false;
+    restaurarBackup(origem, ctx.conexao.caminho(), ctx.conexao.senha(), guardarComo);
     ctx.conexao.fechar();
     ctx.dialogos->informar(dono, "Backup", "Backup restaurado com sucesso!");
-    ctx.ConectarBanco();
+    return true;
+}
+
+void mnurestbak(Contexto& ctx) {
+    // No open connection is asked for: a damaged book is the very reason to restore.
+    if (restaurar(ctx))
+        ctx.ConectarBanco();
 }
 
 } // namespace orvalis

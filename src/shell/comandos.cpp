@@ -122,8 +122,8 @@ std::vector<Comando> menusDaPrincipal(Contexto& ctx, Principal& principal) {
     return {
         menuPrincipal(item, principal),
         menuExibir(principal),
-        menuVisaoGeral(ctx),
-        menuRelatorios(ctx),
+        menuVisaoGeral(ctx, principal.abas().ordemDasVisoes()),
+        menuRelatorios(ctx, principal.abas().ordemDasVisoes()),
         menuGraficos(ctx),
         menuEstatisticas(ctx),
         submenu("Via e-mail", {item("mnuretviaemail", "Relatório via e-mail", mnuretviaemail),

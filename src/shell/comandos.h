@@ -6,13 +6,14 @@
 namespace orvalis {
 
 class Principal;
+struct OrdemDasVisoes;
 
 std::vector<Comando> menusDaPrincipal(Contexto& ctx, Principal& principal);
 std::vector<Comando> barraDaPrincipal(Contexto& ctx, Principal& principal);
 
 /// The four menus that only read the book.
-Comando menuVisaoGeral(Contexto& ctx);
-Comando menuRelatorios(Contexto& ctx);
+Comando menuVisaoGeral(Contexto& ctx, const OrdemDasVisoes& ordem);
+Comando menuRelatorios(Contexto& ctx, const OrdemDasVisoes& ordem);
 Comando menuGraficos(Contexto& ctx);
 Comando menuEstatisticas(Contexto& ctx);
 

@@ -12,7 +12,7 @@ namespace {
 
 struct Abridor {
     const char* nome;
-    void (*abrir)(Contexto&);
+    std::function<void(Contexto&)> abrir;
 };
 
 Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abridor receitas, Abridor bancario,
@@ -24,48 +24,50 @@ Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abrido
     return comando;
 }
 
-std::vector<Comando> movimentoDe(const Itens& item, Abrangencia quando, const char* pagar, const char* receber,
-                                 const char* bancario) {
-    return {item(pagar, "Contas a pagar", CarregarMovimentoPeriodo, Tabela::Pagar, quando),
-            item(receber, "Contas a receber", CarregarMovimentoPeriodo, Tabela::Receber, quando),
-            item(bancario, "Movimento bancário", CarregarMovimentoPeriodo, Tabela::Bancario, quando)};
+std::vector<Comando> movimentoDe(const Itens& item, const OrdemDasVisoes& ordem, Abrangencia quando, const char* pagar,
+                                 const char* receber, const char* bancario) {
+    const auto na = std::cref(ordem);
+    return {item(pagar, "Contas a pagar", CarregarMovimentoPeriodo, na, Tabela::Pagar, quando),
+            item(receber, "Contas a receber", CarregarMovimentoPeriodo, na, Tabela::Receber, quando),
+            item(bancario, "Movimento bancário", CarregarMovimentoPeriodo, na, Tabela::Bancario, quando)};
 }
 
 } // namespace
 
-Comando menuVisaoGeral(Contexto& ctx) {
+Comando menuVisaoGeral(Contexto& ctx, const OrdemDasVisoes& ordem) {
     const Itens item{ctx};
-    return menu("mnuvisaoampla", "Visão geral",
-                {
-                    menu("mnuvencmes", "Vencimentos do mês e do dia",
-                         {item("mnuvencpagar", "Contas a pagar", vencmespagar),
-                          item("mnuvencreceber", "Contas a receber", vencmesreceber)}),
-                    menu("mnumovdia", "Movimento do dia",
-                         movimentoDe(item, Abrangencia::Dia, "mnudiapagar", "mnudiareceber", "mnudibancario")),
-                    menu("mnumovmes", "Movimento do mês",
-                         movimentoDe(item, Abrangencia::Mes, "mnumespagar", "mnumesreceber", "mnumesbancario")),
-                    menu("mnumovanual", "Movimento anual",
-                         movimentoDe(item, Abrangencia::Ano, "mnuanualpagar", "mnuanualreceber", "mnuanualbancario")),
-                    item("mnugerdespesas", "Gerenciamento de despesas", abrirGerenciamento, kPagar),
-                    item("mnugerreceitas", "Gerenciamento de receitas", abrirGerenciamento, kReceber),
-                    item("mnulucrosdesp", "Relação lucros x despesas", abrirLucrosEDespesas),
-                    submenu("Comparativo de meses e anos", {item("mnucomparardesp", "Despesas", comparardesp),
-                                                            item("mnucompararrec", "Receitas", compararrec)}),
-                    submenu("Projeções e metas",
-                            {item("mnumetadesp", "Despesas", metadesp), item("mnumetarec", "Receitas", metarec)}),
-                    item("mnufincli", "Financeiro do cliente (histórico)", abrirFinanceiro, kReceber),
-                    item("mnufinforn", "Financeiro com o fornecedor (histórico)", abrirFinanceiro, kPagar),
-                    kSeparador,
-                    menu("mnuvismes", "Visualizar contas por mês",
-                         {item("mnuviscontmespagar", "Contas a pagar", abrirPorMes, kPagar),
-                          item("mnuviscontmesreceber", "Contas a receber", abrirPorMes, kReceber)}),
-                    menu("mnuvisvenc", "Visualizar vencimentos por mês",
-                         {item("mnuvisvencpagar", "Contas a pagar", abrirVencimentosPorMes, kPagar),
-                          item("mnuvisvencreceber", "Contas a receber", abrirVencimentosPorMes, kReceber)}),
-                });
+    return menu(
+        "mnuvisaoampla", "Visão geral",
+        {
+            menu("mnuvencmes", "Vencimentos do mês e do dia",
+                 {item("mnuvencpagar", "Contas a pagar", vencmespagar),
+                  item("mnuvencreceber", "Contas a receber", vencmesreceber)}),
+            menu("mnumovdia", "Movimento do dia",
+                 movimentoDe(item, ordem, Abrangencia::Dia, "mnudiapagar", "mnudiareceber", "mnudibancario")),
+            menu("mnumovmes", "Movimento do mês",
+                 movimentoDe(item, ordem, Abrangencia::Mes, "mnumespagar", "mnumesreceber", "mnumesbancario")),
+            menu("mnumovanual", "Movimento anual",
+                 movimentoDe(item, ordem, Abrangencia::Ano, "mnuanualpagar", "mnuanualreceber", "mnuanualbancario")),
+            item("mnugerdespesas", "Gerenciamento de despesas", abrirGerenciamento, kPagar),
+            item("mnugerreceitas", "Gerenciamento de receitas", abrirGerenciamento, kReceber),
+            item("mnulucrosdesp", "Relação lucros x despesas", abrirLucrosEDespesas),
+            submenu("Comparativo de meses e anos", {item("mnucomparardesp", "Despesas", comparardesp),
+                                                    item("mnucompararrec", "Receitas", compararrec)}),
+            submenu("Projeções e metas",
+                    {item("mnumetadesp", "Despesas", metadesp), item("mnumetarec", "Receitas", metarec)}),
+            item("mnufincli", "Financeiro do cliente (histórico)", abrirFinanceiro, kReceber),
+            item("mnufinforn", "Financeiro com o fornecedor (histórico)", abrirFinanceiro, kPagar),
+            kSeparador,
+            menu("mnuvismes", "Visualizar contas por mês",
+                 {item("mnuviscontmespagar", "Contas a pagar", abrirPorMes, kPagar),
+                  item("mnuviscontmesreceber", "Contas a receber", abrirPorMes, kReceber)}),
+            menu("mnuvisvenc", "Visualizar vencimentos por mês",
+                 {item("mnuvisvencpagar", "Contas a pagar", abrirVencimentosPorMes, kPagar),
+                  item("mnuvisvencreceber", "Contas a receber", abrirVencimentosPorMes, kReceber)}),
+        });
 }
 
-Comando menuRelatorios(Contexto& ctx) {
+Comando menuRelatorios(Contexto& ctx, const OrdemDasVisoes& ordem) {
     const Itens item{ctx};
     return menu(
         "mnurelatorios", "Relatórios",
@@ -75,12 +77,15 @@ Comando menuRelatorios(Contexto& ctx) {
             item("mnuretreceber", "Contas a receber", abrirConfRelatorio, Tabela::Receber),
             item("mnuretbancario", "Movimento bancário", abrirConfRelatorio, Tabela::Bancario),
             kSeparador,
-            porTabela(item, "Movimento do dia", {"mnuretdiadesp", retdiapagar}, {"mnuretdialucros", retdiareceber},
-                      {"mnuretdiabancario", mnuretdiabancario}, "mnudia2"),
-            porTabela(item, "Movimento do mês", {"mnuretmesdespesas", retmespagar}, {"mnuretmeslucros", retmesreceber},
-                      {"mnuretmesbancario", mnuretmesbancario}, "sp2mov"),
-            porTabela(item, "Movimento anual", {"mnuretanualdespesas", retanopagar}, {"mnuretanolucros", retanoreceber},
-                      {"mnuretanualbancario", mnuretanualbancario}, "sp1mov"),
+            porTabela(item, "Movimento do dia", {"mnuretdiadesp", retdiapagar},
+                      {"mnuretdialucros", naOrdem(retdiareceber, ordem)},
+                      {"mnuretdiabancario", naOrdem(mnuretdiabancario, ordem)}, "mnudia2"),
+            porTabela(item, "Movimento do mês", {"mnuretmesdespesas", retmespagar},
+                      {"mnuretmeslucros", naOrdem(retmesreceber, ordem)},
+                      {"mnuretmesbancario", naOrdem(mnuretmesbancario, ordem)}, "sp2mov"),
+            porTabela(item, "Movimento anual", {"mnuretanualdespesas", retanopagar},
+                      {"mnuretanolucros", naOrdem(retanoreceber, ordem)},
+                      {"mnuretanualbancario", naOrdem(mnuretanualbancario, ordem)}, "sp1mov"),
             item("mnuextrato", "Extrato bancário", abrirExtrato),
             menu("mnufluxo", "Fluxo/Previsão de caixa",
                  {item("mnuretfxgeral", "Fluxo de caixa - geral", abrirFluxoGeral),

@@ -52,6 +52,7 @@ Principal::Principal(Contexto& ctx)
     : Janela(ctx, kProduto, {{18000, 9900}, Moldura::Maximizada}),
       abas_(new Abas(ctx, [this] { mostrarConfiguracoes(); })), pagina_(new QStackedLayout),
       statusbar_(nomeado(new xp::TarvikXpSB, "statusbar")), livro_(ctx.conexao.caminho()) {
+    ctx.janelas().definirPrincipal(*this);
     AjustarTela();
     aplicarFundo(*this, ctx.pastas);
     statusbar_->setCaption("Seja bem vindo ao software   -   " + dataLonga(ctx.hoje()));
@@ -75,7 +76,8 @@ void Principal::AjustarTela() {
 }
 
 void Principal::carregar() {
-    tentar([this] {
+    const QString livro = ctx.conexao.caminho();
+    tentar([&] {
         try {
             abas_->CarregarDados();
             abas_->ativarAba(0);
@@ -87,8 +89,10 @@ void Principal::carregar() {
                 VerificarVencimentos(ctx);
             abas_->CarregarColuna();
         } catch (const Falha& falha) {
+            // Only a shared book that could not be reached gives way to the local one.
+            const bool trocado = ctx.conexao.caminho() != livro;
             erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
-                             " o banco de dados foi definido como local, reinicie o software.");
+                             (trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
         }
     });
 }

@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
 #include "shell/autenticacao.h"
+#include "shell/banco_local.h"
 #include "shell/principal.h"
+#include "store/backup.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -29,6 +31,10 @@ private:
 } // namespace
 
 void iniciar(Contexto& ctx) {
+    for (const QString& livro : QSet<QString>{ctx.pastas.bancoLocal(), ctx.conexao.caminho()})
+        limparRestauracoesInterrompidas(livro);
+    if (!abrirBancoLocal(ctx))
+        return;
     Login& login = ctx.janelas().obter<Login>("frmlogin");
     if (dispensaLogin(ctx))
         abrirPrincipal(ctx);

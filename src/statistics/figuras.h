@@ -27,7 +27,7 @@ Legendas legendasDe(Tabela tabela, Redacao redacao);
 
 /// Statistics and charts ignore the case of a status, and count a third status only among all rows.
 inline Totais totaisPorEstatus(const Registros& registros) {
-    return totalizar(registros, RegraDoEstatus::SemCaixa);
+    return totalizar(registros, RegraDoEstatus::IgnorandoMaiusculas);
 }
 
 /// Without any row, each value is a bare "0".

@@ -24,7 +24,7 @@ Grafico::Barra barraDe(const char* rotulo, const Soma& soma, QColor cor) {
     return {rotulo, static_cast<double>(soma.quantidade), QLocale().toString(soma.quantidade), cor};
 }
 
-Grafico::Barra barraDe(const char* rotulo, Dinheiro valor, QColor cor) {
+Grafico::Barra barraDe(const char* rotulo, Montante valor, QColor cor) {
     return {rotulo, valor.aproximado(), comSinalNaFrente(valor), cor};
 }
 
@@ -48,8 +48,8 @@ Grafico graficoDeEstatus(const QString& titulo, Tabela tabela, const Totais& tot
             figurasDe(legendasDe(tabela, Redacao::Abreviada), totais)};
 }
 
-Grafico graficoDeDespesasEReceitas(Dinheiro despesas, Dinheiro receitas) {
-    const Dinheiro total = despesas + receitas;
+Grafico graficoDeDespesasEReceitas(Montante despesas, Montante receitas) {
+    const Montante total = despesas + receitas;
     return {"Gráfico de despesas x receitas",
             Grafico::Unidade::Reais,
             {barraDe("Total", total, kAzul), barraDe("Despesas", despesas, kVermelho),

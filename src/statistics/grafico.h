@@ -25,7 +25,7 @@ struct Grafico {
 
 /// How many rows there are, and how many of them are pending and settled.
 Grafico graficoDeEstatus(const QString& titulo, Tabela tabela, const Totais& totais);
-Grafico graficoDeDespesasEReceitas(Dinheiro despesas, Dinheiro receitas);
+Grafico graficoDeDespesasEReceitas(Montante despesas, Montante receitas);
 
 struct Marca {
     double altura;

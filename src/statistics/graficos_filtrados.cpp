@@ -45,8 +45,8 @@ void graficoDeDespesasContraReceitas(Contexto& ctx, Filtro filtro) {
         filtro.tabela = tabela;
         return totalizar(consultar(ctx.banco(), filtro)).todos.valor;
     };
-    const Dinheiro despesas = somar(Tabela::Pagar);
-    const Dinheiro receitas = somar(Tabela::Receber);
+    const Montante despesas = somar(Tabela::Pagar);
+    const Montante receitas = somar(Tabela::Receber);
     mostrarGrafico(ctx, kDespesasContraReceitas, graficoDeDespesasEReceitas(despesas, receitas));
 }
 

@@ -30,8 +30,31 @@ namespace {
         throw BancoIlegivel("O arquivo do banco de dados está danificado.");
     case SQLITE_IOERR:
         throw Falha("Falha de leitura ou gravação no arquivo do banco de dados.");
+    // The engine's own words are English. A missing table or column is what the user can meet of its generic error.
+    case SQLITE_ERROR:
+        throw Falha("O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de "
+                    "outra versão.");
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+    case SQLITE_SCHEMA:
+        throw Falha("O banco de dados está em uso por outra operação, tente novamente.");
+    case SQLITE_NOMEM:
+        throw Falha("Não há memória suficiente para trabalhar com o banco de dados.");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        throw Falha("A operação no banco de dados foi interrompida.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        throw Falha("O acesso ao banco de dados foi negado.");
+    case SQLITE_TOOBIG:
+        throw Falha("O dado é grande demais para o banco de dados.");
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        throw Falha("O dado não cabe nas regras do banco de dados.");
+    case SQLITE_NOLFS:
+        throw Falha("O sistema não aceita um arquivo tão grande para o banco de dados.");
     default:
-        throw Falha(QString::fromUtf8(sqlite3_errmsg(conexao)));
+        throw Falha(QString("Erro %1 no banco de dados.").arg(codigo));
     }
 }
 

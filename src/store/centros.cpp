@@ -1,14 +1,15 @@
 #include "store/centros.h"
 
-#include "core/nomes.h"
+#include "store/nome_repetido.h"
 
 namespace orvalis {
 namespace {
 
-/// The unique key alone would let JOÃO in beside João.
-void recusarRepetido(const QStringList& existentes, const QString& nome) {
-    if (existentes.contains(nome, Qt::CaseInsensitive))
-        throw NomeDuplicado("Já existe um centro com este nome.");
+const QString kCentroRepetido = "Já existe um centro com este nome.";
+
+/// A centre is nothing but its name, so another spelling of it is another centre.
+void conferirCentro(const QStringList& centros, const QString& nome) {
+    conferirLido(centros.contains(nome) ? std::optional(nome) : std::nullopt, nome);
 }
 
 } // namespace
@@ -19,7 +20,7 @@ QStringList nomesDosCentros(Banco& banco, const Lado& lado) {
 
 void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
     Transacao transacao(banco);
-    recusarRepetido(nomesDosCentros(banco, lado), nome);
+    recusarRepetido(nomesDosCentros(banco, lado), nome, kCentroRepetido);
     banco.executar(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(lado.centros), {nome});
     transacao.confirmar();
 }
@@ -27,8 +28,9 @@ void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
 void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const QString& novo) {
     Transacao transacao(banco);
     QStringList outros = nomesDosCentros(banco, lado);
+    conferirCentro(outros, antigo);
     outros.removeOne(antigo);
-    recusarRepetido(outros, novo);
+    recusarRepetido(outros, novo, kCentroRepetido);
 
     const QString troca = "UPDATE %1 SET descricao = ? WHERE descricao = ?";
     banco.alterar(troca.arg(lado.centros), {novo, antigo});
@@ -40,7 +42,10 @@ void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const
 }
 
 void removerCentro(Banco& banco, const Lado& lado, const QString& nome) {
+    Transacao transacao(banco);
+    conferirCentro(nomesDosCentros(banco, lado), nome);
     banco.executar(QString("DELETE FROM %1 WHERE descricao = ?").arg(lado.centros), {nome});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

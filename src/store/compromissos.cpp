@@ -1,5 +1,7 @@
 #include "store/compromissos.h"
 
+#include "core/ordenacao.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,21 +13,6 @@ const QString kDaLinha = QStringLiteral(" WHERE rowid = ? AND ifnull(Titulo, '')
 
 Compromisso compromissoDe(const Consulta& linha) {
     return {linha.inteiro(0), linha.texto(1), linha.texto(2), linha.texto(3), linha.texto(4), linha.texto(5)};
-}
-
-/// "yyyy/mm/dd" as the number yyyymmdd, an empty text as 0; nothing for any other text.
-std::optional<qint64> chaveDaData(std::string_view data) {
-    if (data.empty())
-        return 0;
-    if (data.size() != 10 || data[4] != '/' || data[7] != '/')
-        return std::nullopt;
-    qint64 chave = 0;
-    for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (data[i] < '0' || data[i] > '9')
-            return std::nullopt;
-        chave = chave * 10 + (data[i] - '0');
-    }
-    return chave;
 }
 
 /// Decodes a column, sharing the text of the row before where it is the same: hours and places often are.
@@ -46,17 +33,6 @@ private:
     QString anterior_;
 };
 
-/// As "ORDER BY data, rowid" of rows read in rowid order, given the number of each date. The engine's sorter copies
-/// whole rows and would take longer than the reading; so does comparing the texts here.
-void ordenarPorData(std::vector<Compromisso>& compromissos, std::vector<std::pair<qint64, size_t>> chaves) {
-    std::ranges::sort(chaves);
-    std::vector<Compromisso> ordenados;
-    ordenados.reserve(compromissos.size());
-    for (const auto& [chave, i] : chaves)
-        ordenados.push_back(std::move(compromissos[i]));
-    compromissos = std::move(ordenados);
-}
-
 } // namespace
 
 std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> periodo, OrdemDaAgenda ordem) {
@@ -66,23 +42,25 @@ std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> pe
                                                {dataGravada(periodo->inicio), dataGravada(periodo->fim)})
                              : banco.consultar(selecao + " ORDER BY rowid");
     std::vector<Compromisso> compromissos;
-    // Where every date has its stored form, numbers stand in for them, in the same order.
-    std::vector<std::pair<qint64, size_t>> chaves;
+    // Where every date is a stored date or none, their numbers stand in for them, in the same order.
+    std::vector<qint64> dias;
     bool gravadas = true;
     Coluna datas, horas, locais;
     while (linha.proxima()) {
         const std::string_view data = linha.utf8(1);
-        const auto chave = chaveDaData(data);
-        gravadas = gravadas && chave;
+        const Dia dia = Dia::ler(data);
+        gravadas = gravadas && (dia.valido() || data.empty());
         if (gravadas)
-            chaves.emplace_back(*chave, compromissos.size());
+            dias.push_back(dia.numero);
         compromissos.push_back({linha.inteiro(0), datas.texto(data), horas.texto(linha.utf8(2)), linha.texto(3),
                                 locais.texto(linha.utf8(4))});
     }
     if (ordem == OrdemDaAgenda::DeCadastro)
         return compromissos;
     if (gravadas) {
-        ordenarPorData(compromissos, std::move(chaves));
+        // As "ORDER BY data, rowid" of rows read in rowid order. The engine's sorter copies whole rows and would take
+        // longer than the reading; so would comparing the texts here.
+        reordenar(compromissos, ordemDosNumeros(dias, Sentido::Crescente));
     } else {
         // The column has no collation, and for these texts the order of UTF-16 units is that of the bytes.
         std::ranges::stable_sort(compromissos, {}, &Compromisso::data);
@@ -100,13 +78,23 @@ void inserirCompromisso(Banco& banco, const Compromisso& c) {
                    {c.data, c.hora, c.Titulo, c.local, c.descricao});
 }
 
-void alterarCompromisso(Banco& banco, const Compromisso& c) {
+void alterarCompromisso(Banco& banco, const Compromisso& lido, const Compromisso& c) {
+    Transacao transacao(banco);
+    conferirLido(relerCompromisso(banco, lido), lido);
     banco.alterar("UPDATE compromisso SET data = ?, hora = ?, local = ?, descricao = ?" + kDaLinha,
-                  {c.data, c.hora, c.local, c.descricao, c.linha, c.Titulo});
+                  {c.data, c.hora, c.local, c.descricao, lido.linha, lido.Titulo});
+    transacao.confirmar();
 }
 
-void removerCompromisso(Banco& banco, const Compromisso& c) {
-    banco.executar("DELETE FROM compromisso" + kDaLinha, {c.linha, c.Titulo});
+void removerCompromisso(Banco& banco, const Compromisso& listado) {
+    Transacao transacao(banco);
+    const auto comoListado = [](Compromisso atual, const Compromisso& listado) {
+        atual.descricao = listado.descricao;
+        return atual == listado;
+    };
+    conferirLido(relerCompromisso(banco, listado), listado, comoListado);
+    banco.executar("DELETE FROM compromisso" + kDaLinha, {listado.linha, listado.Titulo});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

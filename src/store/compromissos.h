@@ -3,6 +3,7 @@
 #include "core/compromisso.h"
 #include "core/datas.h"
 #include "store/banco.h"
+#include "store/desatualizado.h"
 
 #include <vector>
 
@@ -17,8 +18,10 @@ std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> pe
 std::optional<Compromisso> relerCompromisso(Banco& banco, const Compromisso& compromisso);
 
 void inserirCompromisso(Banco& banco, const Compromisso& compromisso);
-/// The title stays. Throws when the row is gone.
-void alterarCompromisso(Banco& banco, const Compromisso& compromisso);
-void removerCompromisso(Banco& banco, const Compromisso& compromisso);
+/// Writes `compromisso` over the row `lido` as it was read, keeping its title. Throws RegistroDesatualizado when the
+/// row is no longer so.
+void alterarCompromisso(Banco& banco, const Compromisso& lido, const Compromisso& compromisso);
+/// `listado` as the lists read it, without its description. Throws RegistroDesatualizado as above.
+void removerCompromisso(Banco& banco, const Compromisso& listado);
 
 } // namespace orvalis

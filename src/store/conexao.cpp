@@ -33,6 +33,9 @@ void Conexao::ConectarBanco() {
     try {
         abrir();
     } catch (const Falha&) {
+        // Waiting brings back a network path, never a local file.
+        if (local())
+            throw;
         ReconectarBanco();
     }
 }

@@ -13,8 +13,9 @@ class Conexao {
 public:
     Conexao(Configuracoes& configuracoes, QString arquivoLocal);
 
-    /// Opens the file unless it is open and still in its place. After the last failed retry it turns the settings
-    /// back to the local file and throws the Falha of that attempt.
+    /// Opens the file unless it is open and still in its place. A shared file is tried again; after the last failed
+    /// retry the settings turn back to the local file and the Falha of that attempt is thrown. The local file is tried
+    /// once.
     void ConectarBanco();
     /// Lets go of the file, as before it is replaced. The next ConectarBanco opens it anew.
     void fechar() { banco_.reset(); }
@@ -27,6 +28,8 @@ public:
 
     /// The file in use. `RedeLocal` is read once, so a path chosen in the settings waits for the next start.
     const QString& caminho();
+    /// Whether the file in use is the one in the program's folder.
+    bool local() { return caminho() == arquivoLocal_; }
     QString senha() const { return configuracoes_.ler(chaves::SenhaBanco); }
 
     /// Waits between two retries. When empty, the pause goes through `espera`.

@@ -1,6 +1,6 @@
 #include "store/contas.h"
 
-#include "core/nomes.h"
+#include "store/nome_repetido.h"
 #include "store/registros.h"
 
 namespace orvalis {
@@ -13,26 +13,44 @@ std::vector<Conta> lerContas(Banco& banco) {
     return contas;
 }
 
+namespace {
+
+/// The first of that very spelling, which is the one that the lists show and the writes match.
+std::optional<Conta> contaChamada(Banco& banco, const QString& nome) {
+    for (const Conta& conta : lerContas(banco)) {
+        if (conta.nome == nome)
+            return conta;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QStringList nomesDasContas(Banco& banco) {
     return banco.textos("SELECT banco FROM banco ORDER BY rowid");
 }
 
 void inserirConta(Banco& banco, const Conta& conta) {
     Transacao transacao(banco);
-    if (nomesDasContas(banco).contains(conta.nome, Qt::CaseInsensitive))
-        throw NomeDuplicado("Já existe um banco/caixa com este nome.");
+    recusarRepetido(nomesDasContas(banco), conta.nome, "Já existe um banco/caixa com este nome.");
     banco.executar("INSERT INTO banco (banco, informacoes, saldo) VALUES (?, ?, ?)",
                    {conta.nome, conta.informacoes, conta.saldo.texto()});
     transacao.confirmar();
 }
 
-void alterarConta(Banco& banco, const Conta& conta) {
+void alterarConta(Banco& banco, const Conta& lida, const Conta& conta) {
+    Transacao transacao(banco);
+    conferirLido(contaChamada(banco, lida.nome), lida);
     banco.alterar("UPDATE banco SET informacoes = ?, saldo = ? WHERE banco = ?",
-                  {conta.informacoes, conta.saldo.texto(), conta.nome});
+                  {conta.informacoes, conta.saldo.texto(), lida.nome});
+    transacao.confirmar();
 }
 
-void removerConta(Banco& banco, const QString& nome) {
-    banco.executar("DELETE FROM banco WHERE ifnull(banco, '') = ?", {nome});
+void removerConta(Banco& banco, const Conta& lida) {
+    Transacao transacao(banco);
+    conferirLido(contaChamada(banco, lida.nome), lida);
+    banco.executar("DELETE FROM banco WHERE ifnull(banco, '') = ?", {lida.nome});
+    transacao.confirmar();
 }
 
 std::vector<Saldo> calcularSaldos(Banco& banco, std::optional<Periodo> periodo, const Andamento& andamento) {

@@ -42,6 +42,8 @@ QVariantList valores(const Contato& contato) {
 }
 
 constexpr char kFimDaColuna = '\xFF';
+/// U+FFFD in UTF-8.
+constexpr std::string_view kSubstituto = "\xEF\xBF\xBD";
 
 /// Takes the next column off the texts of a compact row.
 QUtf8StringView proximaColuna(std::string_view& textos) {
@@ -60,10 +62,13 @@ ContatosCompactos::ContatosCompactos(Banco& banco, const Lado& lado, CampoDoCont
             continue;
         textos.clear();
         for (int coluna = 1; coluna <= std::ssize(kMembros); ++coluna) {
-            const auto inicio = std::ssize(textos);
+            const auto inicio = textos.size();
             textos += linha.utf8(coluna);
-            // Another program may have stored text that is no UTF-8.
-            std::replace(textos.begin() + inicio, textos.end(), kFimDaColuna, '?');
+            // Another program may have stored text that is no UTF-8. Such a byte reads as U+FFFD, as it does in the
+            // one row that lerContato reads, so that the two readings of a row compare equal.
+            for (auto byte = textos.find(kFimDaColuna, inicio); byte != std::string::npos;
+                 byte = textos.find(kFimDaColuna, byte))
+                textos.replace(byte, 1, kSubstituto);
             textos += kFimDaColuna;
         }
         linhas_.push_back({linha.inteiro(0), textos});
@@ -132,13 +137,19 @@ qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato) {
                          valores(contato));
 }
 
-void alterarContato(Banco& banco, const Lado& lado, const Contato& contato) {
+void alterarContato(Banco& banco, const Lado& lado, const Contato& lido, const Contato& contato) {
+    Transacao transacao(banco);
+    conferirLido(lerContato(banco, lado, lido.codigo), lido);
     banco.alterar(QString("UPDATE %1 SET (%2) = (%3) WHERE código = ?").arg(lado.parte, kColunas, kLugares),
-                  valores(contato) << contato.codigo);
+                  valores(contato) << lido.codigo);
+    transacao.confirmar();
 }
 
-void removerContato(Banco& banco, const Lado& lado, qint64 codigo) {
-    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {codigo});
+void removerContato(Banco& banco, const Lado& lado, const Contato& lido) {
+    Transacao transacao(banco);
+    conferirLido(lerContato(banco, lado, lido.codigo), lido);
+    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {lido.codigo});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

@@ -4,6 +4,7 @@
 #include "core/lado.h"
 #include "core/registros.h"
 #include "store/banco.h"
+#include "store/desatualizado.h"
 
 #include <functional>
 #include <optional>
@@ -58,9 +59,9 @@ QStringList valoresEmUso(Banco& banco, const Lado& lado, CampoDoContato campo);
 
 /// Returns the new code.
 qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato);
-/// Throws when the row of `contato.codigo` is gone.
-void alterarContato(Banco& banco, const Lado& lado, const Contato& contato);
-/// Its entries stay.
-void removerContato(Banco& banco, const Lado& lado, qint64 codigo);
+/// Writes `contato` over the row `lido` as it was read. Throws RegistroDesatualizado when the row is no longer so.
+void alterarContato(Banco& banco, const Lado& lado, const Contato& lido, const Contato& contato);
+/// Its entries stay. Throws RegistroDesatualizado as above.
+void removerContato(Banco& banco, const Lado& lado, const Contato& lido);
 
 } // namespace orvalis

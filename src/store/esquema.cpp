@@ -1,5 +1,11 @@
 #include "store/esquema.h"
 
+#include "store/banco_ilegivel.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orvalis {
 namespace {
 
@@ -48,6 +54,10 @@ constexpr const char* kIndicesELinhasIniciais[] = {
 } // namespace
 
 void criarBanco(const QString& caminho, const QString& senha) {
+    // The engine would make the file readable by all; its journals take the same mode.
+    if (const int arquivo = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        arquivo >= 0)
+        ::close(arquivo);
     Banco banco(caminho, senha, Banco::Modo::Criar);
     Transacao transacao(banco);
     for (const auto& [tabela, colunas] : tabelas())
@@ -58,8 +68,14 @@ void criarBanco(const QString& caminho, const QString& senha) {
 }
 
 void conferirBanco(Banco& banco) {
-    if (banco.textos("PRAGMA integrity_check") != QStringList{"ok"})
-        throw Falha("O arquivo do banco de dados está danificado.");
+    QStringList achados;
+    try {
+        achados = banco.textos("PRAGMA integrity_check");
+    } catch (const Falha&) {
+        // A page that does not decrypt stops the check itself.
+    }
+    if (achados != QStringList{"ok"})
+        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
     for (const auto& [tabela, colunas] : tabelas()) {
         QStringList nomes;
         for (const QString& coluna : colunas.split(", "))

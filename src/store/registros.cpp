@@ -97,6 +97,12 @@ QVariantList valores(const Movimento& m) {
     return {m.estatus, m.origem, m.destino, dataAGravar(m.data), m.movimento, m.informacoes, m.valor.texto()};
 }
 
+/// Inside the write's Transacao.
+void conferirRegistro(Banco& banco, const Registro& lido) {
+    const Registros atual = consultarPorCodigo(banco, lido.tabela(), lido.codigo());
+    conferirLido(atual.empty() ? std::nullopt : std::optional(atual[0]), lido);
+}
+
 } // namespace
 
 Registros consultar(Banco& banco, const Filtro& filtro, const Andamento& andamento) {
@@ -172,15 +178,22 @@ void inserirLancamentos(Banco& banco, const Lado& lado, std::span<const Lancamen
     transacao.confirmar();
 }
 
-void alterarLancamento(Banco& banco, const Lado& lado, qint64 codigo, const Lancamento& lancamento) {
+void alterarLancamento(Banco& banco, const Registro& lido, const Lancamento& lancamento) {
+    const Lado& lado = ladoDe(lido.tabela());
+    Transacao transacao(banco);
+    conferirRegistro(banco, lido);
     banco.alterar(QString("UPDATE %1 SET %2 = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE código = ?")
                       .arg(lado.nome, colunasAGravar(lado)),
-                  valores(lancamento) << codigo);
+                  valores(lancamento) << lido.codigo());
+    transacao.confirmar();
 }
 
-void baixarLancamento(Banco& banco, const Lado& lado, qint64 codigo, QDate dia) {
-    banco.alterar(QString("UPDATE %1 SET estatus = ?, vencimento = ? WHERE código = ?").arg(lado.nome),
-                  {kConcluido, dataAGravar(dia), codigo});
+void baixarLancamento(Banco& banco, const Registro& lido, QDate dia) {
+    Transacao transacao(banco);
+    conferirRegistro(banco, lido);
+    banco.alterar(QString("UPDATE %1 SET estatus = ?, vencimento = ? WHERE código = ?").arg(ladoDe(lido.tabela()).nome),
+                  {kConcluido, dataAGravar(dia), lido.codigo()});
+    transacao.confirmar();
 }
 
 qint64 inserirMovimento(Banco& banco, const Movimento& movimento) {
@@ -188,13 +201,19 @@ qint64 inserirMovimento(Banco& banco, const Movimento& movimento) {
                          valores(movimento));
 }
 
-void alterarMovimento(Banco& banco, qint64 codigo, const Movimento& movimento) {
+void alterarMovimento(Banco& banco, const Registro& lido, const Movimento& movimento) {
+    Transacao transacao(banco);
+    conferirRegistro(banco, lido);
     banco.alterar("UPDATE bancario SET " + kColunasDoMovimento + " = (?, ?, ?, ?, ?, ?, ?) WHERE código = ?",
-                  valores(movimento) << codigo);
+                  valores(movimento) << lido.codigo());
+    transacao.confirmar();
 }
 
-void removerRegistro(Banco& banco, Tabela tabela, qint64 codigo) {
-    banco.executar("DELETE FROM " + nomeDaTabela(tabela) + " WHERE código = ?", {codigo});
+void removerRegistro(Banco& banco, const Registro& lido) {
+    Transacao transacao(banco);
+    conferirRegistro(banco, lido);
+    banco.executar("DELETE FROM " + nomeDaTabela(lido.tabela()) + " WHERE código = ?", {lido.codigo()});
+    transacao.confirmar();
 }
 
 } // namespace orvalis

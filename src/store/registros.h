@@ -4,6 +4,7 @@
 #include "core/filtro.h"
 #include "core/lancamento.h"
 #include "store/banco.h"
+#include "store/desatualizado.h"
 
 #include <span>
 
@@ -23,12 +24,12 @@ qint64 inserirLancamento(Banco& banco, const Lado& lado, const Lancamento& lanca
 /// All of them or none.
 void inserirLancamentos(Banco& banco, const Lado& lado, std::span<const Lancamento> lancamentos,
                         const Andamento& andamento = {});
-/// Throws when the row is gone, as do the two below.
-void alterarLancamento(Banco& banco, const Lado& lado, qint64 codigo, const Lancamento& lancamento);
+/// These four write the row `lido` as it was read, and throw RegistroDesatualizado when it is no longer so.
+void alterarLancamento(Banco& banco, const Registro& lido, const Lancamento& lancamento);
 /// Settles the entry; its due date becomes the day of payment.
-void baixarLancamento(Banco& banco, const Lado& lado, qint64 codigo, QDate dia);
-void alterarMovimento(Banco& banco, qint64 codigo, const Movimento& movimento);
+void baixarLancamento(Banco& banco, const Registro& lido, QDate dia);
+void alterarMovimento(Banco& banco, const Registro& lido, const Movimento& movimento);
+void removerRegistro(Banco& banco, const Registro& lido);
 qint64 inserirMovimento(Banco& banco, const Movimento& movimento);
-void removerRegistro(Banco& banco, Tabela tabela, qint64 codigo);
 
 } // namespace orvalis

@@ -1,17 +1,18 @@
 #include "store/usuarios.h"
 
-#include "core/nomes.h"
 #include "platform/senhas.h"
+#include "store/nome_repetido.h"
 
 namespace orvalis {
 namespace {
 
-/// The unique key alone would let JOÃO in beside João.
-void recusarRepetido(Banco& banco, const QString& nome, std::optional<qint64> proprio = {}) {
+void recusarUsuarioRepetido(Banco& banco, const QString& nome, std::optional<qint64> proprio = {}) {
+    QStringList outros;
     for (const Usuario& usuario : lerUsuarios(banco)) {
-        if (usuario.codigo != proprio && nomesIguais(usuario.nome, nome))
-            throw NomeDuplicado("Já existe um usuário com este nome.");
+        if (usuario.codigo != proprio)
+            outros << usuario.nome;
     }
+    recusarRepetido(outros, nome, "Já existe um usuário com este nome.");
 }
 
 } // namespace
@@ -44,7 +45,7 @@ Credencial VerificarUsuario(Banco& banco, const QString& nome, const QString& se
 void inserirUsuario(Banco& banco, const QString& nome, const QString& senha) {
     const QString protegida = ProtegerSenha(senha);
     Transacao transacao(banco);
-    recusarRepetido(banco, nome);
+    recusarUsuarioRepetido(banco, nome);
     banco.executar("INSERT INTO login (nome, senha) VALUES (?, ?)", {nome, protegida});
     transacao.confirmar();
 }
@@ -52,7 +53,7 @@ void inserirUsuario(Banco& banco, const QString& nome, const QString& senha) {
 void alterarUsuario(Banco& banco, qint64 codigo, const QString& nome, const QString& senha) {
     const QString protegida = ProtegerSenha(senha);
     Transacao transacao(banco);
-    recusarRepetido(banco, nome, codigo);
+    recusarUsuarioRepetido(banco, nome, codigo);
     banco.alterar("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?", {nome, protegida, codigo});
     transacao.confirmar();
 }

@@ -1,6 +1,7 @@
 #include "widgets/contexto.h"
 
 #include "platform/arquivo.h"
+#include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 
 #include <QDir>
@@ -59,11 +60,17 @@ bool Contexto::ConectarBanco() {
     const bool conectada = [&] {
         // The fall-back to the local file saves three settings, which fail together.
         const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
+        // Asked first: a shared file that fails gives way to the local one.
+        const bool local = conexao.local();
         // The retries and their message let events run, which must not start another round.
         const QScopedValueRollback relatando(relatandoConexao_, true);
         try {
             conexao.ConectarBanco();
         } catch (const Falha& falha) {
+            if (local) {
+                dialogos->erro(nullptr, "Erro", falhaDoBancoLocal(conexao.caminho(), falha));
+                return false;
+            }
             dialogos->erro(nullptr, "Erro",
                            "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet "
                            "ou rede local e tente novamente. Caso o erro persista entre em contato com o "
@@ -87,6 +94,17 @@ Banco& Contexto::banco() {
     if (geracaoDaAcao_ != 0 && geracaoDaAcao_ != conexao.geracao())
         throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
     return conexao.banco();
+}
+
+QString falhaDoBancoLocal(const QString& caminho, const Falha& falha) {
+    if (!QFileInfo::exists(caminho))
+        return "O banco de dados " + caminho + " não foi encontrado.";
+    // The cipher cannot tell a damaged file from a foreign one or from another password.
+    if (dynamic_cast<const BancoIlegivel*>(&falha))
+        return "O banco de dados " + caminho +
+               " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi gravado com "
+               "outra senha.";
+    return "Não foi possível abrir o banco de dados " + caminho + ": " + falha.motivo();
 }
 
 void instalarArquivos(Contexto& ctx) {

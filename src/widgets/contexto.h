@@ -44,9 +44,6 @@ public:
     Avisos avisos;
     std::unique_ptr<Dialogos> dialogos;
 
-    /// The order columns of the period views and reports, chosen in the lists' popups for this run.
-    Campo ordemreceber = Campo::Data;
-    Campo ordembancario = Campo::Data;
     /// A job quicker than this shows no progress window, which would only flash.
     std::chrono::milliseconds esperaDoProgresso{250};
     /// Told of each print-out that was sent.
@@ -78,6 +75,9 @@ private:
     int acoes_ = 0;
     QString configuracaoNaoSalva_;
 };
+
+/// Why the book in the program's folder did not open, with its path: it is missing, it cannot be read, or the reason.
+QString falhaDoBancoLocal(const QString& caminho, const Falha& falha);
 
 /// On the first start, puts the empty book and the other delivered files into the program's folder. Throws Falha.
 void instalarArquivos(Contexto& ctx);

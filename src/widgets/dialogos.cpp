@@ -35,6 +35,18 @@ public:
         return executar(caixa) == QMessageBox::Yes;
     }
 
+    int escolher(QWidget* dono, const Mensagem& mensagem, const QStringList& botoes) override {
+        QMessageBox caixa(figura(mensagem.icone), mensagem.titulo, mensagem.texto, QMessageBox::NoButton, sobre(dono));
+        caixa.setTextFormat(Qt::PlainText);
+        QList<QAbstractButton*> criados;
+        for (const QString& botao : botoes)
+            criados << caixa.addButton(botao, QMessageBox::AcceptRole);
+        caixa.setEscapeButton(criados.value(criados.size() - 1));
+        executar(caixa);
+        const qsizetype escolhido = criados.indexOf(caixa.clickedButton());
+        return int(escolhido < 0 ? criados.size() - 1 : escolhido);
+    }
+
     QString arquivoParaSalvar(QWidget* dono, const PedidoDeArquivo& pedido) override {
         return escolherArquivo(dono, pedido, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -51,6 +52,8 @@ public:
 
     /// True when the answer is Yes.
     virtual bool mostrar(QWidget* dono, const Mensagem& mensagem) = 0;
+    /// A message with buttons of these captions. The index of the one pressed; the last one when the box is closed.
+    virtual int escolher(QWidget* dono, const Mensagem& mensagem, const QStringList& botoes) = 0;
     /// Empty when cancelled, like the next two. The name is used as typed.
     virtual QString arquivoParaSalvar(QWidget* dono, const PedidoDeArquivo& pedido) = 0;
     virtual QString arquivoParaAbrir(QWidget* dono, const PedidoDeArquivo& pedido) = 0;

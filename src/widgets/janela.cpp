@@ -1,5 +1,6 @@
 #include "widgets/janela.h"
 
+#include "store/desatualizado.h"
 #include "widgets/tema.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,15 @@ QProgressBar* Painel::barraDeProgresso() {
     barra_->setObjectName("barraprogresso");
     barra_->hide();
     return barra_;
+}
+
+void Painel::gravarLido(const std::function<void()>& gravar, const std::function<void()>& mostrarAtual) {
+    try {
+        gravar();
+    } catch (const RegistroDesatualizado&) {
+        mostrarAtual();
+        throw;
+    }
 }
 
 Janela::Janela(Contexto& ctx, const QString& titulo, Forma forma) : Painel(ctx), forma_(forma) {

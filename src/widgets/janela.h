@@ -39,6 +39,9 @@ protected:
     bool tentar(const std::function<void()>& acao, AoFalhar aoFalhar = kErro) {
         return ctx.tentar(this, acao, aoFalhar);
     }
+    /// Runs `gravar`, a write of rows that this panel read earlier. When another user has changed or removed them
+    /// since, nothing was written: `mostrarAtual` shows them as they are now, and the failure goes on to its report.
+    static void gravarLido(const std::function<void()>& gravar, const std::function<void()>& mostrarAtual);
 
     void informar(const QString& titulo, const QString& texto) { ctx.dialogos->informar(this, titulo, texto); }
     void avisar(const QString& titulo, const QString& texto) { ctx.dialogos->avisar(this, titulo, texto); }

@@ -43,8 +43,11 @@ void Janelas::fecharTodas() {
 }
 
 QWidget* Janelas::principal() const {
-    Janela* principal = buscar("frmprincipal");
-    return principal && principal->isVisible() ? principal : nullptr;
+    return principal_ && principal_->isVisible() ? principal_.data() : nullptr;
+}
+
+void Janelas::definirPrincipal(Janela& janela) {
+    principal_ = &janela;
 }
 
 bool Janelas::algumaSempreVisivel() const {

@@ -43,6 +43,8 @@ public:
     void fecharTodas();
     /// The main window while it is visible.
     QWidget* principal() const;
+    /// Makes that window the main one, until it is destroyed.
+    void definirPrincipal(Janela& janela);
     bool algumaSempreVisivel() const;
     /// A progress window never stays up over a message.
     void esconderProgresso();
@@ -72,6 +74,7 @@ private:
     Contexto& ctx_;
     std::vector<std::unique_ptr<Janela>> abertas_;
     std::vector<std::unique_ptr<Janela>> fechadas_;
+    QPointer<Janela> principal_;
     QPointer<QWidget> progresso_;
     int ocupacao_ = 0;
 };

@@ -79,7 +79,7 @@ TEST_F(Agenda, AddsByKeyboardAndRefusesATextThatIsNoDate) {
     teclar("31022026\t 14h \t Banco \tSala 2\t linha 1\nlinha 2");
     fotografar("frmcadcompromisso");
     teclar(Qt::Key_I, Qt::AltModifier);
-    esperarErro(kErroAoCadastrar);
+    esperarErro("\"31/02/2026\" não é uma data válida.", kErroAoCadastrar);
 
     digitar("cbodata", "05032024");
     teclar(Qt::Key_A, Qt::AltModifier);
@@ -112,7 +112,7 @@ TEST_F(Agenda, ARowThatIsGoneIsNeverEditedAndANewOneStartsClean) {
     banco().executar("DELETE FROM compromisso WHERE rowid = 4");
     inserirCompromisso(banco(), {.Titulo = "Herdou o número da linha"});
     clicar("cmdok");
-    esperarErro({"Ocorreu o seguinte erro ao tentar editar os dados: "});
+    esperarErro(kRegistroSumiu, {"Ocorreu o seguinte erro ao tentar editar os dados: "});
 
     acionar("tbrbarra", {"&Novo compromisso"});
     EXPECT_EQ(texto("txttitulo") + texto("txtlocal") + texto("cbodata"), "");
@@ -132,7 +132,7 @@ TEST_F(Agenda, ReportsReplaceEachOtherAndSurviveAFailedQuery) {
     mnuretcompdia(ctx);
     estragar("compromisso");
     ctx.tentar(nullptr, [&] { mnuretcompgeral(ctx); });
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lbltopo"), "Mostrando todos os compromissos de hoje - terça-feira, 10 de março de 2026");
     EXPECT_EQ(texto("lblbaixo"), "Total de compromissos: 1");
 }
@@ -152,7 +152,7 @@ TEST_F(Agenda, EachWindowSignsItsFilesAndPrintsInItsOwnWay) {
                 testing::AllOf(Contem("Contador &amp; &lt;sócio&gt;&nbsp;"), Contem("<b>ORVALIS</b><br>")));
     dialogos.arquivos << caminho("sem pasta/a.txt");
     acionar("tbrbarra", {"Salvar em &TXT"});
-    esperarErro();
+    esperarErro(naoGravado(caminho("sem pasta/a.txt"), kSemPasta));
     acionar("tbrbarra", {"&Imprimir lista"});
     mnuretcompgeral(ctx);
     EXPECT_THAT(salvo("frmretcompromisso", "Salvar em HTML"), Contem("<b>Silva &amp; Filhos</b><br>"));

@@ -129,7 +129,7 @@ TEST_F(Comparacao, AFailedQueryLeavesTheLastResult) {
     estragar("pagar");
     escolher("cboano1", "2010");
     clicar("cmdok");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lblano1"), "Resumo do ano de: 2007");
     EXPECT_THAT(texto("txtano1"), Contem("R$ 1.384,50"));
 }

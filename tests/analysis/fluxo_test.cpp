@@ -153,7 +153,7 @@ TEST_F(FluxoDeCaixa, WithoutAResultTheDialogStaysAndTheOpenFlowIsUntouched) {
 
     estragar("receber");
     visualizar({});
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_TRUE(aberta("frmconfluxo"));
     EXPECT_EQ(texto("cbodata2"), "01/01/2026");
     EXPECT_EQ(texto("lbldata"), kPeriodo);

@@ -77,7 +77,7 @@ TEST_F(JanelaDeGerenciamento, AnEmptyResultSaysWhatWasLookedFor) {
     inserirConta(banco(), {"Caixa"});
     abrirGerenciamento(ctx, kPagar);
     despesas();
-    removerRegistro(banco(), Tabela::Pagar, codigo);
+    remover(Tabela::Pagar, codigo);
     digitar("cbodata1p", "01012026");
     digitar("cbodata2p", "02012026");
     const std::pair<const char*, const char*> casos[] = {
@@ -108,7 +108,7 @@ TEST_F(JanelaDeGerenciamento, AMissingDateOrAFailedQueryLeavesTheListWithItsTota
     marcar("opttodasdesp");
     estragar("pagar");
     EXPECT_EQ(despesas(), antes);
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lbltotaldesp"), "Valor total R$ 1.239,50");
 }
 

@@ -107,7 +107,7 @@ TEST_F(Meta, AFailedQueryIsNoEmptyMonth) {
     metarec(ctx);
     estragar("receber");
     clicar("cmdrec");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("txtresultadorec"), "");
 }
 

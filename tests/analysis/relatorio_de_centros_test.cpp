@@ -55,7 +55,7 @@ TEST_F(RelatorioDeCentros, ChecksKeepTheWindowOpen) {
     EXPECT_EQ(mensagem(), (Mensagem{"Info", "A pesquisa não retornou resultados!", Icone::Informacao}));
     estragar("pagar");
     clicar("cmdcentrocusto");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_FALSE(aberta("frmrelatorio"));
     clicar("cmdcancela1");
     EXPECT_FALSE(aberta("frmconfrelatorio2"));

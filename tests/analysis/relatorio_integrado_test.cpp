@@ -167,7 +167,7 @@ TEST_F(Integrado, AFailedQueryLeavesTheOpenReportAndTheGenerator) {
     abrirRelatorioIntegrado(ctx);
     incluirTudo();
     clicar("cmdnatela");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_TRUE(aberta("frmgeradorret"));
     EXPECT_EQ(valores().size(), 3);
 }

@@ -109,20 +109,22 @@ TEST_F(Adversidade, AReadOnlyFolder) {
 
 TEST_F(Adversidade, AFileThatCannotBeOpenedIsReportedAndLeftAlone) {
     const QByteArray inteiro = lerArquivo(arquivo);
-    const std::tuple<QByteArray, const char*, const char*> casos[] = {
-        {inteiro.first(inteiro.size() / 2), chaves::SenhaBanco.padrao, "danificado"},
-        {"", chaves::SenhaBanco.padrao, "vazio"},
-        {QByteArray(20000, 'x'), chaves::SenhaBanco.padrao, "não é um banco de dados do Orvalis"},
-        {inteiro, "outra", "a senha está errada"}};
-    for (const auto& [conteudo, senha, motivo] : casos) {
+    const std::pair<QByteArray, const char*> casos[] = {{inteiro.first(inteiro.size() / 2), chaves::SenhaBanco.padrao},
+                                                        {"", chaves::SenhaBanco.padrao},
+                                                        {QByteArray(20000, 'x'), chaves::SenhaBanco.padrao},
+                                                        {inteiro, "outra"}};
+    for (const auto& [conteudo, senha] : casos) {
         ctx.conexao.fechar();
         gravarArquivo(arquivo, conteudo);
         ctx.config.salvar(chaves::SenhaBanco, senha);
+        // The choice that the start offers is left with "Sair".
         comecar();
-        EXPECT_THAT(mensagem().texto, testing::AllOf(Contem("Não foi possível conectar"), Contem(motivo)));
-        EXPECT_TRUE(aberta("frmlogin") && !aberta("frmprincipal"));
+        EXPECT_THAT(mensagem().texto,
+                    Contem("O banco de dados " + arquivo +
+                           " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi "
+                           "gravado com outra senha."));
+        EXPECT_TRUE(encerrado());
         EXPECT_EQ(lerArquivo(arquivo), conteudo);
-        janela("frmlogin")->hide();
     }
 }
 

@@ -1,4 +1,6 @@
 #include "app/passeio.h"
+#include "lists/lists.h"
+#include "shell/principal.h"
 #include "store/compromissos.h"
 #include "support/livro.h"
 
@@ -41,11 +43,13 @@ protected:
 
     /// Whatever a command may do that a person can see.
     QStringList estado() {
+        Principal* principal = ctx.janelas().achar<Principal>("frmprincipal");
+        const OrdemDasVisoes ordem = principal ? principal->abas().ordemDasVisoes() : OrdemDasVisoes{};
         return {QString::number(secundarias().size()),
                 QString::number(dialogos.mensagens.size() + dialogos.pedidosDeArquivo.size()),
                 QString::number(abertos.size() + impressos.size()),
-                QString::number(int(ctx.ordemreceber)),
-                QString::number(int(ctx.ordembancario)),
+                QString::number(int(ordem.ordemreceber)),
+                QString::number(int(ordem.ordembancario)),
                 lerArquivo(ctx.pastas.configuracao + "/orvalis.conf"),
                 sql("SELECT * FROM login_inicia").join("")};
     }

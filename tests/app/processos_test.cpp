@@ -77,7 +77,7 @@ TEST_F(Processos, AKillAtAnyMomentLosesNothingConfirmedAndLeavesNothingHalfDone)
     {
         Banco livro(arquivo, senha);
         inserirCentro(livro, kPagar, "0");
-        realizarBackup(livro, copia);
+        realizarBackup(livro, copia, senha);
     }
 
     const auto gravar = [&] {
@@ -91,7 +91,7 @@ TEST_F(Processos, AKillAtAnyMomentLosesNothingConfirmedAndLeavesNothingHalfDone)
             confirmado.linhas = contarRegistros(livro, Tabela::Pagar);
             renomearCentro(livro, kPagar, QString::number(centro), QString::number(centro + 1));
             confirmado.centro = centro + 1;
-            realizarBackup(livro, copia);
+            realizarBackup(livro, copia, senha);
         }
     };
     const auto restaurar = [&] {
@@ -107,7 +107,7 @@ TEST_F(Processos, AKillAtAnyMomentLosesNothingConfirmedAndLeavesNothingHalfDone)
         if (deRestaurar) {
             // With the backup up to date, the old file and the restored one owe the same rows.
             Banco livro(arquivo, senha);
-            realizarBackup(livro, copia);
+            realizarBackup(livro, copia, senha);
             const auto inicio = std::chrono::steady_clock::now();
             restaurarBackup(copia, arquivo, senha);
             duracao = std::chrono::ceil<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio) * 5 / 4;

@@ -85,7 +85,7 @@ TEST_F(Saldos, AMissingDateOrAFailedQueryShowsNoFigures) {
     EXPECT_EQ(mensagem(), (Mensagem{"Data", "Selecione a data final!", Icone::Aviso}));
     estragar("bancario");
     verMarco();
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_FALSE(aberta("frmestbanco"));
 }
 
@@ -113,6 +113,19 @@ TEST_F(Saldos, TheHtmlFileEscapesWhatComesFromTheBook) {
                 Contem("</table>\n<BR><B>RESUMO DE CAIXA</B><BR>\n<b>Caixa/Banco:</b> Caixa(Loja &lt;A&gt; )<br>\n"));
     EXPECT_THAT(arquivo,
                 Contem("<b>Saldo total de movimentação:</b> R$ 1.439,90<br><br>\n<BR><B>ESTATÍSTICAS</B><BR>\n"));
+    EXPECT_THAT(arquivo, Contem("<BR><B>RESUMO DE CAIXA</B><BR>\n"
+                                "<b>Caixa/Banco:</b> Caixa(Loja &lt;A&gt; )<br>\n"
+                                "<b>O saldo neste banco inicio com:</b> R$ 1000<br>\n"
+                                "<b>O saldo atual é:</b> R$ 2.466,90<br>\n"
+                                "<b>Movimentação de:</b> R$ 1.466,90<br><br>"
+                                "<b>Caixa/Banco:</b> Caixa 2( )<br>\n"
+                                "<b>O saldo neste banco inicio com:</b> R$ 234,5<br>\n"
+                                "<b>O saldo atual é:</b> R$ 207,50<br>\n"
+                                "<b>Movimentação de:</b> R$ -27,00<br><br>"
+                                "<b>REFERÊNCIAS RÁPIDAS</b><br>"
+                                "<b>Valor total em caixa/banco:</b> R$ 2.674,40<br>"
+                                "<b>Valor total de inicio em caixa/banco:</b> R$ 1.234,50<br>\n\n"
+                                "<b>Saldo total de movimentação:</b> R$ 1.439,90<br><br>\n"));
     EXPECT_THAT(arquivo, Contem("<b>Saldo:</b> R$ 1.439,90\n<br><p><font face='Arial'><center>\nGerado "));
 }
 

@@ -44,7 +44,7 @@ TEST_F(Contas, ARefusedAccountStaysInItsWindow) {
     digitar("txtnome", "Outro");
     achar<QLineEdit>("txtvalor")->setText("dez");
     clicar("cmdinserir");
-    esperarErro(kFalhaAoGravar);
+    esperarErro("\"dez\" não é um valor válido.", kFalhaAoGravar);
     EXPECT_EQ(texto("txtvalor"), "dez");
 
     teclar(Qt::Key_C, Qt::AltModifier);
@@ -81,9 +81,9 @@ TEST_F(Contas, AnAccountThatIsGoneIsNeitherOpenedNorSaved) {
     EXPECT_FALSE(abrirEdicaoDeConta(ctx, "Caix", {}));
     EXPECT_EQ(texto("txtnome"), "Caixa");
 
-    removerConta(banco(), "Caixa");
+    removerConta(banco(), {"Caixa", " ", {}});
     clicar("cmdinserir");
-    esperarErro(kFalhaAoGravar);
+    esperarErro(kRegistroSumiu, kFalhaAoGravar);
     EXPECT_TRUE(aberta("frmeditarbanco"));
     EXPECT_TRUE(gravadas.isEmpty());
 }

@@ -51,7 +51,7 @@ TEST_F(Extratos, ARequestThatFailsLeavesTheOpenStatement) {
     EXPECT_EQ(mensagem(), (Mensagem{"Extrato", "Preencha todos os dados!", Icone::Aviso}));
     estragar("receber");
     pedir("Caixa 2");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("frmextrato"), "Extrato bancário: Caixa");
     EXPECT_EQ(texto("lbldespesa"), "R$ 100,10");
 }

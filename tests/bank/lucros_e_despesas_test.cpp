@@ -51,7 +51,7 @@ TEST_F(Lucros, AMessageLeavesTheLastResult) {
     digitarPeriodo();
     estragar("receber");
     clicar("cmdvergeral");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     banco().executar("DELETE FROM banco");
     clicar("cmdvergeral");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", "Não há nenhum banco cadastrado!", Icone::Aviso}));

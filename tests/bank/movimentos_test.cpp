@@ -130,9 +130,9 @@ TEST_F(Movimentos, TheEditorSavesOnlyTheRowThatItShows) {
     clicar("cmdeditar");
     EXPECT_EQ(mensagem().texto, "O campo data deve ser preenchido!");
     digitar("txtdata", "01012026");
-    removerRegistro(banco(), Tabela::Bancario, deposito);
+    remover(Tabela::Bancario, deposito);
     clicar("cmdeditar");
-    esperarErro(kFalhaAoGravar);
+    esperarErro(kRegistroSumiu, kFalhaAoGravar);
     EXPECT_TRUE(aberta("frmeditarbancario"));
     EXPECT_EQ(sql("SELECT Valor FROM bancario"), QStringList{"1,00"});
 }

@@ -36,7 +36,7 @@ TEST_F(Boletos, SendsEveryValueEncodedWithTheAddressOfTheLastNamesake) {
     abertos.clear();
     estragar("cliente");
     clicar("cdmgerar");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_TRUE(abertos.isEmpty());
 }
 

@@ -116,13 +116,13 @@ TEST_F(Editor, ARefusedSaveLeavesTheEditorOpenAndTheTableAlone) {
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", "O nome do cliente é de preenchimento obrigatório!", Icone::Erro}));
     digitar("txtnome", "Maria\t31021980");
     clicar("cmdok");
-    esperarErro(kErroAoCadastrar);
+    esperarErro("\"31/02/1980\" não é uma data válida.", kErroAoCadastrar);
     EXPECT_EQ(sql("SELECT nome FROM cliente"), QStringList{"Maria da Conceição"});
 
     digitar("cbonascimento", "");
-    removerContato(banco(), kReceber, codigo);
+    removerContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo));
     clicar("cmdok");
-    esperarErro(kErroAoCadastrar);
+    esperarErro(kRegistroSumiu, kErroAoCadastrar);
     EXPECT_EQ(texto("txtnome"), "Maria");
     EXPECT_THAT(sql("SELECT nome FROM cliente"), testing::IsEmpty());
     EXPECT_THAT(avisados, testing::IsEmpty());
@@ -140,7 +140,7 @@ TEST_F(Editor, ACancelledOrUnreadablePictureKeepsTheOneBefore) {
     dialogos.arquivos << foto << ctx.pastas.bancoLocal();
     for (int vez = 0; vez < 3; ++vez)
         clicar("img1");
-    esperarErro();
+    esperarErro("O arquivo escolhido não é uma imagem válida.");
     EXPECT_EQ(corDoRetrato(), Qt::cyan);
     digitar("txtnome", "Ana");
     clicar("cmdok");

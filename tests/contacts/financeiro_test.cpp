@@ -68,7 +68,7 @@ TEST_F(Financeiro, AFailedQueryKeepsTheResultAndNoNameClearsIt) {
     const QString totais = texto("lblreceberest");
     estragar("receber");
     clicar("cmdverificar");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     abrirFinanceiro(ctx, kReceber);
     EXPECT_EQ(texto("cbonome"), "");
     EXPECT_EQ(texto("lblreceberest"), totais);
@@ -124,7 +124,7 @@ TEST_F(Financeiro, TheSupplierWindowHasItsOwnWordsAndPrintsAContactThatIsGone) {
         "<b>P&amp;Q</b><br>|<br>|Suas finanças em ordem, todos os dias.<br>|<p><a href='https://www.orvalis.example'>"
         "https://www.orvalis.example</a></p><br>|</center></font></p>|");
 
-    removerContato(banco(), kPagar, codigo);
+    removerContato(banco(), kPagar, *lerContato(banco(), kPagar, codigo));
     clicar("cmdimprimir");
     ASSERT_EQ(impressos.value(0).paginas, 2);
     EXPECT_THAT(linhasDaPagina(impressos[0], 1), testing::IsSupersetOf({"HISTÓRICO FINANCEIRO DE FORNECEDOR",

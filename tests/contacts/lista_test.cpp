@@ -70,7 +70,7 @@ TEST_F(Contatos, SearchesWhileTheUserTypes) {
 
     estragar("cliente");
     teclar("9");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(codigos(), "3 1 2");
     EXPECT_EQ(texto("lbltopo"), "Exibindo todos os clientes");
 }
@@ -92,7 +92,7 @@ TEST_F(Contatos, RemovesOnlyTheConfirmedContactAndLeavesItsEntries) {
     estragar("cliente");
     acionar("tbrbarra", {"Remover"});
     EXPECT_EQ(mensagem(), kRemover);
-    esperarErro();
+    esperarErro(kTabelaEstragada);
 }
 
 TEST_F(Contatos, AnEmptyListAsksOpensAndPrintsNothing) {
@@ -188,7 +188,8 @@ TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {
                  {"Enviar e-mail", "", "mailto:"}};
     const qint64 codigo = cadastrar({.nome = "Loja"});
     for (const auto& [item, gravado, aberto] : casos) {
-        alterarContato(banco(), kReceber, {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
+        alterarContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo),
+                       {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
         abrirContatos(ctx, kReceber);
         acionar("mnupopup", {item});
         EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), aberto) << gravado;

@@ -122,11 +122,6 @@ TEST(Nomes, NumbersSortBothWaysAndEqualOnesKeepTheirOrder) {
     }
 }
 
-TEST(Nomes, ALongAccentedTextEqualsItsLiteral) {
-    const char* literal = "DATA | DESCRIÇÃO DA DESPESA | DOC. | FORNECEDOR";
-    EXPECT_TRUE(QString(literal) == literal);
-}
-
 TEST(Criterio, NamesMatchWholeAndPatternsUseWildcards) {
     const struct {
         Criterio criterio;

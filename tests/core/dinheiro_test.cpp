@@ -1,3 +1,4 @@
+#include "core/montante.h"
 #include "support/teste.h"
 
 namespace orvalis {
@@ -27,6 +28,33 @@ TEST(Dinheiro, ReadsAndWritesTheBrazilianForm) {
         EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
 }
 
+TEST(Dinheiro, APointIsAThousandsMarkOnlyBeforeThreeDigits) {
+    const char* const lidos[][2] = {
+        {"1.050", "1.050,00"},
+        {"1.234.567,89", "1.234.567,89"},
+        {"R$ 12.345", "12.345,00"},
+        {"-1.000,5", "-1.000,50"},
+        {"1234.567", "1.234.567,00"},
+        {".500", "500,00"},
+        {"999.999.999.999,99", "999.999.999.999,99"},
+    };
+    for (const auto& [lido, texto] : lidos) {
+        const auto valor = Dinheiro::ler(lido);
+        ASSERT_TRUE(valor) << lido;
+        EXPECT_EQ(valor->texto(), texto) << lido;
+    }
+    for (const char* ilegivel : {"10.50", "0.99", "3.14159", "1.05", "1.0500", "1.234.56", "12.34.567", "1..000",
+                                 "1.000.", "1.,50", "1.000,5.0", "1,234.567", ". ", "R$ 10.5"})
+        EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
+    EXPECT_EQ(Dinheiro::digitado("1.050"), reais("1050"));
+    try {
+        Dinheiro::digitado("10.50");
+        ADD_FAILURE() << "10.50 was read";
+    } catch (const Falha& falha) {
+        EXPECT_EQ(falha.motivo(), "\"10.50\" não é um valor válido.");
+    }
+}
+
 TEST(Dinheiro, SumsAreExactAndNeverWrapAround) {
     Dinheiro soma;
     for (int i = 0; i < 100000; ++i)
@@ -39,6 +67,28 @@ TEST(Dinheiro, SumsAreExactAndNeverWrapAround) {
     EXPECT_THROW(enorme * 2, Falha);
     EXPECT_THROW(enorme.proporcao(3, 2), Falha);
     EXPECT_THROW(Dinheiro::digitado("1.000.000.000.000,00"), Falha);
+}
+
+TEST(Dinheiro, SumsBeyondSixtyFourBitsAreExactInTheBrazilianForm) {
+    Montante mil;
+    for (int i = 0; i < 1000; ++i)
+        mil += reais("999.999.999.999,99");
+    EXPECT_EQ(mil.emReais(), "R$ 999.999.999.999.990,00");
+    EXPECT_EQ((Montante() - mil).texto(), "-999.999.999.999.990,00");
+
+    Montante enorme;
+    for (int i = 0; i < 1'000'000; ++i)
+        enorme -= Dinheiro::deUnidades(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(enorme.texto(), "-922.337.203.685.477.580.700,00");
+    EXPECT_EQ(enorme.textoSimples(), "-922337203685477580700");
+    EXPECT_EQ((enorme - *Dinheiro::ler("0,0051", 4)).textoSimples(), "-922337203685477580700,0051");
+    EXPECT_EQ((enorme - *Dinheiro::ler("0,0051", 4)).texto(), "-922.337.203.685.477.580.700,01");
+    EXPECT_LT(enorme, Montante(Dinheiro::deUnidades(std::numeric_limits<qint64>::min())));
+
+    const char* const arredondados[][2] = {{"-0,005", "-0,01"}, {"-0,0049", "0,00"}, {"12,345", "12,35"}};
+    for (const auto& [lido, texto] : arredondados)
+        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), texto) << lido;
+    EXPECT_EQ(mil.divididoPor(31).texto(), "32.258.064.516.128,71");
 }
 
 TEST(Dinheiro, ProportionsRoundOnceAwayFromZero) {

@@ -35,7 +35,7 @@ TEST_F(Centros, AddingTrimsAndRefusesBlanksAndDuplicates) {
     fotografar("frmcentrocusto");
     estragar("pcontareceber");
     cadastrar("Juros");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
 }
 
 TEST_F(Centros, RenamingTakesTheEntriesAlongOrChangesNothing) {
@@ -51,7 +51,7 @@ TEST_F(Centros, RenamingTakesTheEntriesAlongOrChangesNothing) {
 
     estragar("pagar");
     renomear("Matriz");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(nomesDosCentros(banco(), kPagar), (QStringList{"Luz", "Sede"}));
     janela("frmcentrocusto")->close();
     EXPECT_EQ(noticias, QStringList{"alterados pagar"});
@@ -116,7 +116,7 @@ TEST_F(Resumo, CountsEachCentreOverAllDatesOrAPeriodOfEntryDates) {
     EXPECT_EQ(texto("lblgeral"), kTotais);
     digitar("cbodata2", "30022026");
     clicar("cmdver");
-    esperarErro();
+    esperarErro("\"30/02/2026\" não é uma data válida.");
     digitar("cbodata2", "28022026");
     clicar("cmdver");
     EXPECT_EQ(coluna("lstplanos", 4), (QStringList{"0 (R$ 0,00)", "2 (R$ 150,00)"}));
@@ -131,7 +131,7 @@ TEST_F(Resumo, CountsEachCentreOverAllDatesOrAPeriodOfEntryDates) {
 TEST_F(Resumo, AFailedQueryKeepsTheSummaryAndNoCentreEmptiesIt) {
     estragar("pagar");
     clicar("cmdver");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("lblgeral"), kTotais);
     banco().executar("DELETE FROM pcontapagar");
     clicar("cmdver");

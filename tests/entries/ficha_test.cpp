@@ -71,19 +71,45 @@ TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
                                 "Valor\r\nData\r\nVencimento"));
 
     abrirAdicao(ctx, kPagar);
-    const char* const casos[][2] = {{"txtvalor", "quinze"},
-                                    {"txtvalor", "99999999999999999999"},
-                                    {"txtdata", "31/02/2026"},
-                                    {"txtvencimento", "01/04/26"}};
-    for (const auto& [campo, colado] : casos) {
+    const char* const casos[][3] = {{"txtvalor", "quinze", "um valor válido"},
+                                    {"txtvalor", "99999999999999999999", "um valor válido"},
+                                    {"txtdata", "31/02/2026", "uma data válida"},
+                                    {"txtvencimento", "01/04/26", "uma data válida"}};
+    for (const auto& [campo, colado, invalido] : casos) {
         digitar("txtdata", "10032026");
         preencher();
         achar<QLineEdit>(campo)->setText(colado);
         clicar("cmdinserir");
-        esperarErroAoCadastrar();
+        esperarErroAoCadastrar('"' + QString(colado) + "\" não é " + invalido + '.');
         EXPECT_EQ(texto(campo), colado);
     }
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
+}
+
+TEST_F(Adicao, AnAmountWithAPointTypedTheEnglishWayIsRefusedNotReadAHundredfold) {
+    const struct {
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {{"10.50", nullptr},    {"0.99", nullptr},     {"3.14159", nullptr},
+                 {"1.234.56", nullptr}, {"1.050", "1.050,00"}, {"1.234.567,89", "1.234.567,89"}};
+    QStringList esperados;
+    for (const auto& caso : casos) {
+        abrirAdicao(ctx, kPagar);
+        preencher();
+        digitar("txtvalor", caso.digitado);
+        clicar("cmdinserir");
+        if (caso.gravado) {
+            esperados << caso.gravado;
+            continue;
+        }
+        EXPECT_EQ(
+            mensagem(),
+            (Mensagem{"Erro", kErroAoCadastrar.texto + QString("\"%1\" não é um valor válido.").arg(caso.digitado),
+                      Icone::Aviso}));
+        EXPECT_EQ(texto("txtvalor"), caso.digitado);
+        clicar("cmdcancelar");
+    }
+    EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), esperados);
 }
 
 TEST_F(Adicao, ContinuingClearsHalfTheFormAndReloadsEachSideOnceOnClosing) {
@@ -201,9 +227,9 @@ TEST_F(Edicao, SavesTheRowItWasLastFilledWith) {
 
 TEST_F(Edicao, ARowRemovedMeanwhileIsReportedAndTheWindowStays) {
     abrirEdicao(ctx, kPagar, codigo);
-    removerRegistro(banco(), Tabela::Pagar, codigo);
+    remover(Tabela::Pagar, codigo);
     clicar("cmdinserir");
-    esperarErroAoCadastrar();
+    esperarErroAoCadastrar(kRegistroSumiu);
     EXPECT_TRUE(aberta("frmeditar"));
     EXPECT_THAT(noticias, testing::IsEmpty());
     emit ctx.avisos.bancoTrocado();

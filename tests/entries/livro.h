@@ -52,7 +52,9 @@ protected:
         return visitados;
     }
 
-    void esperarErroAoCadastrar() { esperarErro({kErroAoCadastrar.texto, Icone::Aviso}); }
+    void esperarErroAoCadastrar(const QString& motivo, std::source_location onde = std::source_location::current()) {
+        esperarErro(motivo, {kErroAoCadastrar.texto, Icone::Aviso}, onde);
+    }
 
     QStringList noticias;
 

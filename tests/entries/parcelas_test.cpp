@@ -94,10 +94,13 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
     banco().executar("CREATE TRIGGER recusa BEFORE INSERT ON pagar WHEN new.vencimento > '2026/04' "
                      "BEGIN SELECT raise(ABORT, 'recusada'); END");
     dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_TRUE(aberta("frmmultiplos")); };
-    for (const char* parcelas : {"5", "99999999999999999999999"}) {
+    const std::pair<const char*, QString> casos[] = {
+        {"5", kRecusadoPeloBanco},
+        {"99999999999999999999999", "O vencimento da última parcela está fora do intervalo permitido."}};
+    for (const auto& [parcelas, motivo] : casos) {
         preencher(kPagar, parcelas);
         clicar("cmdinserir");
-        esperarErroAoCadastrar();
+        esperarErroAoCadastrar(motivo);
         EXPECT_EQ(texto("txtnparcelas"), parcelas);
         janela("frmmultiplos")->close();
         processar();

@@ -147,7 +147,7 @@ TEST_F(Acoes, AKeyOfAReplacedFileNeverHitsTheNewOne) {
     dialogos.respostas = {true};
     clicar("cmdremoverd");
     mensagem();
-    esperarErro();
+    esperarErro("O arquivo do banco de dados foi substituído, repita a operação.");
     EXPECT_EQ(codigos("lstpagar"), "1 2 3");
     EXPECT_EQ(codigos("lstreceber"), "");
     EXPECT_EQ(codigos("lstmovimento"), "");
@@ -159,7 +159,7 @@ TEST_F(Acoes, ARefusedDeleteIsReportedAndTheRowStays) {
     dialogos.respostas = {true};
     acionar("poppagar", {"Remover despesa"});
     mensagem();
-    esperarErro();
+    esperarErro(kRecusadoPeloBanco);
     EXPECT_EQ(codigos("lstpagar"), "2 1");
 }
 
@@ -186,11 +186,11 @@ TEST_F(Acoes, SettlingConcludesTheEntryAsOfToday) {
 
 TEST_F(Acoes, SettlingARowThatIsGoneIsReportedAndTheListReloads) {
     povoar();
-    removerRegistro(banco(), Tabela::Pagar, 2);
+    remover(Tabela::Pagar, 2);
     dialogos.respostas = {true};
     baixarDespesa();
     mensagem();
-    esperarErro();
+    esperarErro(kRegistroSumiu);
     EXPECT_EQ(codigos("lstpagar"), "1");
 }
 

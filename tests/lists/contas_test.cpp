@@ -42,7 +42,7 @@ TEST_F(Contas, AFailedQueryLeavesNoBalances) {
     entrar();
     estragar("bancario");
     entrar();
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(lista("lstcaixabanco")->numeroDeLinhas(), 0);
     EXPECT_EQ(texto("txtresucaixa"), "");
 }
@@ -60,7 +60,7 @@ TEST_F(Contas, RemovingAnAccountLeavesTheRowsThatNameIt) {
 }
 
 TEST_F(Contas, ThePrintOutIsWhatTheTabShows) {
-    removerConta(banco(), "Banco");
+    removerConta(banco(), {"Banco", " ", reais("0")});
     entrar();
     inserirConta(banco(), {"Mais tarde"});
     acionar("popcaixa", {"Imprimir dados"});

@@ -206,7 +206,7 @@ TEST_F(Lancamentos, AFailedQueryShowsNeitherOldRowsNorZeros) {
     iniciar();
     estragar("pagar");
     escolher("cbotipop", "Pendentes");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(codigos("lstpagar"), "");
     EXPECT_EQ(texto("lblpagarest"), "");
 }

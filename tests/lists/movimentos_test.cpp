@@ -91,7 +91,7 @@ TEST_F(Movimentos, ThePopupOrdersTheViewsAndNotTheList) {
     acionar("popmovimento", {"Organizar dados por", "Conta destino"});
     EXPECT_EQ(marcados(), QStringList{"Decrescente"});
     EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);
-    EXPECT_EQ(ctx.ordembancario, Campo::Destino);
+    EXPECT_EQ(abas->ordemDasVisoes().ordembancario, Campo::Destino);
     EXPECT_EQ(codigos("lstmovimento"), "4 3 2 1");
 }
 

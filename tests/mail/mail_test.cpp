@@ -104,7 +104,7 @@ TEST_F(ViaEmail, AReportArrivesWithItsNoteAndItsFile) {
                 Contem("\r\n\r\nTotal depósito: R$ 50,00 - Total retirada: R$ 20,00 - Total transferência: R$ 5,00\r\n"
                        "Valor total: R$ 75,00 - Total concluído: R$ 70,00 - Total pendente: R$ 5,00\r\n\r\n"
                        "Gerado dia: terça-feira, 10 de março de 2026\r\n\r\nOrvalis\r\n"));
-    EXPECT_FALSE(QFile::permissions(ctx.pastas.arquivo(kAnexo)) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo(kAnexo)));
 }
 
 TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {
@@ -122,6 +122,23 @@ TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {
                            "<br><b>Dados incluídos:</b> Contas a pagar / <hr>"));
         EXPECT_THAT(anexoDe(carta), Contem(QString("Valor total: R$ ") + total));
         EXPECT_EQ(anexoDe(carta).count("Valor total"), 1);
+    }
+}
+
+TEST_F(ViaEmail, BlanksAroundTheAddressAndTheServerAreDropped) {
+    for (const auto& [abrir, sufixo, botao] :
+         {std::tuple{&mnuretviaemail, "", "cmdenviarret"}, std::tuple{&mnuestviaemail, "2", "cmdenviar2"}}) {
+        Servidor servidor;
+        abrir(ctx);
+        identificar(servidor, sufixo);
+        digitar(QString("txtemail") + sufixo, "  ana@example.com ");
+        digitar(QString("txtservidor") + sufixo, ' ' + servidor.endereco() + ' ');
+        const QJsonObject carta = enviar(botao, servidor);
+        EXPECT_EQ(carta["envelope"].toString(), "ana@example.com ana@example.com");
+        EXPECT_EQ(carta["from"].toString(), "<ana@example.com>");
+        EXPECT_EQ(carta["to"].toString(), "<ana@example.com>");
+        EXPECT_EQ(ctx.config.ler(chaves::EmailEmail), "ana@example.com");
+        EXPECT_EQ(ctx.config.ler(chaves::EmailServidor), servidor.endereco());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "output/c_relatorios.h"
+#include "output/saida.h"
 #include "support/teste.h"
 
 #include <QBuffer>
@@ -31,9 +31,11 @@ TEST(Exportacao, TextColumnsAreAsWideAsTheirLongestCellAndRowsStayOneLine) {
 }
 
 TEST(Exportacao, LongCellsAreCutAtTheirLimits) {
-    const Grade grade = Grade::deTextos({{"A"}, {"B"}}, {{QString(36, 'x'), "123456"}});
-    const auto escrever = [&](Saida& saida) { c_relatorios{4}.Exportar_listaparaTXT(saida, grade, false); };
-    EXPECT_EQ(gerado(Formato::Texto, escrever), QByteArray(35, 'x') + "  1234  \r\n");
+    const Grade grade = Grade::deTextos({{"A"}, {"B"}}, {{QString(36, 'x'), QString(10000, 'y')}});
+    // The first column is cut at 35 letters, the others at 9999.
+    EXPECT_EQ(tabela(Formato::Texto, grade), "A" + QByteArray(36, ' ') + "B" + QByteArray(10000, ' ') + "\r\n" +
+                                                 QByteArray(35, '*') + "  " + QByteArray(9999, '*') + "  \r\n" +
+                                                 QByteArray(35, 'x') + "  " + QByteArray(9999, 'y') + "  \r\n");
 }
 
 TEST(Exportacao, HtmlEscapesEveryValue) {

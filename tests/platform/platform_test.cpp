@@ -4,6 +4,7 @@
 #include "platform/lancador.h"
 #include "support/teste.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace orvalis {
@@ -78,6 +79,27 @@ TEST_F(Plataforma, OnlyAnEmptyFolderIsFilledAndAFailedStartLeavesItEmpty) {
     QFile::rename(pastas.bancoLocal(), pastas.arquivo("pagar.ini"));
     prepararPastaDoPrograma(pastas, preencher);
     EXPECT_FALSE(QFile::exists(pastas.bancoLocal()));
+}
+
+TEST_F(Plataforma, TheSystemsReasonsAreGivenInPortuguese) {
+    gravarArquivo(caminho("arquivo"), "x");
+    QDir().mkdir(caminho("pasta"));
+    const std::pair<QString, const char*> casos[] = {
+        {caminho("arquivo/lista.txt"), "uma parte do caminho não é uma pasta"},
+        {caminho("sem pasta/lista.txt"), "o arquivo ou a pasta não existe"},
+        {caminho("pasta"), "o caminho é uma pasta, não um arquivo"},
+    };
+    for (const auto& [alvo, motivo] : casos) {
+        EXPECT_THAT([&] { gravarArquivo(alvo, "y"); },
+                    testing::ThrowsMessage<Falha>(testing::StrEq(
+                        QString("Não foi possível gravar o arquivo " + alvo + ": " + motivo).toStdString())));
+    }
+    const Pastas debaixoDeUmArquivo{.programa = caminho("arquivo/orvalis")};
+    EXPECT_THAT([&] { prepararPastaDoPrograma(debaixoDeUmArquivo, [](const Pastas&) {}); },
+                testing::ThrowsMessage<Falha>(
+                    testing::StrEq(QString("Não foi possível gravar na pasta " + caminho("arquivo/orvalis") +
+                                           ": uma parte do caminho não é uma pasta")
+                                       .toStdString())));
 }
 
 TEST_F(Plataforma, TheFirstInstalledCalculatorIsStarted) {

@@ -143,7 +143,7 @@ TEST_F(Filtrados, AMessageLeavesBothWindowsAsTheyWere) {
     EXPECT_EQ(mensagem(), (Mensagem{"Info", "A pesquisa não retornou resultados", Icone::Informacao}));
     estragar("pagar");
     clicar("cmdnatelap");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(texto("cbodata1p"), "10/03/2026");
     EXPECT_EQ(resumo("lstpagar", 2), "d1");
 }

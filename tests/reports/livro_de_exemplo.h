@@ -56,6 +56,9 @@ protected:
             celula = celula.trimmed();
         return celulas.join('|');
     }
+
+    /// The order of the period views and reports, as the lists' popups would hand it.
+    OrdemDasVisoes ordem;
 };
 
 } // namespace orvalis

@@ -11,18 +11,19 @@ TEST_F(Relatorios, EachPeriodReportHasItsRowsAndTexts) {
     const QString mes = "Dados cadastrados no mês de: março de 2026 até hoje: 10/03/2026";
     const QString ano = "Dados cadastrados no ano de: 2026 até hoje: 10/03/2026 às 14:05:09";
     const struct {
-        void (*comando)(Contexto&);
+        std::function<void(Contexto&)> comando;
         QString legenda, tipo, lista, datas, subtitulo, totais;
     } casos[] = {
         {retdiapagar, "do dia (despesas)", "CONTAS A PAGAR", "lstpagar", "10/03/2026", dia,
          "(10/03/2026): 1\r\nTotal de despesas: R$ 1.000,00 - Total pago: R$ 1.000,00 - Total pendente: R$ 0,00"},
-        {retmesreceber, "mensal (lucros)", "CONTAS A RECEBER", "lstreceber", "01/03/2026|10/03/2026|31/03/2026", mes,
+        {naOrdem(retmesreceber, ordem), "mensal (lucros)", "CONTAS A RECEBER", "lstreceber",
+         "01/03/2026|10/03/2026|31/03/2026", mes,
          "no mês de (março de 2026): 3\r\n"
          "Total de receitas: R$ 1.230,50 - Total recebido: R$ 1.030,50 - Total pendente: R$ 200,00"},
         {retanopagar, "anual (despesas)", "CONTAS A PAGAR", "lstpagar", "31/01/2026|01/03/2026|10/03/2026|31/03/2026",
          ano,
          "no ano de (2026): 4\r\nTotal de despesas: R$ 1.234,50 - Total pago: R$ 1.030,50 - Total pendente: R$ 204,00"},
-        {mnuretanualbancario, "anual (bancário)", "MOVIMENTO BANCARIO", "lstmovimento",
+        {naOrdem(mnuretanualbancario, ordem), "anual (bancário)", "MOVIMENTO BANCARIO", "lstmovimento",
          "01/03/2026|10/03/2026|31/12/2026", ano,
          "neste ano (2026): 3\r\nValor total: R$ 1.230,50 - Total concluido: R$ 1.000,00 - Total pendente: R$ 230,50"},
     };
@@ -40,10 +41,10 @@ TEST_F(Relatorios, EachPeriodReportHasItsRowsAndTexts) {
 
 TEST_F(Relatorios, TheOrderFollowsTheSettingAndForMovementsTheChosenColumn) {
     ctx.config.salvar(chaves::Ordem, "DESC");
-    ctx.ordembancario = Campo::Valor;
+    ordem.ordembancario = Campo::Valor;
     retmespagar(ctx);
     EXPECT_EQ(resumo("lstpagar", 2), "d3|d1|d2");
-    mnuretanualbancario(ctx);
+    mnuretanualbancario(ctx, ordem);
     EXPECT_EQ(resumo("lstmovimento", 4), "R$ 1.000,00|R$ 200,00|R$ 30,50");
     ctx.config.salvar(chaves::Ordem, "DESC; DROP TABLE pagar");
     retmespagar(ctx);
@@ -53,25 +54,37 @@ TEST_F(Relatorios, TheOrderFollowsTheSettingAndForMovementsTheChosenColumn) {
 TEST_F(Relatorios, AnEmptyPeriodOrAFailureLeavesTheOpenReport) {
     retdiapagar(ctx);
     ctx.relogio.parar({QDate(2030, 1, 1), QTime(8, 0)});
-    const std::pair<void (*)(Contexto&), QString> casos[] = {
-        {retdiareceber, "com a data de hoje!"}, {retmespagar, "neste mês!"},
-        {retanoreceber, "este ano!"},           {mnuretdiabancario, "com a data de hoje!"},
-        {mnuretmesbancario, "este mês!"},       {mnuretanualbancario, "este ano!"}};
+    const std::pair<std::function<void(Contexto&)>, QString> casos[] = {
+        {naOrdem(retdiareceber, ordem), "com a data de hoje!"},
+        {retmespagar, "neste mês!"},
+        {naOrdem(retanoreceber, ordem), "este ano!"},
+        {naOrdem(mnuretdiabancario, ordem), "com a data de hoje!"},
+        {naOrdem(mnuretmesbancario, ordem), "este mês!"},
+        {naOrdem(mnuretanualbancario, ordem), "este ano!"}};
     for (const auto& [comando, fim] : casos) {
         comando(ctx);
         EXPECT_EQ(mensagem(), (Mensagem{"Info", "Não há dados cadastrados " + fim, Icone::Aviso}));
     }
     estragar("fornecedor");
     ctx.tentar(nullptr, [this] { retfornecedor(ctx); });
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(resumo("lstpagar", 2), "d1");
+}
+
+TEST_F(Relatorios, AMissingTableIsToldInPortugueseNotInTheEnginesWords) {
+    estragar("pagar");
+    ctx.tentar(nullptr, [this] { retmespagar(ctx); });
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                    kErro.texto + QString("O banco de dados não tem a estrutura que o programa espera: "
+                                                          "ele pode estar danificado ou ser de outra versão."),
+                                    Icone::Erro}));
 }
 
 TEST_F(Relatorios, SavesAsTextAndAsHtml) {
     ctx.config.salvar(chaves::Nome, "Silva & Filhos");
     ctx.config.salvar(chaves::Slogan, "Desde 1990");
     retmespagar(ctx);
-    mnuretdiabancario(ctx);
+    mnuretdiabancario(ctx, ordem);
     const QString titulo = "RELATÓRIO DE MOVIMENTO DO DIA (BANCÁRIO) - MOVIMENTO BANCARIO";
     const QString periodo = "Dados cadastrados: terça-feira, 10 de março de 2026 até 14:05:09";
     const QString gerado = "Gerado terça-feira, 10 de março de 2026 às 14:05:09";
@@ -94,7 +107,7 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
 
     dialogos.arquivos << caminho("sem/pasta.txt");
     clicar("cmdtxt");
-    esperarErro();
+    esperarErro(naoGravado(caminho("sem/pasta.txt"), kSemPasta));
 
     // A save's progress takes the place of the totals line.
     QWidget* barra = achar("frmrelatorio/barraprogresso");
@@ -107,7 +120,7 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
 }
 
 TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
-    retanoreceber(ctx);
+    retanoreceber(ctx, ordem);
     clicar("cmdimprimir");
     fotografar(visualizado(), "impresso-receber");
     EXPECT_EQ(visualizado().papel.orientacao, QPageLayout::Landscape);
@@ -119,7 +132,7 @@ TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
     EXPECT_THAT(linhas, Contains("Total de cadastros no ano de (2026): 4"));
     EXPECT_THAT(linhas, Contains(ctx.identidade().slogan));
 
-    mnuretmesbancario(ctx);
+    mnuretmesbancario(ctx, ordem);
     clicar("frmrelatorio/cmdimprimir");
     fotografar(visualizado(), "impresso-movimentos");
     EXPECT_EQ(visualizado().papel.orientacao, QPageLayout::Portrait);

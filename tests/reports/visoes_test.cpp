@@ -39,7 +39,7 @@ TEST_F(Visoes, EachPeriodViewReplacesTheOneBefore) {
          "Total de movimento bancário: R$ 1.230,50  -  Total concluído: R$ 1.000,00  -  Total pendente: R$ 230,50"},
     };
     for (const auto& caso : casos) {
-        CarregarMovimentoPeriodo(ctx, caso.tabela, caso.abrangencia);
+        CarregarMovimentoPeriodo(ctx, ordem, caso.tabela, caso.abrangencia);
         EXPECT_EQ(texto("frmmovimento"), caso.legenda);
         EXPECT_TRUE(achar(caso.lista)->isVisible());
         EXPECT_EQ(linha(caso.lista, 0).join('|'), caso.primeira);
@@ -53,9 +53,9 @@ TEST_F(Visoes, EachPeriodViewReplacesTheOneBefore) {
 }
 
 TEST_F(Visoes, AnEmptyPeriodHasZerosAndItsOwnPeriodLine) {
-    CarregarMovimentoPeriodo(ctx, Tabela::Receber, Abrangencia::Ano);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Receber, Abrangencia::Ano);
     ctx.relogio.parar({QDate(2026, 7, 1), QTime(8, 0)});
-    CarregarMovimentoPeriodo(ctx, Tabela::Receber, Abrangencia::Mes);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Receber, Abrangencia::Mes);
     const QString zeros = "0 cadastrados  -  Total de lucros: 0  -  Total recebido: 0  -  Total pendente: 0";
     EXPECT_THAT(salvar("cmdtxt"), Contem("MOVIMENTO DO MÊS DE CONTAS A RECEBER\r\n\r\n"
                                          "Orvalis organizando a sua vida financeira!\r\n\r\n\r\nEstatísticas\r\n\r\n" +
@@ -67,18 +67,18 @@ TEST_F(Visoes, AnEmptyPeriodHasZerosAndItsOwnPeriodLine) {
 }
 
 TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
-    CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Pagar, Abrangencia::Dia);
     vencmespagar(ctx);
     retdiapagar(ctx);
     estragar("pagar");
     estragar("bancario");
     void (*const comandos[])(Contexto&) = {
-        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Pagar, Abrangencia::Mes); },
-        [](Contexto& c) { CarregarMovimentoPeriodo(c, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar, retmespagar,
-        mnuretdiabancario};
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Pagar, Abrangencia::Mes); },
+        [](Contexto& c) { CarregarMovimentoPeriodo(c, {}, Tabela::Bancario, Abrangencia::Ano); }, vencmespagar,
+        retmespagar, [](Contexto& c) { mnuretdiabancario(c, {}); }};
     for (auto* comando : comandos) {
         ctx.tentar(nullptr, [&] { comando(ctx); });
-        esperarErro();
+        esperarErro(kTabelaEstragada);
         EXPECT_EQ(mensagem(), Mensagem{});
     }
     EXPECT_FALSE(aberta("frmcarregando"));
@@ -92,7 +92,7 @@ TEST_F(Visoes, AFailedQueryIsReportedAndLeavesEveryOpenViewAsItWas) {
 }
 
 TEST_F(Visoes, APeriodIsSavedAsHtmlWithoutItsPeriodLine) {
-    CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Pagar, Abrangencia::Dia);
     const QString pagina = salvar("cmdhtml");
     EXPECT_THAT(pagina, Contem("<center><b>MOVIMENTO DO DIA DE CONTAS A PAGAR</b>\r\n<hr>\r\nOrvalis organizando"));
     EXPECT_THAT(pagina, Contem("<td nowrap>Sala &lt;2&gt; &amp; copa &nbsp;</td>"));
@@ -101,7 +101,7 @@ TEST_F(Visoes, APeriodIsSavedAsHtmlWithoutItsPeriodLine) {
 TEST_F(Visoes, APeriodIsPrintedWholeWithAHeaderOnEachPage) {
     for (int i = 0; i < 30; ++i)
         lancar(kPagar, {.valor = reais("12,34"), .descricao = "Material de escritório", .parte = "Papelaria Central"});
-    CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Pagar, Abrangencia::Dia);
     clicar("cmdimprimir");
     ASSERT_EQ(impressos.size(), 1);
     fotografar(impressos[0], "impresso-periodo");
@@ -121,7 +121,7 @@ TEST_F(Visoes, APeriodIsPrintedWholeWithAHeaderOnEachPage) {
     EXPECT_EQ(lancamentos, 31);
     EXPECT_EQ(achar<Lista>("lstpagar")->linhaSelecionada(), 30);
 
-    CarregarMovimentoPeriodo(ctx, Tabela::Bancario, Abrangencia::Mes);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Bancario, Abrangencia::Mes);
     clicar("cmdimprimir");
     fotografar(impressos.last(), "impresso-periodo-banco");
     EXPECT_THAT(linhasDaPagina(impressos.last()).join('\n'),
@@ -132,7 +132,7 @@ TEST_F(Visoes, APeriodIsPrintedWholeWithAHeaderOnEachPage) {
 TEST_F(Visoes, AFailedPrintGivesItsReasonAndNumberFirst) {
     QDir(ctx.pastas.impressao).removeRecursively();
     gravarArquivo(ctx.pastas.impressao, QByteArray("not a folder"));
-    CarregarMovimentoPeriodo(ctx, Tabela::Pagar, Abrangencia::Dia);
+    CarregarMovimentoPeriodo(ctx, ordem, Tabela::Pagar, Abrangencia::Dia);
     clicar("cmdimprimir");
     EXPECT_THAT(mensagem().texto, Contem("1008Ocorreu um erro ao tentar imprimir"));
 }
@@ -146,7 +146,7 @@ TEST_F(Visoes, DueDatesOfTheMonthAndOfTodayGoByCode) {
     EXPECT_EQ(linha("lstdia", 0).join('|'),
               "2|01/03/2026|A_B|d2|Mariana Queiroz|10/03/2026|$ 200,00|Pendente|Caixa 2|Parcela 1 de 3");
 
-    removerRegistro(banco(), Tabela::Receber, 2);
+    remover(Tabela::Receber, 2);
     vencmesreceber(ctx);
     EXPECT_EQ(texto("frmvencimento"), "Vencimento do mês - Contas a receber");
     EXPECT_EQ(texto("lbldia"), "Vencimento do dia - Contas a receber");
@@ -191,7 +191,7 @@ TEST_F(Visoes, TheYearChangesOnlyWithTheButtonOrANewOpening) {
 
     estragar("receber");
     escolher("meses", "Abril");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_EQ(achar<QTabWidget>("meses")->currentIndex(), 0);
 }
 

@@ -1,7 +1,12 @@
 #include "programa.h"
+#include "store/backup.h"
 
 #include <QDir>
+#include <csignal>
+#include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -47,9 +52,13 @@ TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
     lancar(kPagar, {.descricao = "Antes"});
     comecar();
     QFile::link(ctx.pastas.bancoLocal(), caminho("atalho"));
-    for (const QString& destino : {ctx.pastas.bancoLocal(), caminho("atalho"), caminho("sem/pasta")}) {
+    const QString sobreOBanco = "O backup não pode ser gravado sobre o próprio banco de dados.";
+    const std::pair<QString, QString> casos[] = {{ctx.pastas.bancoLocal(), sobreOBanco},
+                                                 {caminho("atalho"), sobreOBanco},
+                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)}};
+    for (const auto& [destino, motivo] : casos) {
         realizar(destino);
-        esperarErro();
+        esperarErro(motivo);
     }
     EXPECT_FALSE(ctx.conexao.banco().substituido());
 }
@@ -66,10 +75,20 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
     Banco(outroLivro("incompleto", "Outra"), ctx.conexao.senha()).executar("DROP TABLE cliente");
 
     const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
-    for (const char* nome : {"ausente", "vazio", "texto", "cortado", "danificado", "outra senha", "incompleto"}) {
+    const QString danificado = "O arquivo do banco de dados está danificado.";
+    const QString outroArquivo = "O arquivo não é um banco de dados do Orvalis, ou a senha está errada.";
+    const std::pair<const char*, QString> casos[] = {
+        {"ausente", "Não foi possível ler o arquivo " + caminho("ausente") + ": " + kSemPasta},
+        {"vazio", "O arquivo do banco de dados está vazio."},
+        {"texto", outroArquivo},
+        {"cortado", danificado},
+        {"danificado", danificado},
+        {"outra senha", outroArquivo},
+        {"incompleto", "O arquivo não é um banco de dados do Orvalis (" + kTabelaEstragada + ")."}};
+    for (const auto& [nome, motivo] : casos) {
         SCOPED_TRACE(nome);
         restaurar(caminho(nome));
-        esperarErro();
+        esperarErro(motivo);
         EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
     }
     EXPECT_THAT(despesas(), ElementsAre("Atual"));
@@ -108,6 +127,103 @@ TEST_F(Backup, AJournalOfTheLostFileIsNotPlayedIntoTheRestoredOne) {
 
     restaurar(outroLivro("copia", "Restaurada"));
     EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+}
+
+TEST_F(Backup, AnUnsoundBookNeverReplacesAnEarlierBackup) {
+    const QString local = ctx.pastas.bancoLocal();
+    lancar(kPagar, {.descricao = "Atual"});
+    comecar();
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_EQ(acesso(caminho("copia")), 0600);
+    const QByteArray sao = lerArquivo(local);
+    ASSERT_EQ(lerArquivo(caminho("copia")), sao);
+
+    // The page of the labels' table, which nothing reads at the start: only a check of the whole file finds it.
+    gravarArquivo(local, QByteArray(sao).replace(16 * 4096 + 100, 8, "estragou"));
+    reativar();
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                    "Ocorreu o seguinte erro: O banco de dados em uso não passou na verificação, o "
+                                    "backup não foi gravado. O arquivo do banco de dados está danificado.",
+                                    Icone::Erro}));
+    EXPECT_TRUE(lerArquivo(caminho("copia")) == sao);
+
+    // These do not even open.
+    const Mensagem ilegivel{"Erro",
+                            "O banco de dados " + local +
+                                " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou "
+                                "foi gravado com outra senha.",
+                            Icone::Erro};
+    criarBanco(caminho("outra senha"), "outra");
+    const std::pair<const char*, QByteArray> ilegiveis[] = {{"lixo", QByteArray(9000, 'x')},
+                                                            {"cortado", sao.first(sao.size() / 2)},
+                                                            {"vazio", QByteArray()},
+                                                            {"outra senha", lerArquivo(caminho("outra senha"))}};
+    for (const auto& [nome, conteudo] : ilegiveis) {
+        SCOPED_TRACE(nome);
+        gravarArquivo(local, conteudo);
+        realizar(caminho("copia"));
+        EXPECT_EQ(mensagem(), ilegivel);
+        EXPECT_TRUE(lerArquivo(caminho("copia")) == sao);
+    }
+    EXPECT_THAT(QDir(caminho("")).entryList({".copia*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
+}
+
+TEST_F(Backup, TheNextStartRemovesWhatAKilledRestoreLeftButNotOneUnderWay) {
+    const QByteArray copia = lerArquivo(outroLivro("copia", "Restaurada"));
+    const QString senha = ctx.conexao.senha();
+    const auto provisorias = [this] {
+        return QDir(ctx.pastas.programa).entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden);
+    };
+    // A restore in another process, from a pipe that holds the first half of the copy.
+    const auto restaurarDeUmaFila = [&](const QString& nome, int& fila) {
+        const QByteArray caminhoDaFila = QFile::encodeName(caminho(nome));
+        EXPECT_EQ(mkfifo(caminhoDaFila.constData(), 0600), 0);
+        const qsizetype antes = provisorias().size();
+        ctx.conexao.fechar();
+        const pid_t filho = fork();
+        if (filho == 0) {
+            try {
+                restaurarBackup(caminho(nome), ctx.pastas.bancoLocal(), senha);
+            } catch (const Falha&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        fila = open(caminhoDaFila.constData(), O_WRONLY | O_CLOEXEC);
+        EXPECT_EQ(write(fila, copia.constData(), copia.size() / 2), copia.size() / 2);
+        for (const QDeadlineTimer prazo(10'000); provisorias().size() == antes && !prazo.hasExpired();)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(provisorias().size(), antes + 1);
+        return filho;
+    };
+    const auto esperar = [](pid_t filho) {
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+        return estado;
+    };
+
+    int morta = -1;
+    const pid_t interrompido = restaurarDeUmaFila("morta", morta);
+    kill(interrompido, SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(esperar(interrompido)));
+    close(morta);
+    const QStringList sobras = provisorias();
+    int viva = -1;
+    const pid_t emCurso = restaurarDeUmaFila("viva", viva);
+    QStringList deAgora = provisorias();
+    deAgora.removeOne(sobras.value(0));
+
+    comecar();
+    EXPECT_EQ(provisorias(), deAgora);
+    EXPECT_EQ(write(viva, copia.constData() + copia.size() / 2, copia.size() - copia.size() / 2),
+              copia.size() - copia.size() / 2);
+    close(viva);
+    EXPECT_EQ(esperar(emCurso), 0);
+    EXPECT_THAT(provisorias(), testing::IsEmpty());
+    reativar();
     EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
 }
 

@@ -99,9 +99,9 @@ TEST_F(Opcoes, AStartEntryThatCannotBeWrittenChangesNothing) {
     gravarArquivo(ctx.pastas.autostart, QByteArray("a file in the folder's place"));
     abrir("Conf Personlizada");
     menu("mnuiniciar");
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.autostart + "/Lunaris.desktop", kNaoEPasta));
     clicar("chkiniciar");
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.autostart + "/Lunaris.desktop", kNaoEPasta));
     EXPECT_FALSE(marcado("mnuiniciar") || ligado("chkiniciar") || ctx.config.ligada(chaves::Iniciar));
 }
 

@@ -78,9 +78,9 @@ TEST_F(Login, UnreadableTablesLetNobodyIn) {
     estragar("login_inicia");
     estragar("login");
     comecar();
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_FALSE(aberta("frmprincipal"));
     clicar("cmdcancelar");
     EXPECT_TRUE(encerrado());
@@ -90,8 +90,9 @@ TEST_F(Login, AnUnreachableSharedBookIsNotSwappedForTheLocalOne) {
     usarEmRede(caminho("sumiu.orvbd"));
     comecar();
     EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    EXPECT_EQ(pausas, 19);
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro("O banco de dados não está aberto, reinicie o software.");
     EXPECT_FALSE(aberta("frmprincipal"));
 }
 
@@ -149,7 +150,7 @@ TEST_F(Login, ClosingTheLockEndsTheProgramAndSavesTheColumns) {
     menu("mnubloquearsoft");
     estragar("login");
     clicar("cmdentrar");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     EXPECT_FALSE(aberta("frmprincipal"));
 
     QFile::remove(ctx.pastas.arquivo("pagar.ini"));
@@ -194,7 +195,7 @@ TEST_F(Usuarios, AddsAUserUnlessTheBoxesOrTheBookRefuseIt) {
 
     estragar("login");
     gravar("cmdadicionar", "Bia", "abc");
-    esperarErro(kErroAoCadastrar);
+    esperarErro(kTabelaEstragada, kErroAoCadastrar);
 }
 
 TEST_F(Usuarios, UpdatesThePickedUser) {
@@ -245,10 +246,10 @@ TEST_F(Usuarios, BothSwitchesOfTheLoginFollowTheBook) {
 
     banco().executar("CREATE TRIGGER recusa BEFORE UPDATE ON login_inicia BEGIN SELECT RAISE(ABORT, 'não'); END");
     menu("mnulogininiciar");
-    esperarErro(kErroAoCadastrar);
+    esperarErro(kRecusadoPeloBanco, kErroAoCadastrar);
     EXPECT_TRUE(marcado("mnulogininiciar"));
     clicar("chkusuario");
-    esperarErro(kErroAoCadastrar);
+    esperarErro(kRecusadoPeloBanco, kErroAoCadastrar);
     EXPECT_TRUE(achar<QCheckBox>("chkusuario")->isChecked());
     EXPECT_EQ(lerExigirLogin(banco()), "1");
 }

@@ -24,12 +24,30 @@ TEST_F(JanelaPrincipal, StartsAtOnceWithItsListsAndEndsWithEveryWindow) {
     EXPECT_TRUE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
 }
 
+TEST_F(JanelaPrincipal, TheMenuReportsFollowTheOrderChosenInThePopups) {
+    for (const char* valor : {"20", "300", "1"}) {
+        movimentar({.valor = reais(valor)});
+        lancar(kReceber, {.valor = reais(valor)});
+    }
+    comecar();
+    acionar("popmovimento", {"Organizar dados por", "Valor"});
+    acionar("popreceber", {"Personalizar", "Organizador por", "Valor"});
+    menu("mnuretanualbancario");
+    EXPECT_EQ(coluna("frmrelatorio/lstmovimento", 4), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+    menu("mnuretanolucros");
+    EXPECT_EQ(coluna("frmrelatorio/lstreceber", 5), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+    menu("mnuanualbancario");
+    EXPECT_EQ(coluna("frmmovimento/lstmovimento", 4), (QStringList{"R$ 1,00", "R$ 20,00", "R$ 300,00"}));
+}
+
 TEST_F(JanelaPrincipal, AFailedLoadIsReportedOnceAndLeavesTheWindowOpen) {
     estragar("receber");
     comecar();
+    // The book in use stays the same, so nothing says that it was set to the local one.
     const QString relato = mensagem().texto;
     EXPECT_TRUE(relato.startsWith("Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
-    EXPECT_TRUE(relato.endsWith(" o banco de dados foi definido como local, reinicie o software."));
+    EXPECT_FALSE(relato.contains("definido como local"));
+    EXPECT_EQ(ctx.conexao.caminho(), ctx.pastas.bancoLocal());
     EXPECT_TRUE(aberta("frmprincipal"));
     EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo("pagar.ini")));
 }
@@ -93,13 +111,25 @@ TEST_F(JanelaPrincipal, ALayoutThatCannotBeWrittenIsToldOnceAndTheRestGoesOn) {
 }
 
 TEST_F(JanelaPrincipal, ClosingTheFailureBoxStartsNoNewRetries) {
+    const QString rede = outroLivro("rede.orvbd", "Da rede");
+    usarEmRede(rede);
+    comecar();
+    QFile::remove(rede);
+    for (int vez = 0; vez < 3; ++vez)
+        reativar();
+    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
+    EXPECT_EQ(pausas, 19);
+}
+
+TEST_F(JanelaPrincipal, ALostLocalBookIsToldAtOnceWithItsPath) {
     usarEmRede(chaves::RedeLocal.padrao);
     comecar();
     QFile::remove(ctx.pastas.bancoLocal());
     for (int vez = 0; vez < 3; ++vez)
         reativar();
-    EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
-    EXPECT_EQ(pausas, 19);
+    EXPECT_EQ(mensagem(),
+              (Mensagem{"Erro", "O banco de dados " + ctx.pastas.bancoLocal() + " não foi encontrado.", Icone::Erro}));
+    EXPECT_EQ(pausas, 0);
 }
 
 TEST_F(JanelaPrincipal, TheBookIsNotSwappedUnderARunningJob) {

@@ -6,6 +6,7 @@
 #include "support/teste.h"
 
 #include <QAction>
+#include <sys/stat.h>
 
 namespace orvalis {
 
@@ -55,6 +56,12 @@ public:
         std::construct_at(&ctx.conexao, ctx.config, ctx.pastas.bancoLocal());
         ctx.conexao.espera = espera;
         ctx.conexao.pausar = [this](std::chrono::milliseconds) { ++pausas; };
+    }
+
+    /// Who may read and write the file, as in 0600.
+    static int acesso(const QString& arquivo) {
+        struct stat estado {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &estado) == 0 ? int(estado.st_mode & 0777) : -1;
     }
 
     int pausas = 0;

@@ -144,12 +144,12 @@ TEST_F(ConfGrafico, ARequestWithoutResultLeavesBothWindowsAsTheyWere) {
     EXPECT_EQ(mensagem().texto, "A pesquisa não retornou resultados");
     estragar("bancario");
     clicar("cmdnatelab");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
 
     pedir(abrirGraficoDespesasReceitas);
     estragar("receber");
     clicar("cmdgradr");
-    esperarErro();
+    esperarErro(kTabelaEstragada);
     marcar("chkdatadr");
     clicar("cmdgradr");
     EXPECT_EQ(mensagem(), kFaltamDatas);

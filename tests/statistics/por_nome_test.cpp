@@ -143,7 +143,7 @@ TEST_F(PorNome, ACancelledSaveAsksNothingAndAFailedOneIsAnError) {
         for (const QString& alvo : {caminho("sem-pasta/estatisticas.txt"), caminho("pasta.html")}) {
             dialogos.arquivos << alvo;
             clicar(botao);
-            esperarErro();
+            esperarErro(naoGravado(alvo, alvo.endsWith(".html") ? "o caminho é uma pasta, não um arquivo" : kSemPasta));
         }
     }
     EXPECT_TRUE(QFileInfo(caminho("pasta.html")).isDir());
@@ -165,7 +165,7 @@ TEST_F(PorNome, AnEmptyRegisterOnlyWarnsAndAFailureIsAnError) {
     estragar("fornecedor");
     for (const Abridor abridor : {estcliente, estfornecedor}) {
         pedir(abridor);
-        esperarErro();
+        esperarErro(kTabelaEstragada);
     }
     EXPECT_FALSE(aberta("frmestforncli"));
 }

@@ -147,7 +147,7 @@ TEST_F(Estatisticas, AFailedQueryIsAnErrorAndChangesNoWindow) {
     estragar("pagar");
     for (const Abridor abridor : {estpagar, estdiapagar, estanopagar, gramespagar}) {
         pedir(abridor);
-        esperarErro();
+        esperarErro(kTabelaEstragada);
     }
     EXPECT_FALSE(aberta("frmgrafico"));
     EXPECT_EQ(janela("frmestatisticas")->windowTitle(), "Estatistica de contas a receber");

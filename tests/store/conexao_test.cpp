@@ -70,24 +70,35 @@ TEST_F(Arquivo, AMissingNetworkFileIsRetriedThenGivenUpForTheLocalOne) {
 }
 
 TEST_F(Arquivo, AFailedConnectionIsReportedOnceAndARetryMayStillSucceed) {
-    QFile::rename(local, caminho("fora"));
+    const QString rede = caminho("rede.orvbd");
+    criarBanco(rede, senha);
+    const auto usarRede = [&] {
+        ctx.config.salvar(chaves::RedeLocal, rede);
+        std::destroy_at(&ctx.conexao);
+        std::construct_at(&ctx.conexao, ctx.config, local);
+        ctx.conexao.pausar = [this](std::chrono::milliseconds pausa) { pausas << pausa; };
+    };
+    usarRede();
+    QFile::rename(rede, caminho("fora"));
     dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_FALSE(ctx.ConectarBanco()); };
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
     EXPECT_THAT(mensagem().texto, Contem("administrador da rede. \r\nErro: Não foi possível abrir"));
     EXPECT_EQ(pausas.size(), 19);
 
-    ctx.conexao.pausar = [this](std::chrono::milliseconds) { QFile::rename(caminho("fora"), local); };
+    usarRede();
+    ctx.conexao.pausar = [&](std::chrono::milliseconds) { QFile::rename(caminho("fora"), rede); };
     EXPECT_TRUE(ctx.ConectarBanco());
+    EXPECT_EQ(ctx.conexao.banco().caminho(), rede);
 }
 
 TEST_F(Arquivo, NothingIsWrittenWithTheKeysOfAReplacedFile) {
-    const qint64 codigo = lancar(kPagar, {.descricao = "Luz"});
+    const Registros lido = consultarPorCodigo(banco(), Tabela::Pagar, lancar(kPagar, {.descricao = "Luz"}));
     Banco outraInstancia(local, senha);
     gravarArquivo(local, lerArquivo(local));
 
-    EXPECT_THROW(removerRegistro(outraInstancia, Tabela::Pagar, codigo), Falha);
-    EXPECT_FALSE(ctx.tentar(nullptr, [&] { removerRegistro(banco(), Tabela::Pagar, codigo); }));
-    esperarErro();
+    EXPECT_THROW(removerRegistro(outraInstancia, lido[0]), Falha);
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { removerRegistro(banco(), lido[0]); }));
+    esperarErro("O arquivo do banco de dados foi substituído, repita a operação.");
     EXPECT_EQ(trocas, 1);
     EXPECT_EQ(sql("SELECT descricao FROM pagar"), QStringList{"Luz"});
 }

@@ -79,9 +79,9 @@ TEST_F(Livro, RowsWrittenByHandAreShownAsStoredAndAddNothing) {
     EXPECT_EQ(exatos.todos.quantidade, 3);
     EXPECT_EQ(exatos.concluidos.quantidade, 2);
     EXPECT_EQ(exatos.pendentes.valor, reais("10"));
-    const Totais semCaixa = totalizar(lidos, RegraDoEstatus::SemCaixa);
-    EXPECT_EQ(semCaixa.concluidos.quantidade, 0);
-    EXPECT_EQ(semCaixa.pendentes.valor, reais("10,01"));
+    const Totais ignorandoMaiusculas = totalizar(lidos, RegraDoEstatus::IgnorandoMaiusculas);
+    EXPECT_EQ(ignorandoMaiusculas.concluidos.quantidade, 0);
+    EXPECT_EQ(ignorandoMaiusculas.pendentes.valor, reais("10,01"));
     EXPECT_EQ(TotaisPorNome(lidos, Campo::Parte).de("ana").todos.valor, reais("10,01"));
 }
 
@@ -112,10 +112,10 @@ TEST_F(Livro, ASeriesIsStoredWholeOrNotAtAllAndAGoneRowIsNotChanged) {
     EXPECT_THROW(inserirLancamentos(banco(), kPagar, serie), Falha);
     EXPECT_EQ(contarRegistros(banco(), Tabela::Pagar), 0);
 
-    const qint64 removido = lancar(kPagar, {});
-    removerRegistro(banco(), Tabela::Pagar, removido);
+    const Registros removido = consultarPorCodigo(banco(), Tabela::Pagar, lancar(kPagar, {}));
+    removerRegistro(banco(), removido[0]);
     lancar(kPagar, {});
-    EXPECT_THROW(alterarLancamento(banco(), kPagar, removido, serie[0]), Falha);
+    EXPECT_THROW(alterarLancamento(banco(), removido[0], serie[0]), RegistroDesatualizado);
 }
 
 TEST_F(Livro, ACentreIsRenamedWithItsEntriesOrNotAtAll) {

@@ -73,6 +73,15 @@ bool DialogosPrevistos::mostrar(QWidget*, const Mensagem& mensagem) {
     return mensagem.pergunta && proxima(respostas);
 }
 
+int DialogosPrevistos::escolher(QWidget* dono, const Mensagem& mensagem, const QStringList& oferecidos) {
+    botoes << oferecidos;
+    mostrar(dono, mensagem);
+    const QString botao = proxima(escolhas);
+    const qsizetype escolhido = botao.isEmpty() ? oferecidos.size() - 1 : oferecidos.indexOf(botao);
+    exigir(escolhido >= 0, "no such button: " + botao);
+    return int(escolhido);
+}
+
 QString DialogosPrevistos::arquivoParaSalvar(QWidget*, const PedidoDeArquivo& pedido) {
     pedidosDeArquivo << pedido;
     return proxima(arquivos);

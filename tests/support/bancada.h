@@ -16,6 +16,10 @@ public:
     QList<PedidoDeArquivo> pedidosDeArquivo;
     /// For the questions, in order; No once they run out.
     QList<bool> respostas;
+    /// The captions to press in the boxes with buttons of their own, in order; the last button once they run out.
+    QStringList escolhas;
+    /// The buttons of each such box, in order.
+    QList<QStringList> botoes;
     /// For the file dialogs and the input box, in order; Cancel once they run out.
     QStringList arquivos;
     QStringList textos;
@@ -25,6 +29,7 @@ public:
     std::function<void(QPrinter&)> naImpressora;
 
     bool mostrar(QWidget* dono, const Mensagem& mensagem) override;
+    int escolher(QWidget* dono, const Mensagem& mensagem, const QStringList& botoes) override;
     QString arquivoParaSalvar(QWidget* dono, const PedidoDeArquivo& pedido) override;
     QString arquivoParaAbrir(QWidget* dono, const PedidoDeArquivo& pedido) override;
     QString pedirTexto(QWidget* dono, const QString& titulo, const QString& pergunta, const QString& inicial) override;

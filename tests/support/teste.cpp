@@ -32,6 +32,13 @@ qint64 Teste::movimentar(Movimento movimento) {
     return inserirMovimento(banco(), movimento);
 }
 
+void Teste::remover(Tabela tabela, qint64 codigo) {
+    const Registros lido = consultarPorCodigo(banco(), tabela, codigo);
+    if (lido.empty())
+        throw std::logic_error("no row to remove");
+    removerRegistro(banco(), lido[0]);
+}
+
 QStringList Teste::sql(const QString& consulta) {
     QStringList linhas;
     for (Consulta linha = banco().consultar(consulta); linha.proxima();) {
@@ -51,15 +58,18 @@ Mensagem Teste::mensagem() {
     return dialogos.mensagens.isEmpty() ? Mensagem{} : dialogos.mensagens.takeFirst();
 }
 
-void Teste::esperarErro(AoFalhar tipo) {
-    Mensagem mostrada = mensagem();
-    mostrada.texto.truncate(QString(tipo.texto).size());
-    EXPECT_EQ(mostrada, (Mensagem{"Erro", tipo.texto, tipo.icone}));
+void Teste::esperarErro(const QString& motivo, AoFalhar tipo, std::source_location onde) {
+    const testing::ScopedTrace chamada(onde.file_name(), static_cast<int>(onde.line()), "esperarErro");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", tipo.texto + motivo, tipo.icone}));
 }
 
 void Teste::TearDown() {
     dialogos.duranteAMensagem = {};
     EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
+}
+
+QString naoGravado(const QString& arquivo, const QString& motivo) {
+    return "Não foi possível gravar o arquivo " + arquivo + ": " + motivo;
 }
 
 QString arquivoDeTeste(const QString& nome) {

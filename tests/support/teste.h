@@ -5,6 +5,7 @@
 #include "support/bancada.h"
 
 #include <gmock/gmock.h>
+#include <source_location>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& texto, std::ostream* saida);
@@ -25,6 +26,8 @@ public:
     /// Stores an entry and returns its code. Dates left out are today.
     qint64 lancar(const Lado& lado, Lancamento lancamento);
     qint64 movimentar(Movimento movimento);
+    /// Removes a row, as a window that read it just now would.
+    void remover(Tabela tabela, qint64 codigo);
     /// The rows of a query, each with its columns joined by "|".
     QStringList sql(const QString& consulta);
     /// Makes every use of that table fail from now on.
@@ -32,12 +35,25 @@ public:
 
     /// Takes the oldest message off the record; an empty one when there is none.
     Mensagem mensagem();
-    /// Takes the oldest message, which must be the usual report of a failure.
-    void esperarErro(AoFalhar tipo = kErro);
+    /// Takes the oldest message, which must be the usual report of a failure for that reason.
+    void esperarErro(const QString& motivo, AoFalhar tipo = kErro,
+                     std::source_location onde = std::source_location::current());
 
 protected:
     void TearDown() override;
 };
+
+/// The reason that a query gives on a table broken by `Teste::estragar`.
+inline const QString kTabelaEstragada =
+    "O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de outra versão.";
+/// The reason that a file could not be written, in the words of the system.
+QString naoGravado(const QString& arquivo, const QString& motivo);
+inline const QString kSemPasta = "o arquivo ou a pasta não existe";
+inline const QString kNaoEPasta = "uma parte do caminho não é uma pasta";
+/// The reason of a save or an edit of a record that someone else removed meanwhile.
+inline const QString kRegistroSumiu = "O registro foi removido por outro usuário. Nada foi gravado.";
+/// The reason of a write that a trigger of the book refused.
+inline const QString kRecusadoPeloBanco = "O dado não cabe nas regras do banco de dados.";
 
 /// A file kept beside the tests, such as "mail/servidor.py".
 QString arquivoDeTeste(const QString& nome);

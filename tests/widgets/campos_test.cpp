@@ -60,7 +60,9 @@ TEST_F(Campos, MoneyAndDateBoxesFilterKeysAndTidyUpOnLeaving) {
         {"valor", "", "0,00"},
         {"valor", ",", "0,00"},
         {"valor", "-1a2,3,45", "12,34"},
-        {"valor", "1.5", "15,00"},
+        {"valor", "1.500", "1.500,00"},
+        // Left as typed, for the save to refuse: it is no amount, and "15,00" would be a tenfold misreading.
+        {"valor", "1.5", "1.5"},
         {"data", "05032027", "05/03/2027"},
         {"data", "5/3/2027", "05/03/2027"},
         {"data", "05/03/20271x", "05/03/2027"},
@@ -153,7 +155,7 @@ TEST_F(Campos, AltLetterRunsItsButtonOnceAndPastedRubbishIsRefused) {
 
     achar<QLineEdit>("valor")->setText("quinze");
     clicar("inserir");
-    esperarErro(kErroAoCadastrar);
+    esperarErro("\"quinze\" não é um valor válido.", kErroAoCadastrar);
     EXPECT_EQ(texto("valor"), "quinze");
 }
 

@@ -46,6 +46,21 @@ TEST_F(Moldura, AWindowExistsOnceAndOutlivesItsClosingOnlyWhileAnActionRuns) {
     EXPECT_FALSE(primeira);
 }
 
+TEST_F(Moldura, TheMainWindowIsTheOneHandedToTheRegistryWhileItIsShown) {
+    ComLista& outra = ctx.janelas().abrir<ComLista>("frmprincipal");
+    EXPECT_EQ(ctx.janelas().principal(), nullptr);
+    const QPointer principal = &ctx.janelas().obter<ComLista>("b");
+    ctx.janelas().definirPrincipal(*principal);
+    EXPECT_EQ(ctx.janelas().principal(), nullptr);
+    principal->mostrar();
+    EXPECT_EQ(ctx.janelas().principal(), principal);
+    principal->close();
+    processar();
+    EXPECT_FALSE(principal);
+    EXPECT_EQ(ctx.janelas().principal(), nullptr);
+    EXPECT_TRUE(outra.isVisible());
+}
+
 TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     {
         ctx.esperaDoProgresso = std::chrono::hours(1);
@@ -78,13 +93,13 @@ TEST_F(Moldura, ASettingThatCannotBeSavedIsReportedOnceForEachAction) {
     QDir(ctx.pastas.configuracao).removeRecursively();
     gravarArquivo(ctx.pastas.configuracao, "no folder");
     ctx.config.salvar(chaves::Ordem, "DESC");
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", kNaoEPasta));
     EXPECT_TRUE(ctx.tentar(nullptr, [&] {
         ctx.config.salvar(chaves::Ordem, "DESC");
         ctx.config.salvar(chaves::OrdemM, "True");
         EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
     }));
-    esperarErro();
+    esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", kNaoEPasta));
     EXPECT_EQ(ctx.sentidoordem(), Sentido::Crescente);
 
     QFile::remove(ctx.pastas.configuracao);

@@ -38,6 +38,16 @@ protected:
         const Documento documento = paginar(listaDe(100), ctx.relogio.agora());
         return ctx.tentar(nullptr, [&] { enviarAImpressora(ctx, nullptr, documento, true); });
     }
+    /// Runs `acao` with each file that this process writes held to `bytes`, as on a full disk.
+    static void comLimite(rlim_t bytes, const std::function<void()>& acao) {
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        const rlimit cheio{bytes, limite.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &cheio);
+        acao();
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
     static QString lerPdf(const QStringList& argumentos) {
         QProcess leitor;
         leitor.start("pdftotext", argumentos + QStringList{"-"});
@@ -58,25 +68,42 @@ TEST_F(Saidas, ASavedFileHasNoRowLimitAndIsOpenedOnYes) {
 
 TEST_F(Saidas, AFileThatCannotBeWrittenWholeStaysAsItWas) {
     gravarArquivo(arquivo, "antigo");
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    const rlimit cheio{100, limite.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &cheio);
-    salvarLinhas(50);
-    salvarLinhas(40000);
-    imprimirEmArquivo();
-    setrlimit(RLIMIT_FSIZE, &limite);
-    esperarErro();
-    esperarErro();
-    esperarErro();
+    comLimite(100, [&] {
+        salvarLinhas(50);
+        salvarLinhas(40000);
+        imprimirEmArquivo();
+    });
+    esperarErro(naoGravado(arquivo, "o arquivo ficou grande demais"));
+    esperarErro(naoGravado(arquivo, "o arquivo ficou grande demais"));
+    esperarErro("Não foi possível gravar o arquivo " + arquivo + '.');
     EXPECT_EQ(lerArquivo(arquivo), "antigo");
 
     arquivo = ctx.pastas.bancoLocal();
     salvarLinhas(1);
-    esperarErro();
+    esperarErro("O arquivo escolhido é o próprio banco de dados.");
     imprimirEmArquivo();
-    esperarErro();
+    esperarErro("O arquivo escolhido é o próprio banco de dados.");
+}
+
+TEST_F(Saidas, AFailedSaveGivesTheSystemsReasonInPortuguese) {
+    gravarArquivo(caminho("arquivo"), "x");
+    const std::pair<QString, const char*> casos[] = {
+        {caminho("arquivo/lista.txt"), "uma parte do caminho não é uma pasta"},
+        {caminho("sem pasta/lista.txt"), "o arquivo ou a pasta não existe"},
+        {ctx.pastas.programa, "o caminho é uma pasta, não um arquivo"},
+    };
+    for (const auto& [alvo, motivo] : casos) {
+        arquivo = alvo;
+        salvarLinhas(1);
+        EXPECT_EQ(mensagem(),
+                  (Mensagem{"Erro", kErro.texto + QString("Não foi possível gravar o arquivo ") + alvo + ": " + motivo,
+                            Icone::Erro}));
+    }
+
+    arquivo = caminho("lista");
+    comLimite(100, [&] { salvarLinhas(50); });
+    EXPECT_EQ(mensagem().texto, kErro.texto + QString("Não foi possível gravar o arquivo ") + arquivo +
+                                    ": o arquivo ficou grande demais");
 }
 
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {

@@ -1,0 +1,68 @@
+#include "shell/banco_local.h"
+
+#include "shell/backup.h"
+#include "shell/shell.h"
+#include "store/backup.h"
+#include "store/banco_ilegivel.h"
+#include "widgets/contexto.h"
+
+namespace orvalis {
+namespace {
+
+enum Escolha { kRestaurar, kNovo, kSair };
+
+/// A free name beside the book that tells when it was put aside.
+QString nomeGuardado(const QString& caminho, const QDateTime& agora) {
+    const QFileInfo livro(caminho);
+    const QString comeco =
+        livro.absoluteDir().filePath(livro.completeBaseName() + "-ilegivel-" + agora.toString("yyyy-MM-dd-HHmmss"));
+    QString nome = comeco + '.' + livro.suffix();
+    for (int vez = 2; QFileInfo::exists(nome); ++vez)
+        nome = comeco + '-' + QString::number(vez) + '.' + livro.suffix();
+    return nome;
+}
+
+} // namespace
+
+bool abrirBancoLocal(Contexto& ctx) {
+    Conexao& conexao = ctx.conexao;
+    // A shared book has its retries, its message and its fall-back to the local one.
+    if (!conexao.local())
+        return true;
+    for (;;) {
+        QString texto;
+        bool ilegivel = false;
+        try {
+            conexao.ConectarBanco();
+            return true;
+        } catch (const Falha& falha) {
+            ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
+            // A busy file or one out of reach is no matter of its content: it is reported as any failed connection.
+            if (QFileInfo::exists(conexao.caminho()) && !ilegivel)
+                return true;
+            texto = falhaDoBancoLocal(conexao.caminho(), falha);
+        }
+
+        const QString guardado = ilegivel ? nomeGuardado(conexao.caminho(), ctx.relogio.agora()) : QString();
+        texto += "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de dados "
+                 "para começar um banco de dados vazio.";
+        if (ilegivel)
+            texto +=
+                " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " + guardado + '.';
+        const int escolha = ctx.dialogos->escolher(nullptr, {"Erro", texto, Icone::Erro},
+                                                   {"Restaurar Backup", "Novo banco de dados", "Sair"});
+        bool pronto = false;
+        if (escolha == kRestaurar)
+            ctx.tentar(nullptr, [&] { pronto = restaurar(ctx, guardado); });
+        else if (escolha == kNovo)
+            pronto = ctx.tentar(nullptr, [&] { substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado); });
+        if (pronto)
+            return true;
+        if (escolha == kSair) {
+            encerrar(ctx);
+            return false;
+        }
+    }
+}
+
+} // namespace orvalis

@@ -1,0 +1,143 @@
+#include "programa.h"
+#include "store/usuarios.h"
+
+#include <QDir>
+
+namespace orvalis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QStringList kBotoes{"Restaurar Backup", "Novo banco de dados", "Sair"};
+const QString kEscolha = "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de "
+                         "dados para começar um banco de dados vazio.";
+const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
+
+class BancoLocal : public Programa {
+public:
+    BancoLocal() {
+        usarEmRede(chaves::RedeLocal.padrao);
+        lancar(kPagar, {.descricao = "Antes"});
+        const QByteArray sao = lerArquivo(local);
+        criarBanco(caminho("outra senha"), "outra");
+        ilegiveis = {{"lixo", QByteArray(9000, 'x')},
+                     {"cortado", sao.first(sao.size() / 2)},
+                     {"vazio", QByteArray()},
+                     {"outra senha", lerArquivo(caminho("outra senha"))}};
+    }
+
+    /// What the next start of the program finds in the book's place.
+    void deixar(const QByteArray& conteudo) {
+        gravarArquivo(local, conteudo);
+        ctx.conexao.fechar();
+    }
+    /// The choice that the start offers, which must have been shown with its three buttons.
+    Mensagem escolha() {
+        EXPECT_EQ(dialogos.botoes.value(0), kBotoes);
+        if (!dialogos.botoes.isEmpty())
+            dialogos.botoes.removeFirst();
+        return mensagem();
+    }
+    Mensagem ilegivel(const QString& guardado) const {
+        return {"Erro",
+                "O banco de dados " + local +
+                    " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi gravado "
+                    "com outra senha." +
+                    kEscolha + " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
+                    guardado + '.',
+                Icone::Erro};
+    }
+    QStringList guardados() const {
+        return QDir(ctx.pastas.programa).entryList({"dados-ilegivel-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    const QString local = ctx.pastas.bancoLocal();
+    const QString guardado = ctx.pastas.arquivo("dados-ilegivel-2026-03-10-140509.orvbd");
+    const QString segundo = ctx.pastas.arquivo("dados-ilegivel-2026-03-10-140509-2.orvbd");
+    std::vector<std::pair<QString, QByteArray>> ilegiveis;
+};
+
+TEST_F(BancoLocal, AnUnreadableBookIsToldAtOnceAndKeptWhateverTheChoice) {
+    const QString copia = outroLivro("copia.orvbd", "Da cópia");
+    const Mensagem recusada{
+        "Erro", "Ocorreu o seguinte erro: O arquivo não é um banco de dados do Orvalis, ou a senha está errada.",
+        Icone::Erro};
+    gravarArquivo(caminho("lixo"), QByteArray(9000, 'x'));
+    for (const auto& [nome, conteudo] : ilegiveis) {
+        SCOPED_TRACE(nome.toStdString());
+        deixar(conteudo);
+        comecar();
+        EXPECT_EQ(escolha(), ilegivel(guardado));
+        EXPECT_EQ(pausas, 0);
+        EXPECT_TRUE(encerrado());
+        EXPECT_TRUE(lerArquivo(local) == conteudo);
+        EXPECT_THAT(guardados(), IsEmpty());
+
+        dialogos.escolhas = {"Novo banco de dados"};
+        comecar();
+        EXPECT_EQ(escolha(), ilegivel(guardado));
+        EXPECT_TRUE(aberta("frmprincipal"));
+        EXPECT_THAT(despesas(), IsEmpty());
+        EXPECT_EQ(acesso(local), 0600);
+        EXPECT_TRUE(lerArquivo(guardado) == conteudo);
+        encerrar(ctx);
+
+        // A cancelled dialog and a backup that is no book lead back to the choice.
+        deixar(conteudo);
+        dialogos.escolhas = {"Restaurar Backup", "Restaurar Backup", "Restaurar Backup"};
+        dialogos.arquivos = {"", caminho("lixo"), copia};
+        comecar();
+        EXPECT_EQ(escolha(), ilegivel(segundo));
+        EXPECT_EQ(escolha(), ilegivel(segundo));
+        EXPECT_EQ(mensagem(), recusada);
+        EXPECT_EQ(escolha(), ilegivel(segundo));
+        EXPECT_EQ(mensagem(), kRestaurado);
+        EXPECT_EQ(dialogos.pedidosDeArquivo.last().titulo, "Restaurar backup do banco de dados");
+        EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+        EXPECT_TRUE(lerArquivo(segundo) == conteudo);
+        EXPECT_TRUE(lerArquivo(guardado) == conteudo);
+        EXPECT_EQ(pausas, 0);
+        encerrar(ctx);
+        QFile::remove(guardado);
+        QFile::remove(segundo);
+    }
+}
+
+TEST_F(BancoLocal, AMissingBookCanBeRestoredOrStartedAfresh) {
+    // As every book that the program makes.
+    EXPECT_EQ(acesso(local), 0600);
+    const Mensagem ausente{"Erro", "O banco de dados " + local + " não foi encontrado." + kEscolha, Icone::Erro};
+    inserirUsuario(*std::make_unique<Banco>(outroLivro("copia.orvbd", "Da cópia"), ctx.conexao.senha()), "Ana", "1");
+    gravarExigirLogin(*std::make_unique<Banco>(caminho("copia.orvbd"), ctx.conexao.senha()), true);
+
+    QFile::remove(local);
+    ctx.conexao.fechar();
+    dialogos.escolhas = {"Restaurar Backup"};
+    dialogos.arquivos = {caminho("copia.orvbd")};
+    comecar();
+    EXPECT_EQ(escolha(), ausente);
+    EXPECT_EQ(mensagem(), kRestaurado);
+    // The restored book asks for its own login, as at any start.
+    EXPECT_TRUE(aberta("frmlogin"));
+    digitar("txtusuario", "Ana");
+    digitar("txtsenha", "1");
+    clicar("cmdentrar");
+    EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+    EXPECT_EQ(acesso(local), 0600);
+    encerrar(ctx);
+
+    QFile::remove(local);
+    ctx.conexao.fechar();
+    dialogos.escolhas = {"Novo banco de dados"};
+    comecar();
+    EXPECT_EQ(escolha(), ausente);
+    EXPECT_THAT(despesas(), IsEmpty());
+    EXPECT_FALSE(aberta("frmlogin"));
+    EXPECT_EQ(acesso(local), 0600);
+    EXPECT_THAT(guardados(), IsEmpty());
+    EXPECT_EQ(pausas, 0);
+}
+
+} // namespace
+} // namespace orvalis
