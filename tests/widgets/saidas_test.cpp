@@ -1,5 +1,6 @@
 #include "platform/arquivo.h"
 #include "support/teste.h"
+#include "widgets/controles.h"
 #include "widgets/impressao.h"
 #include "widgets/impressora_do_sistema.h"
 #include "widgets/progresso.h"
@@ -57,6 +58,37 @@ protected:
 
     QString arquivo = caminho("lista");
 };
+
+/// A window of two parts, each with its own progress bar, as the two tabs of the centre windows are.
+class DuasPartes : public Janela {
+public:
+    class Parte : public Painel {
+    public:
+        explicit Parte(Contexto& ctx) : Painel(ctx) { setLayout(pilha({barraDeProgresso()})); }
+    };
+
+    explicit DuasPartes(Contexto& ctx) : Janela(ctx, "Partes", {{6000, 3000}}) {
+        setLayout(pilha({primeira, segunda}));
+    }
+
+    Parte* primeira = new Parte(ctx);
+    Parte* segunda = new Parte(ctx);
+};
+
+TEST_F(Saidas, ASaveShowsHowFarItIsInTheBarOfThePartThatSaves) {
+    ctx.esperaDoProgresso = {};
+    auto& janela = ctx.janelas().abrir<DuasPartes>("partes");
+    processar();
+    QList<std::pair<bool, bool>> vistas;
+    dialogos.arquivos << arquivo;
+    salvarArquivo(ctx, janela.segunda, Formato::Texto, {}, [&](Saida& saida) {
+        saida.tabela(listaDe(40000).Grid);
+        vistas << std::pair{janela.primeira->barra()->isVisible(), janela.segunda->barra()->isVisible()};
+    });
+    EXPECT_EQ(mensagem().texto, "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
+    EXPECT_EQ(vistas, (QList{std::pair{false, true}}));
+    EXPECT_FALSE(janela.segunda->barra()->isVisible());
+}
 
 TEST_F(Saidas, ASavedFileHasNoRowLimitAndIsOpenedOnYes) {
     dialogos.respostas << true;
