@@ -199,6 +199,8 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
     comando("PRAGMA synchronous = EXTRA");
 }
 
+Banco::Banco(Banco&& outro) noexcept = default;
+
 Banco::~Banco() = default;
 
 bool Banco::substituido() const {

@@ -54,6 +54,8 @@ public:
 
     /// Fails for a missing file, a foreign one and a wrong password.
     Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Existente);
+    /// It may be opened on one thread and used on another, one at a time.
+    Banco(Banco&& outro) noexcept;
     ~Banco();
 
     const QString& caminho() const { return caminho_; }

@@ -38,10 +38,13 @@ public:
     Espera* espera = nullptr;
 
 private:
-    void abrir();
+    /// The attempt of that number.
+    void abrir(int tentativa);
     void ReconectarBanco();
     /// False when the user gave up.
     bool pausarAntesDa(int tentativa);
+    /// After the last failed retry: the next open is of the local file.
+    void voltarAoLocal();
 
     Configuracoes& configuracoes_;
     QString arquivoLocal_;

@@ -20,8 +20,9 @@ using namespace std::chrono_literals;
 /// Another process that holds the book's write lock, as another user's long save would.
 class Trava {
 public:
-    /// Before the test's own connection opens: a connection must not cross a fork.
-    Trava(const QString& arquivo, const QString& senha) {
+    /// Before the test's own connection opens: a connection must not cross a fork. An exclusive lock keeps out the
+    /// readers too, as a long commit does.
+    Trava(const QString& arquivo, const QString& senha, bool exclusiva = false) {
         memoria_ = mmap(nullptr, sizeof(Estado), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         estado_ = new (memoria_) Estado{};
         filho_ = fork();
@@ -29,7 +30,12 @@ public:
             return;
         Banco livro(arquivo, senha);
         aguardar(Pedido);
-        {
+        if (exclusiva) {
+            livro.consultar("BEGIN EXCLUSIVE").proxima();
+            *estado_ = Tomada;
+            aguardar(Liberar);
+            livro.consultar("ROLLBACK").proxima();
+        } else {
             const Transacao demorada(livro);
             *estado_ = Tomada;
             aguardar(Liberar);
@@ -228,12 +234,15 @@ TEST_F(Espera, CancelarEndsTheLockWaitAsTheLimitWouldAndKeepsWhatWasTyped) {
     EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
 }
 
-const Mensagem kSemConexao{"Erro",
-                           "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet "
-                           "ou rede local e tente novamente. Caso o erro persista entre em contato com o "
-                           "administrador da rede. \r\nErro: Não foi possível abrir ou gravar o arquivo do banco de "
-                           "dados, verifique a pasta e as permissões.",
-                           Icone::Erro};
+Mensagem semConexao(const QString& motivo) {
+    return {"Erro",
+            "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet ou rede local e "
+            "tente novamente. Caso o erro persista entre em contato com o administrador da rede. \r\nErro: " +
+                motivo,
+            Icone::Erro};
+}
+const Mensagem kSemConexao =
+    semConexao("Não foi possível abrir ou gravar o arquivo do banco de dados, verifique a pasta e as permissões.");
 
 TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint) {
     comecar();
@@ -277,6 +286,38 @@ TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
     EXPECT_EQ(contagem, "Tentativa 4 de 21");
     EXPECT_LT(pulso.decorrido(), 4000);
     EXPECT_EQ(mensagem(), kSemConexao);
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
+    EXPECT_FALSE(progresso());
+}
+
+} // namespace
+} // namespace orvalis
+
+namespace orvalis {
+namespace {
+
+TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
+    // Opening waits, as for a share whose server does not answer, while another process commits at length.
+    const QString rede = outroLivro("rede.orvbd", "Da rede");
+    Trava trava(rede, senha, true);
+    comecar();
+    usarEmRede(rede);
+    ctx.conexao.pausar = nullptr;
+    QString contagem;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 1000 || !contagem.isEmpty())
+            return;
+        contagem = textoDo("lblandamento");
+        cancelar();
+    });
+    const Testemunha maquina;
+    trava.tomar(1h);
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
+
+    EXPECT_EQ(contagem, "Tentativa 1 de 21");
+    EXPECT_LT(pulso.decorrido(), 2000);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(mensagem(), semConexao("A espera pelo banco de dados foi cancelada."));
     EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
     EXPECT_FALSE(progresso());
 }
