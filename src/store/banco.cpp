@@ -70,20 +70,57 @@ std::pair<quint64, quint64> identificar(const QString& caminho) {
     return {estado.st_dev, estado.st_ino};
 }
 
+} // namespace
+
+struct Paciencia {
+    std::chrono::milliseconds limite{};
+    Espera* espera = nullptr;
+    QDeadlineTimer prazo;
+    bool esperando = false;
+
+    void encerrar() noexcept {
+        if (std::exchange(esperando, false) && espera)
+            espera->terminar();
+    }
+};
+
+namespace {
+
 /// The engine's own wait asks for the lock so seldom that an instance which writes without pause starves the others.
-int insistir(void* milissegundos, int tentativa) {
-    thread_local QDeadlineTimer prazo;
+int insistir(void* dados, int tentativa) {
+    Paciencia& paciencia = *static_cast<Paciencia*>(dados);
     if (tentativa == 0)
-        prazo.setRemainingTime(reinterpret_cast<intptr_t>(milissegundos));
+        paciencia.prazo.setRemainingTime(paciencia.limite);
+    paciencia.esperando = true;
+    // Giving up is the same as running out of time: the statement fails as busy.
+    const Aguardo trava{.passou = paciencia.limite - std::chrono::ceil<std::chrono::milliseconds>(
+                                                         paciencia.prazo.remainingTimeAsDuration()),
+                        .limite = paciencia.limite};
+    if (paciencia.prazo.hasExpired() || (paciencia.espera && !paciencia.espera->aguardar(trava))) {
+        paciencia.encerrar();
+        return 0;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !prazo.hasExpired();
+    return 1;
 }
+
+/// A call into the engine, after which any wait for the lock is over.
+class Chamada {
+public:
+    explicit Chamada(Paciencia& paciencia) : paciencia_(paciencia) {}
+    ~Chamada() { paciencia_.encerrar(); }
+    Q_DISABLE_COPY_MOVE(Chamada)
+
+private:
+    Paciencia& paciencia_;
+};
 
 } // namespace
 
-Consulta::Consulta(sqlite3* conexao, const QString& sql, const QVariantList& valores)
-    : comando_(nullptr, sqlite3_finalize) {
+Consulta::Consulta(sqlite3* conexao, Paciencia& paciencia, const QString& sql, const QVariantList& valores)
+    : comando_(nullptr, sqlite3_finalize), paciencia_(&paciencia) {
     sqlite3_stmt* comando = nullptr;
+    const Chamada chamada(paciencia);
     conferir(conexao, sqlite3_prepare_v2(conexao, sql.toUtf8().constData(), -1, &comando, nullptr));
     comando_.reset(comando);
     reiniciar(valores);
@@ -106,6 +143,7 @@ void Consulta::reiniciar(const QVariantList& valores) {
 }
 
 bool Consulta::proxima() {
+    const Chamada chamada(*paciencia_);
     const int resultado = sqlite3_step(comando_.get());
     if (resultado != SQLITE_ROW && resultado != SQLITE_DONE)
         falhar(sqlite3_db_handle(comando_.get()));
@@ -136,8 +174,8 @@ QString Consulta::texto(int coluna) const {
 
 Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
     // An absolute path is never one of the engine's special names, such as ":memory:" or a "file:" URI.
-    : caminho_(QFileInfo(caminho).absoluteFilePath()), conexao_(nullptr, sqlite3_close_v2),
-      identidade_(identificar(caminho_)) {
+    : caminho_(QFileInfo(caminho).absoluteFilePath()), paciencia_(std::make_unique<Paciencia>()),
+      conexao_(nullptr, sqlite3_close_v2), identidade_(identificar(caminho_)) {
     sqlite3* conexao = nullptr;
     const int opcoes = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int resultado = sqlite3_open_v2(QFile::encodeName(caminho_).constData(), &conexao, opcoes, nullptr);
@@ -161,20 +199,30 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
     comando("PRAGMA synchronous = EXTRA");
 }
 
+Banco::Banco(Banco&& outro) noexcept = default;
+
+Banco::~Banco() = default;
+
 bool Banco::substituido() const {
     return identificar(caminho_) != identidade_;
 }
 
 void Banco::definirEspera(std::chrono::milliseconds espera) {
-    sqlite3_busy_handler(conexao_.get(), insistir, reinterpret_cast<void*>(static_cast<intptr_t>(espera.count())));
+    paciencia_->limite = espera;
+    sqlite3_busy_handler(conexao_.get(), insistir, paciencia_.get());
+}
+
+void Banco::esperarCom(Espera* espera) {
+    paciencia_->espera = espera;
 }
 
 void Banco::comando(const char* sql) {
+    const Chamada chamada(*paciencia_);
     conferir(conexao_.get(), sqlite3_exec(conexao_.get(), sql, nullptr, nullptr, nullptr));
 }
 
 Consulta Banco::consultar(const QString& sql, const QVariantList& valores) {
-    return {conexao_.get(), sql, valores};
+    return {conexao_.get(), *paciencia_, sql, valores};
 }
 
 QStringList Banco::textos(const QString& sql, const QVariantList& valores) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/falha.h"
+#include "store/espera.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -12,6 +13,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace orvalis {
+
+/// How long a statement waits for another instance's lock, and who is told meanwhile.
+struct Paciencia;
 
 /// A name that its register already holds.
 class NomeDuplicado : public Falha {
@@ -37,9 +41,10 @@ public:
 
 private:
     friend class Banco;
-    Consulta(sqlite3* conexao, const QString& sql, const QVariantList& valores);
+    Consulta(sqlite3* conexao, Paciencia& paciencia, const QString& sql, const QVariantList& valores);
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> comando_;
+    Paciencia* paciencia_;
 };
 
 /// An open database file. Every failure throws Falha, and values reach a statement only as bound parameters.
@@ -49,12 +54,17 @@ public:
 
     /// Fails for a missing file, a foreign one and a wrong password.
     Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Existente);
+    /// It may be opened on one thread and used on another, one at a time.
+    Banco(Banco&& outro) noexcept;
+    ~Banco();
 
     const QString& caminho() const { return caminho_; }
     /// Whether the path now names another file, or none.
     bool substituido() const;
     /// How long a statement waits for another instance's lock.
     void definirEspera(std::chrono::milliseconds espera);
+    /// Who is told while a statement waits for that lock, and may end the wait. May be null.
+    void esperarCom(Espera* espera);
 
     /// Texts and whole numbers bind to the "?" in order. A null QString binds as the empty text.
     Consulta consultar(const QString& sql, const QVariantList& valores = {});
@@ -77,6 +87,8 @@ private:
     void comando(const char* sql);
 
     QString caminho_;
+    // Before the connection, which is closed first: the busy handler holds its address.
+    std::unique_ptr<Paciencia> paciencia_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
     Identidade identidade_;
 };

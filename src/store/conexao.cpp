@@ -1,5 +1,7 @@
 #include "store/conexao.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <thread>
 
 namespace orvalis {
@@ -8,11 +10,47 @@ namespace {
 constexpr int kTentativas = 20;
 constexpr std::chrono::milliseconds kPausa(800);
 
+/// The user gave up waiting, which ends the attempts as the last one would.
+class Desistencia : public Falha {
+public:
+    Desistencia() : Falha("A espera pelo banco de dados foi cancelada.") {}
+};
+
+/// An open on a thread of its own, which shares it with the waiting one: a user who gives up leaves it to end alone.
+struct Abertura {
+    std::optional<Banco> banco;
+    std::exception_ptr falha;
+    std::atomic<bool> pronta = false;
+};
+
+/// A share that does not answer can hold an open for as long as its server's timeout.
+Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo) {
+    const auto abertura = std::make_shared<Abertura>();
+    std::thread([abertura, caminho, senha] {
+        try {
+            abertura->banco.emplace(caminho, senha);
+        } catch (...) {
+            abertura->falha = std::current_exception();
+        }
+        abertura->pronta = true;
+    }).detach();
+    // An open that answers soon lets no events run in the middle of the caller's work.
+    for (const QDeadlineTimer calma(50); !abertura->pronta && !calma.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!abertura->pronta) {
+        if (!espera.aguardar(aguardo))
+            throw Desistencia();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (abertura->falha)
+        std::rethrow_exception(abertura->falha);
+    return std::move(*abertura->banco);
+}
+
 } // namespace
 
 Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal)
-    : pausar([](std::chrono::milliseconds pausa) { std::this_thread::sleep_for(pausa); }),
-      configuracoes_(configuracoes), arquivoLocal_(std::move(arquivoLocal)) {}
+    : configuracoes_(configuracoes), arquivoLocal_(std::move(arquivoLocal)) {}
 
 const QString& Conexao::caminho() {
     if (caminho_.isEmpty()) {
@@ -22,16 +60,29 @@ const QString& Conexao::caminho() {
     return caminho_;
 }
 
-void Conexao::abrir() {
-    banco_.emplace(caminho(), senha());
+void Conexao::abrir(int tentativa) {
+    if (espera && !local()) {
+        banco_.reset();
+        banco_.emplace(abrirAParte(caminho(), senha(), *espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}));
+    } else {
+        banco_.emplace(caminho(), senha());
+    }
+    banco_->esperarCom(espera);
     ++geracao_;
 }
 
 void Conexao::ConectarBanco() {
     if (banco_ && !banco_->substituido())
         return;
+    const auto terminar = qScopeGuard([this] {
+        if (espera)
+            espera->terminar();
+    });
     try {
-        abrir();
+        abrir(1);
+    } catch (const Desistencia&) {
+        voltarAoLocal();
+        throw;
     } catch (const Falha&) {
         // Waiting brings back a network path, never a local file.
         if (local())
@@ -43,19 +94,32 @@ void Conexao::ConectarBanco() {
 void Conexao::ReconectarBanco() {
     for (int tentativas = 1;; ++tentativas) {
         try {
-            abrir();
+            abrir(tentativas + 1);
             return;
-        } catch (const Falha&) {
-            if (tentativas == kTentativas) {
-                configuracoes_.salvar(chaves::EmRede, "0");
-                configuracoes_.salvar(chaves::RedeLocal, chaves::RedeLocal.padrao);
-                configuracoes_.salvar(chaves::BackupID, "0");
-                caminho_ = arquivoLocal_;
+        } catch (const Falha& falha) {
+            // Giving up ends the retries as the last one would.
+            if (tentativas == kTentativas || dynamic_cast<const Desistencia*>(&falha) ||
+                !pausarAntesDa(tentativas + 2)) {
+                voltarAoLocal();
                 throw;
             }
         }
-        pausar(kPausa);
     }
+}
+
+void Conexao::voltarAoLocal() {
+    configuracoes_.salvar(chaves::EmRede, "0");
+    configuracoes_.salvar(chaves::RedeLocal, chaves::RedeLocal.padrao);
+    configuracoes_.salvar(chaves::BackupID, "0");
+    caminho_ = arquivoLocal_;
+}
+
+bool Conexao::pausarAntesDa(int tentativa) {
+    if (pausar) {
+        pausar(kPausa);
+        return true;
+    }
+    return esperar(espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}, kPausa);
 }
 
 } // namespace orvalis

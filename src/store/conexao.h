@@ -32,12 +32,19 @@ public:
     bool local() { return caminho() == arquivoLocal_; }
     QString senha() const { return configuracoes_.ler(chaves::SenhaBanco); }
 
-    /// Waits between two retries.
+    /// Waits between two retries. When empty, the pause goes through `espera`.
     std::function<void(std::chrono::milliseconds)> pausar;
+    /// Shown the retries and another instance's lock, and may end either wait. May be null.
+    Espera* espera = nullptr;
 
 private:
-    void abrir();
+    /// The attempt of that number.
+    void abrir(int tentativa);
     void ReconectarBanco();
+    /// False when the user gave up.
+    bool pausarAntesDa(int tentativa);
+    /// After the last failed retry: the next open is of the local file.
+    void voltarAoLocal();
 
     Configuracoes& configuracoes_;
     QString arquivoLocal_;

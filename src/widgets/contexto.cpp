@@ -13,6 +13,7 @@ Contexto::Contexto(Pastas pastasDoUsuario)
     : pastas(std::move(pastasDoUsuario)), config(pastas.configuracao), conexao(config, pastas.bancoLocal()),
       janelas_(std::make_unique<Janelas>(*this)) {
     dialogos = dialogosDaTela(*janelas_);
+    conexao.espera = &espera_;
     config.aoFalhar = [this](const QString& motivo) {
         if (configuracaoNaoSalva_.isEmpty())
             configuracaoNaoSalva_ = motivo;
@@ -61,10 +62,11 @@ bool Contexto::ConectarBanco() {
         const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
         // Asked first: a shared file that fails gives way to the local one.
         const bool local = conexao.local();
+        // The retries and their message let events run, which must not start another round.
+        const QScopedValueRollback relatando(relatandoConexao_, true);
         try {
             conexao.ConectarBanco();
         } catch (const Falha& falha) {
-            const QScopedValueRollback relatando(relatandoConexao_, true);
             if (local) {
                 dialogos->erro(nullptr, "Erro", falhaDoBancoLocal(conexao.caminho(), falha));
                 return false;

@@ -6,6 +6,7 @@
 #include "store/conexao.h"
 #include "widgets/avisos.h"
 #include "widgets/dialogos.h"
+#include "widgets/espera_na_tela.h"
 #include "widgets/janelas.h"
 
 #include <chrono>
@@ -68,6 +69,7 @@ private:
     void relatarConfiguracao(QWidget* dono);
 
     std::unique_ptr<Janelas> janelas_;
+    EsperaNaTela espera_{*this};
     int geracaoDaAcao_ = 0;
     bool relatandoConexao_ = false;
     int acoes_ = 0;

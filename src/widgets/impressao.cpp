@@ -19,7 +19,7 @@ void gravarPdf(Contexto& ctx, const Documento& documento) {
     QString caminho;
     for (int numero = 1; caminho.isEmpty() || QFile::exists(caminho); ++numero)
         caminho = ctx.pastas.impressao + QString("/%1.pdf").arg(numero, 4, 10, QChar('0'));
-    Progresso progresso(ctx);
+    Progresso progresso(ctx, kProgressoDaImpressao);
     gravarArquivo(caminho, [&](QIODevice& arquivo) {
         QPdfWriter pdf(&arquivo);
         pdf.setTitle(documento.titulo);
@@ -31,6 +31,8 @@ void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escol
     if (!ctx.pastas.impressao.isEmpty()) {
         try {
             gravarPdf(ctx, documento);
+        } catch (const Cancelado&) {
+            throw;
         } catch (const Falha& falha) {
             throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, falha.motivo());
         }

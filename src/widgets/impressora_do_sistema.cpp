@@ -82,7 +82,7 @@ bool enviarAImpressora(Contexto& ctx, QWidget* dono, const Documento& documento,
         return false;
 
     const Documento pedido = comoPedido(documento, impressora);
-    Progresso progresso(ctx);
+    Progresso progresso(ctx, kProgressoDaImpressao);
     if (impressora.outputFormat() == QPrinter::PdfFormat)
         imprimirEmArquivo(ctx, pedido, impressora, progresso.andamento());
     else

@@ -4,9 +4,18 @@
 #include "widgets/tema.h"
 
 #include <QCloseEvent>
+#include <QProgressBar>
 #include <QScreen>
 
 namespace orvalis {
+
+QProgressBar* Painel::barraDeProgresso() {
+    Q_ASSERT_X(!barra_, "Painel", "two progress bars");
+    barra_ = new QProgressBar;
+    barra_->setObjectName("barraprogresso");
+    barra_->hide();
+    return barra_;
+}
 
 void Painel::gravarLido(const std::function<void()>& gravar, const std::function<void()>& mostrarAtual) {
     try {

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+class QProgressBar;
+
 namespace orvalis {
 
 /// A part of a window, or a whole one, that acts on the book.
@@ -16,6 +18,9 @@ public:
     /// Qt's layouts take a widget's height for a width as the least that it may have, so it is the least that the
     /// contents need: the lists in them stretch into whatever more there is.
     int heightForWidth(int largura) const override { return menorAlturaPara(*this, largura); }
+
+    /// Null unless the layout holds it.
+    QProgressBar* barra() const { return barra_; }
 
 protected:
     /// Connects a signal to an action that runs inside Contexto::tentar. The action takes all of the signal's
@@ -47,8 +52,14 @@ protected:
     void avisar(const QString& titulo, const QString& texto) { ctx.dialogos->avisar(this, titulo, texto); }
     void erro(const QString& titulo, const QString& texto) { ctx.dialogos->erro(this, titulo, texto); }
     bool perguntar(const QString& titulo, const QString& texto) { return ctx.dialogos->perguntar(this, titulo, texto); }
+    /// The hidden `barraprogresso`, in which this part's saves show how far they are. Put it in the layout once.
+    QProgressBar* barraDeProgresso();
 
     Contexto& ctx;
+
+private:
+    /// A child of this part, once in its layout.
+    QProgressBar* barra_ = nullptr;
 };
 
 /// A window of the registry. None is modal; closing one unloads it.

@@ -64,6 +64,7 @@ public:
 private:
     friend class Janela;
     friend class Progresso;
+    friend class EsperaNaTela;
 
     Janela& adotar(const QString& nome, std::unique_ptr<Janela> janela);
     Janela* buscar(const QString& nome) const;

@@ -1,50 +1,19 @@
 #include "widgets/progresso.h"
 
 #include "store/registros.h"
-#include "widgets/controles.h"
+#include "widgets/carregando.h"
 
+#include <QLocale>
 #include <QProgressBar>
 
 namespace orvalis {
 namespace {
 
-constexpr int kPassos = 1000;
 constexpr qint64 kIntervaloDePintura = 80;
 
-std::unique_ptr<QWidget> frmcarregando(const TextosDoProgresso& textos, QProgressBar* barra, const QWidget* dono) {
-    auto janela = std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    janela->setObjectName("frmcarregando");
-    janela->setWindowTitle("Carregando");
-    // Taking the focus would make the main window run its activation after every job.
-    janela->setAttribute(Qt::WA_ShowWithoutActivating);
-    janela->setAttribute(Qt::WA_QuitOnClose, false);
-
-    // Unlike the other windows' titles, this one is black, over a black rule two pixels thick.
-    QLabel* lbltitulo = titulo(textos.titulo, "lbltitulo");
-    QPalette preto = lbltitulo->palette();
-    preto.setColor(QPalette::WindowText, Qt::black);
-    lbltitulo->setPalette(preto);
-    auto* Line1 = new QFrame;
-    Line1->setObjectName("Line1");
-    Line1->setFixedHeight(2);
-    Line1->setAutoFillBackground(true);
-    QPalette regua = Line1->palette();
-    regua.setColor(QPalette::Window, Qt::black);
-    Line1->setPalette(regua);
-    QLabel* lbltexto = paragrafo(textos.texto, "lbltexto");
-    lbltexto->setAlignment(Qt::AlignCenter);
-    lbltexto->setPalette(preto);
-    barra->setObjectName("progressobarra");
-    barra->setRange(0, kPassos);
-    barra->setTextVisible(false);
-    janela->setLayout(
-        comMargens(pilha({fileira({figura("chronometer", 38), estica(lbltitulo)}), Line1, estica(lbltexto), barra})));
-    // A fixed border, as tall as a larger font needs.
-    const int largura = pixels(8400);
-    janela->setFixedSize(largura, std::max(pixels(2856), janela->layout()->totalHeightForWidth(largura)));
-    const QRect fundo = dono ? dono->geometry() : janela->screen()->availableGeometry();
-    janela->move(fundo.center() - janela->rect().center());
-    return janela;
+/// "5.736", whatever the machine's locale.
+QString contado(qint64 numero) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(numero);
 }
 
 } // namespace
@@ -55,23 +24,50 @@ Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     avancar(0, 0);
 }
 
-Progresso::~Progresso() = default;
+Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
+    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.esperaDoProgresso.count()), barra_(barra),
+      naBarra_(true) {
+    relogio_.start();
+}
+
+Progresso::~Progresso() {
+    if (naBarra_ && barra_)
+        barra_->hide();
+}
+
+bool Progresso::mostrar() {
+    if (naBarra_) {
+        if (barra_)
+            barra_->show();
+        return barra_;
+    }
+    if (janela_)
+        return true;
+    // An outer job's window stands for its inner jobs too.
+    if (ctx_.janelas().progresso_)
+        return false;
+    janela_ = std::make_unique<Carregando>(textos_.titulo, textos_.texto, ctx_.janelas().principal());
+    janela_->permitirCancelar(textos_.cancelavel);
+    barra_ = janela_->barra();
+    ctx_.janelas().progresso_ = janela_.get();
+    janela_->show();
+    return true;
+}
 
 void Progresso::avancar(qint64 feito, qint64 total) {
-    if (relogio_.elapsed() < proximaPintura_ && !(janela_ && feito == total))
+    const bool mostrado = barra_ && barra_->isVisible();
+    if (relogio_.elapsed() < proximaPintura_ && !(mostrado && feito == total))
         return;
-    if (!janela_) {
-        // An outer job's window stands for its inner jobs too.
-        if (ctx_.janelas().progresso_)
-            return;
-        progressobarra_ = new QProgressBar;
-        janela_ = frmcarregando(textos_, progressobarra_, ctx_.janelas().principal());
-        ctx_.janelas().progresso_ = janela_.get();
-        janela_->show();
+    if (!mostrar())
+        return;
+    if (total > 0 && feito >= 0 && feito <= total) {
+        barra_->setValue(static_cast<int>(barra_->minimum() + feito * (barra_->maximum() - barra_->minimum()) / total));
+        if (janela_ && textos_.contagem)
+            janela_->contar(QString(textos_.contagem).arg(contado(feito), contado(total)));
     }
-    if (total > 0 && feito >= 0 && feito <= total)
-        progressobarra_->setValue(static_cast<int>(feito * kPassos / total));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    atender(janela_.get());
+    if (janela_ && janela_->cancelado())
+        throw Cancelado();
     proximaPintura_ = relogio_.elapsed() + kIntervaloDePintura;
 }
 

@@ -2,40 +2,21 @@
 
 #include "platform/arquivo.h"
 #include "platform/lancador.h"
-#include "widgets/controles.h"
+#include "widgets/progresso.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProgressBar>
 #include <QScopeGuard>
 
 namespace orvalis {
 namespace {
 
-constexpr const char* kNomeDaBarra = "barraprogresso";
-
-void gravar(Contexto& ctx, QWidget* dono, const QString& caminho, Formato formato,
+void gravar(Contexto& ctx, Painel* dono, const QString& caminho, Formato formato,
             const std::function<void(Saida&)>& escrever) {
-    QProgressBar* barra = dono ? dono->window()->findChild<QProgressBar*>(kNomeDaBarra) : nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restaurar = qScopeGuard([barra] {
-        QApplication::restoreOverrideCursor();
-        if (barra)
-            barra->hide();
-    });
-
-    QElapsedTimer relogio;
-    relogio.start();
-    const auto andamento = [&](qint64 feito, qint64 total) {
-        if (!barra || relogio.elapsed() < (barra->isHidden() ? ctx.esperaDoProgresso.count() : 80))
-            return;
-        barra->setValue(static_cast<int>(100 * feito / total));
-        barra->show();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        relogio.restart();
-    };
+    const auto restaurar = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Progresso progresso(ctx, dono ? dono->barra() : nullptr);
     gravarArquivo(caminho, [&](QIODevice& arquivo) {
-        Saida saida(arquivo, formato, andamento);
+        Saida saida(arquivo, formato, progresso.andamento());
         escrever(saida);
         saida.concluir();
     });
@@ -43,18 +24,12 @@ void gravar(Contexto& ctx, QWidget* dono, const QString& caminho, Formato format
 
 } // namespace
 
-QProgressBar* barraDeProgresso() {
-    QProgressBar* barra = nomeado(new QProgressBar, kNomeDaBarra);
-    barra->hide();
-    return barra;
-}
-
 void recusarOProprioBanco(Contexto& ctx, const QString& caminho) {
     if (QFileInfo(caminho) == QFileInfo(ctx.conexao.caminho()))
         throw Falha("O arquivo escolhido é o próprio banco de dados.");
 }
 
-void salvarArquivo(Contexto& ctx, QWidget* dono, Formato formato, const PedidoDeArquivo& pedido,
+void salvarArquivo(Contexto& ctx, Painel* dono, Formato formato, const PedidoDeArquivo& pedido,
                    const std::function<void(Saida&)>& escrever) {
     ctx.tentar(dono, [&] {
         const QString caminho = ctx.dialogos->arquivoParaSalvar(dono, pedido);

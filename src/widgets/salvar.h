@@ -1,24 +1,19 @@
 #pragma once
 
 #include "output/molduras.h"
-#include "widgets/contexto.h"
-
-class QProgressBar;
+#include "widgets/janela.h"
 
 namespace orvalis {
 
 inline constexpr const char* kFiltroTxt = "Arquivos de Texto(*.txt)|*.txt";
 inline constexpr const char* kFiltroHtml = "Arquivos HTML(*.html)|*.html";
 
-/// The hidden `barraprogresso` of a window that saves lists. Put it in the layout; salvarArquivo finds it.
-QProgressBar* barraDeProgresso();
-
 /// Throws Falha when writing to `caminho` would replace the book.
 void recusarOProprioBanco(Contexto& ctx, const QString& caminho);
 
-/// The one save flow: asks for a name, has `escrever` write the file, whole or not at all, then reports the failure
-/// or offers to open the file.
-void salvarArquivo(Contexto& ctx, QWidget* dono, Formato formato, const PedidoDeArquivo& pedido,
+/// The one save flow: asks for a name, has `escrever` write the file, whole or not at all, in the owner's progress bar,
+/// then reports the failure or offers to open the file.
+void salvarArquivo(Contexto& ctx, Painel* dono, Formato formato, const PedidoDeArquivo& pedido,
                    const std::function<void(Saida&)>& escrever);
 
 } // namespace orvalis

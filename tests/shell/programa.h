@@ -51,8 +51,10 @@ public:
     /// Before `comecar`: this run uses that shared file.
     void usarEmRede(const QString& arquivo) {
         ctx.config.salvar(chaves::RedeLocal, arquivo);
+        Espera* const espera = ctx.conexao.espera;
         std::destroy_at(&ctx.conexao);
         std::construct_at(&ctx.conexao, ctx.config, ctx.pastas.bancoLocal());
+        ctx.conexao.espera = espera;
         ctx.conexao.pausar = [this](std::chrono::milliseconds) { ++pausas; };
     }
 

@@ -1,5 +1,6 @@
 #include "platform/arquivo.h"
 #include "support/teste.h"
+#include "widgets/controles.h"
 #include "widgets/impressao.h"
 #include "widgets/impressora_do_sistema.h"
 #include "widgets/progresso.h"
@@ -7,7 +8,9 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -55,6 +58,37 @@ protected:
 
     QString arquivo = caminho("lista");
 };
+
+/// A window of two parts, each with its own progress bar, as the two tabs of the centre windows are.
+class DuasPartes : public Janela {
+public:
+    class Parte : public Painel {
+    public:
+        explicit Parte(Contexto& ctx) : Painel(ctx) { setLayout(pilha({barraDeProgresso()})); }
+    };
+
+    explicit DuasPartes(Contexto& ctx) : Janela(ctx, "Partes", {{6000, 3000}}) {
+        setLayout(pilha({primeira, segunda}));
+    }
+
+    Parte* primeira = new Parte(ctx);
+    Parte* segunda = new Parte(ctx);
+};
+
+TEST_F(Saidas, ASaveShowsHowFarItIsInTheBarOfThePartThatSaves) {
+    ctx.esperaDoProgresso = {};
+    auto& janela = ctx.janelas().abrir<DuasPartes>("partes");
+    processar();
+    QList<std::pair<bool, bool>> vistas;
+    dialogos.arquivos << arquivo;
+    salvarArquivo(ctx, janela.segunda, Formato::Texto, {}, [&](Saida& saida) {
+        saida.tabela(listaDe(40000).Grid);
+        vistas << std::pair{janela.primeira->barra()->isVisible(), janela.segunda->barra()->isVisible()};
+    });
+    EXPECT_EQ(mensagem().texto, "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
+    EXPECT_EQ(vistas, (QList{std::pair{false, true}}));
+    EXPECT_FALSE(janela.segunda->barra()->isVisible());
+}
 
 TEST_F(Saidas, ASavedFileHasNoRowLimitAndIsOpenedOnYes) {
     dialogos.respostas << true;
@@ -123,6 +157,44 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     clicar("cmdimprimir");
     EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
+}
+
+TEST_F(Saidas, ALongPrintCountsItsPagesAndOnceCancelledIsNeitherSentNorReportedAsDone) {
+    const Documento documento = paginar(listaDe(60000), ctx.relogio.agora());
+    ASSERT_GT(documento.paginas, 1000);
+    dialogos.naImpressora = [this](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(arquivo);
+    };
+    const std::function<bool()> impressoes[] = {[&] { return imprimir(ctx, nullptr, [&] { return documento; }); },
+                                                [&] { return emitir(ctx, nullptr, false, [&] { return documento; }); }};
+    for (const auto& imprimirTudo : impressoes) {
+        QStringList contagens;
+        QTimer observador;
+        QObject::connect(&observador, &QTimer::timeout, [&] {
+            for (QWidget* janela : QApplication::topLevelWidgets()) {
+                if (janela->objectName() != "frmcarregando" || !janela->isVisible())
+                    continue;
+                contagens << janela->findChild<QLabel*>("lblandamento")->text();
+                if (contagens.size() == 3)
+                    QTest::mouseClick(janela->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+            }
+        });
+        observador.start(20);
+        EXPECT_FALSE(imprimirTudo());
+        ASSERT_GE(contagens.size(), 3);
+        const QString ate =
+            QString(" de %1").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(documento.paginas));
+        EXPECT_THAT(contagens.last().toStdString(),
+                    testing::MatchesRegex("Páginas impressas: [0-9.]+" + ate.toStdString()));
+        EXPECT_NE(contagens.last(), "Páginas impressas: " + ate.mid(4) + ate);
+    }
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(QDir(ctx.pastas.impressao).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    EXPECT_TRUE(imprimir(ctx, nullptr, [] { return paginar(listaDe(100), QDateTime()); }));
+    EXPECT_EQ(impressos.size(), 1);
 }
 
 TEST_F(Saidas, ThePrinterDialogChoosesThePagesOfAFile) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+
+namespace orvalis {
+
+/// What the program waits for and cannot hurry: another instance's lock, or a file on a share.
+struct Aguardo {
+    enum class Causa { Trava, Conexao };
+
+    Causa causa = Causa::Trava;
+    /// For a connection: the attempt to come, counted from 1, of how many there are in all.
+    int tentativa = 0;
+    int tentativas = 0;
+    /// For a lock: how long it has been awaited, of how long it may be.
+    std::chrono::milliseconds passou{};
+    std::chrono::milliseconds limite{};
+};
+
+/// Told again and again while the store waits, a few milliseconds apart, so that the windows can go on answering and
+/// the user can give up.
+class Espera {
+public:
+    virtual ~Espera() = default;
+
+    /// False once the user gave up, which ends the wait as its limit would.
+    virtual bool aguardar(const Aguardo& aguardo) = 0;
+    /// The wait is over, whatever ended it. Harmless when none began.
+    virtual void terminar() noexcept = 0;
+};
+
+/// Waits that long, telling `espera` meanwhile; without one it sleeps. False when the user gave up.
+bool esperar(Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao);
+
+} // namespace orvalis

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace orvalis {
+
+/// The progress window `frmcarregando`: a title, a text, a bar and, for a job that the user may stop, a line that
+/// counts and a "Cancelar". It stays above the others without taking the focus.
+class Carregando : public QWidget {
+public:
+    Carregando(const QString& titulo, const QString& texto, const QWidget* dono);
+
+    void definirTextos(const QString& titulo, const QString& texto);
+    QString titulo() const;
+    QString texto() const;
+    /// An empty count hides its line.
+    void contar(const QString& contagem);
+    QString contagem() const;
+    void permitirCancelar(bool permitir);
+    bool cancelavel() const;
+    /// Whether "Cancelar" was clicked since it was offered.
+    bool cancelado() const { return cancelado_; }
+
+    QProgressBar* barra() const { return progressobarra_; }
+
+private:
+    void ajustar();
+
+    QLabel* lbltitulo_;
+    QLabel* lbltexto_;
+    QLabel* lblandamento_;
+    QProgressBar* progressobarra_;
+    QPushButton* cmdcancelar_;
+    bool cancelado_ = false;
+};
+
+/// Lets the pending events run, painting the windows. User input waits, except what goes to `atendida` when it
+/// offers "Cancelar": the others drop theirs, as a modal window would make them, and none can be closed.
+void atender(const Carregando* atendida = nullptr);
+
+} // namespace orvalis

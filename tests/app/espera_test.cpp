@@ -1,0 +1,326 @@
+#include "shell/programa.h"
+#include "support/livro.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <iostream>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orvalis {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Another process that holds the book's write lock, as another user's long save would.
+class Trava {
+public:
+    /// Before the test's own connection opens: a connection must not cross a fork. An exclusive lock keeps out the
+    /// readers too, as a long commit does.
+    Trava(const QString& arquivo, const QString& senha, bool exclusiva = false) {
+        memoria_ = mmap(nullptr, sizeof(Estado), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        estado_ = new (memoria_) Estado{};
+        filho_ = fork();
+        if (filho_ != 0)
+            return;
+        Banco livro(arquivo, senha);
+        aguardar(Pedido);
+        if (exclusiva) {
+            livro.consultar("BEGIN EXCLUSIVE").proxima();
+            *estado_ = Tomada;
+            aguardar(Liberar);
+            livro.consultar("ROLLBACK").proxima();
+        } else {
+            const Transacao demorada(livro);
+            *estado_ = Tomada;
+            aguardar(Liberar);
+        }
+        *estado_ = Liberada;
+        _exit(0);
+    }
+    ~Trava() {
+        soltar();
+        int saida = 0;
+        waitpid(filho_, &saida, 0);
+        EXPECT_EQ(saida, 0);
+        munmap(memoria_, sizeof(Estado));
+    }
+    Q_DISABLE_COPY_MOVE(Trava)
+
+    /// Returns once the other process holds the lock, which it keeps for that long or until soltar().
+    void tomar(std::chrono::milliseconds duracao) {
+        *estado_ = Pedido;
+        aguardar(Tomada);
+        QTimer::singleShot(duracao, [this] { *estado_ = Liberar; });
+    }
+    void soltar() {
+        if (*estado_ == Tomada)
+            *estado_ = Liberar;
+        aguardar(Liberada);
+    }
+
+private:
+    enum Passo { Parada, Pedido, Tomada, Liberar, Liberada };
+    using Estado = std::atomic<int>;
+
+    void aguardar(Passo passo) const {
+        for (const QDeadlineTimer prazo(60'000); *estado_ < passo && !prazo.hasExpired();)
+            std::this_thread::sleep_for(200us);
+    }
+
+    void* memoria_;
+    Estado* estado_;
+    pid_t filho_;
+};
+
+/// Ticks every 5 ms while the program waits, so that the longest pause between two ticks is the longest time for
+/// which the event loop did not run.
+class Pulso {
+public:
+    /// Also runs `aoTique` at each tick with the time since the start.
+    explicit Pulso(std::function<void(qint64)> aoTique = {}) : aoTique_(std::move(aoTique)) {
+        relogio_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            maior_ = std::max(maior_, ultimo_.restart());
+            if (aoTique_)
+                aoTique_(inicio_.elapsed());
+        });
+        inicio_.start();
+        ultimo_.start();
+        relogio_.start(5);
+    }
+
+    qint64 maiorIntervalo() const { return std::max(maior_, ultimo_.elapsed()); }
+    qint64 decorrido() const { return inicio_.elapsed(); }
+
+private:
+    std::function<void(qint64)> aoTique_;
+    QTimer relogio_;
+    QElapsedTimer inicio_;
+    QElapsedTimer ultimo_;
+    qint64 maior_ = 0;
+};
+
+/// A second thread that naps 2 ms at a time and notes how late it woke at worst: how long the machine itself, when too
+/// busy, may keep any thread from running. It is allowed to the program on top of its 100 ms.
+class Testemunha {
+public:
+    Testemunha()
+        : vigia_([this] {
+              while (!parar_) {
+                  const auto antes = std::chrono::steady_clock::now();
+                  std::this_thread::sleep_for(2ms);
+                  const auto atraso = std::chrono::steady_clock::now() - antes - 2ms;
+                  pior_ =
+                      std::max<qint64>(pior_, std::chrono::duration_cast<std::chrono::milliseconds>(atraso).count());
+              }
+          }) {}
+    ~Testemunha() {
+        parar_ = true;
+        vigia_.join();
+    }
+    Q_DISABLE_COPY_MOVE(Testemunha)
+
+    qint64 limite() const { return 100 + pior_; }
+
+private:
+    std::atomic<bool> parar_ = false;
+    std::atomic<qint64> pior_ = 0;
+    std::thread vigia_;
+};
+
+QWidget* progresso() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == "frmcarregando" && janela->isVisible())
+            return janela;
+    }
+    return nullptr;
+}
+
+QString textoDo(const QString& controle) {
+    QWidget* janela = progresso();
+    return janela ? janela->findChild<QLabel*>(controle)->text() : QString();
+}
+
+void cancelar() {
+    QTest::mouseClick(progresso()->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+}
+
+class Espera : public Programa {
+protected:
+    void SetUp() override {
+        gerarLivro(banco(), 100, ctx.hoje());
+        ctx.conexao.fechar();
+    }
+
+    void digitarDespesa() {
+        comecar();
+        clicar("cmdadicionard");
+        digitar("frmadicionar/txtvalor", "77,7");
+        digitar("frmadicionar/txtvencimento", "01042026");
+    }
+    QStringList gravadas() { return sql("SELECT Valor, vencimento FROM pagar WHERE código > 40"); }
+
+    const QString arquivo = ctx.pastas.bancoLocal();
+    const QString senha = ctx.conexao.senha();
+};
+
+TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOtherCommand) {
+    Trava trava(arquivo, senha);
+    digitarDespesa();
+    QString titulo;
+    bool fechada = true;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 1000 || !titulo.isEmpty())
+            return;
+        titulo = textoDo("lbltitulo");
+        fotografar(*progresso(), "aguardando");
+        // A second save, and the window's close box.
+        clicar("frmadicionar/cmdinserir");
+        QCloseEvent fechar;
+        QSpontaneKeyEvent::setSpontaneous(&fechar);
+        qApp->notify(janela("frmadicionar"), &fechar);
+        fechada = !aberta("frmadicionar");
+    });
+    const Testemunha maquina;
+    trava.tomar(4s);
+    const qint64 inicio = pulso.decorrido();
+    clicar("frmadicionar/cmdinserir");
+    const qint64 espera = pulso.decorrido() - inicio;
+
+    EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
+    EXPECT_FALSE(fechada);
+    EXPECT_GT(espera, 3500);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+    EXPECT_FALSE(aberta("frmadicionar"));
+    EXPECT_FALSE(progresso());
+    std::cout << "lock of 4 s: saved after " << espera << " ms, longest gap of the event loop "
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+}
+
+TEST_F(Espera, CancelarEndsTheLockWaitAsTheLimitWouldAndKeepsWhatWasTyped) {
+    Trava trava(arquivo, senha);
+    digitarDespesa();
+    QStringList vistos;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 600 || !vistos.isEmpty())
+            return;
+        vistos << textoDo("lbltitulo") << textoDo("lbltexto");
+        cancelar();
+    });
+    trava.tomar(1h);
+    const qint64 inicio = pulso.decorrido();
+    clicar("frmadicionar/cmdinserir");
+
+    EXPECT_LT(pulso.decorrido() - inicio, 2000);
+    EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
+                                   "O banco de dados está em uso por outro usuário. O software aguarda até que ele "
+                                   "seja liberado; para desistir, clique em Cancelar."}));
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                    "Ocorreu o seguinte erro ao tentar cadastrar os dados: O banco de dados está em "
+                                    "uso por outro usuário, tente novamente.",
+                                    Icone::Aviso}));
+    EXPECT_FALSE(progresso());
+    EXPECT_TRUE(gravadas().isEmpty());
+
+    trava.soltar();
+    clicar("frmadicionar/cmdinserir");
+    EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+}
+
+Mensagem semConexao(const QString& motivo) {
+    return {"Erro",
+            "Não foi possível conectar ao banco de dados, verifique se você está conectado a internet ou rede local e "
+            "tente novamente. Caso o erro persista entre em contato com o administrador da rede. \r\nErro: " +
+                motivo,
+            Icone::Erro};
+}
+const Mensagem kSemConexao =
+    semConexao("Não foi possível abrir ou gravar o arquivo do banco de dados, verifique a pasta e as permissões.");
+
+TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint) {
+    comecar();
+    usarEmRede(caminho("rede/dados.orvbd"));
+    ctx.conexao.pausar = nullptr;
+    QStringList contagens;
+    Pulso pulso([&](qint64) {
+        if (const QString contagem = textoDo("lblandamento"); !contagem.isEmpty() && !contagens.contains(contagem))
+            contagens << contagem;
+    });
+    const Testemunha maquina;
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
+    const qint64 duracao = pulso.decorrido();
+
+    EXPECT_EQ(mensagem(), kSemConexao);
+    EXPECT_GE(duracao, 19 * 800);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    QStringList todas;
+    for (int tentativa = 3; tentativa <= 21; ++tentativa)
+        todas << QString("Tentativa %1 de 21").arg(tentativa);
+    EXPECT_EQ(contagens, todas);
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal) + ctx.config.ler(chaves::EmRede) + ctx.config.ler(chaves::BackupID),
+              "SemRede00");
+    std::cout << "21 attempts at a missing shared book: " << duracao << " ms, longest gap of the event loop "
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+}
+
+TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
+    usarEmRede(caminho("rede/dados.orvbd"));
+    ctx.conexao.pausar = nullptr;
+    QString contagem;
+    Pulso pulso([&](qint64) {
+        if (!contagem.isEmpty() || textoDo("lblandamento") != "Tentativa 4 de 21")
+            return;
+        contagem = textoDo("lblandamento");
+        fotografar(*progresso(), "conectando");
+        cancelar();
+    });
+    comecar();
+
+    EXPECT_EQ(contagem, "Tentativa 4 de 21");
+    EXPECT_LT(pulso.decorrido(), 4000);
+    EXPECT_EQ(mensagem(), kSemConexao);
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
+    EXPECT_FALSE(progresso());
+}
+
+} // namespace
+} // namespace orvalis
+
+namespace orvalis {
+namespace {
+
+TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
+    // Opening waits, as for a share whose server does not answer, while another process commits at length.
+    const QString rede = outroLivro("rede.orvbd", "Da rede");
+    Trava trava(rede, senha, true);
+    comecar();
+    usarEmRede(rede);
+    ctx.conexao.pausar = nullptr;
+    QString contagem;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 1000 || !contagem.isEmpty())
+            return;
+        contagem = textoDo("lblandamento");
+        cancelar();
+    });
+    const Testemunha maquina;
+    trava.tomar(1h);
+    EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
+
+    EXPECT_EQ(contagem, "Tentativa 1 de 21");
+    EXPECT_LT(pulso.decorrido(), 2000);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(mensagem(), semConexao("A espera pelo banco de dados foi cancelada."));
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
+    EXPECT_FALSE(progresso());
+}
+
+} // namespace
+} // namespace orvalis
