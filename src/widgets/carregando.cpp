@@ -43,8 +43,10 @@ public:
 
 private:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
-        // A command of the program may still close a window; only the user's input is held.
-        if (!evento->spontaneous() || !eEntrada(evento->type()))
+        // A command of the program may still close a window; only the user's input is held. Shortcuts are sent
+        // rather than posted, so they are never spontaneous, yet each one is a key that the user pressed.
+        const bool atalho = evento->type() == QEvent::Shortcut || evento->type() == QEvent::ShortcutOverride;
+        if ((!evento->spontaneous() && !atalho) || !eEntrada(evento->type()))
             return false;
         const auto* widget = qobject_cast<const QWidget*>(alvo);
         if (widget ? widget->window() == &janela_ : alvo == janela_.windowHandle())

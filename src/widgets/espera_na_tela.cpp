@@ -4,6 +4,7 @@
 #include "widgets/contexto.h"
 
 #include <QProgressBar>
+#include <QScopedValueRollback>
 
 namespace orvalis {
 namespace {
@@ -33,13 +34,19 @@ void EsperaNaTela::comecar() {
 }
 
 bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
+    // Whatever reaches the book from the events of a wait waits without them, and leaves that wait's window alone.
+    if (atendendo_)
+        return true;
     if (!relogio_.isValid())
         comecar();
     if (relogio_.elapsed() < proximaVez_)
         return true;
     if (janela_)
         mostrar(aguardo);
-    atender(janela_);
+    {
+        const QScopedValueRollback atendendo(atendendo_, true);
+        atender(janela_);
+    }
     proximaVez_ = relogio_.elapsed() + kIntervalo;
     return !janela_ || !janela_->cancelado();
 }
@@ -64,7 +71,7 @@ void EsperaNaTela::mostrar(const Aguardo& aguardo) {
 }
 
 void EsperaNaTela::terminar() noexcept {
-    if (!relogio_.isValid())
+    if (!relogio_.isValid() || atendendo_)
         return;
     relogio_.invalidate();
     if (antes_ && janela_) {

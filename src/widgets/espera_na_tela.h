@@ -41,6 +41,7 @@ private:
     std::unique_ptr<Carregando> propria_;
     QPointer<Carregando> janela_;
     std::optional<Antes> antes_;
+    bool atendendo_ = false;
 };
 
 } // namespace orvalis

@@ -175,6 +175,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     digitarDespesa();
     QString titulo;
     bool fechada = true;
+    bool atalho = true;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 1000 || !titulo.isEmpty())
             return;
@@ -186,6 +187,10 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         QSpontaneKeyEvent::setSpontaneous(&fechar);
         qApp->notify(janela("frmadicionar"), &fechar);
         fechada = !aberta("frmadicionar");
+        // A shortcut of the main window, which would read the book from inside this wait.
+        QApplication::setActiveWindow(janela("frmprincipal"));
+        QTest::keyClick(janela("frmprincipal"), Qt::Key_M, Qt::ControlModifier);
+        atalho = aberta("frmmovimentobanc");
     });
     const Testemunha maquina;
     trava.tomar(4s);
@@ -195,6 +200,8 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
 
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
+    EXPECT_FALSE(atalho);
+    EXPECT_FALSE(aberta("frmmovimentobanc"));
     EXPECT_GT(espera, 3500);
     EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
     EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
