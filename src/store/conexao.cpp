@@ -37,11 +37,8 @@ Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, 
     // An open that answers soon lets no events run in the middle of the caller's work.
     for (const QDeadlineTimer calma(50); !abertura->pronta && !calma.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    while (!abertura->pronta) {
-        if (!espera.aguardar(aguardo))
-            throw Desistencia();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    if (!esperarAte(espera, aguardo, [&] { return abertura->pronta.load(); }))
+        throw Desistencia();
     if (abertura->falha)
         std::rethrow_exception(abertura->falha);
     return std::move(*abertura->banco);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace orvalis {
 
@@ -31,5 +32,7 @@ public:
 
 /// Waits that long, telling `espera` meanwhile; without one it sleeps. False when the user gave up.
 bool esperar(Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao);
+/// Tells `espera` every few milliseconds until `pronto` holds. False when the user gave up first.
+bool esperarAte(Espera& espera, const Aguardo& aguardo, const std::function<bool()>& pronto);
 
 } // namespace orvalis
