@@ -55,6 +55,13 @@ void transferir(QFile& origem, QIODevice& copia, const QString& destino) {
     }
 }
 
+/// The whole of `origem` into `copia`, on the disk before anything renames it into place.
+void transferirAteODisco(QFile& origem, QFileDevice& copia, const QString& destino) {
+    transferir(origem, copia, destino);
+    if (!copia.flush() || ::fsync(copia.handle()) != 0)
+        falharAoGravar(destino, motivoDoArquivo(copia, errno));
+}
+
 void copiar(QFile& origem, const QString& destino) {
     gravarArquivo(
         destino, [&](QIODevice& copia) { transferir(origem, copia, destino); }, Acesso::SoDoUsuario);
@@ -106,9 +113,7 @@ void guardar(const QString& arquivo, const QString& como) {
     QTemporaryFile copia(como + ".XXXXXX");
     if (!copia.open())
         falharAoGravar(como, motivoDoArquivo(copia, errno));
-    transferir(original, copia, como);
-    if (!copia.flush() || ::fsync(copia.handle()) != 0)
-        falharAoGravar(como, motivoDoArquivo(copia, errno));
+    transferirAteODisco(original, copia, como);
     if (QFile::exists(como))
         falharAoGravar(como, motivoDoSistema(EEXIST));
     renomear(copia.fileName(), como);
@@ -198,9 +203,7 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha) 
         trava.proxima();
         if (banco.substituido())
             throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
-        transferir(origem, copia, destino);
-        if (!copia.flush() || ::fsync(copia.handle()) != 0)
-            falharAoGravar(destino, motivoDoArquivo(copia, errno));
+        transferirAteODisco(origem, copia, destino);
     }
     copia.close();
     try {
