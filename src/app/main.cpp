@@ -1,4 +1,5 @@
 #include "shell/shell.h"
+#include "store/espera.h"
 #include "widgets/contexto.h"
 #include "widgets/tema.h"
 
@@ -21,5 +22,10 @@ int main(int argc, char* argv[]) {
         if (!ctx.tentar(nullptr, [&] { iniciar(ctx); }))
             QApplication::exit(1);
     });
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    // A job left to end alone, such as the open of a share that does not answer, may still be inside a library that
+    // the normal exit tears down. Everything the user confirmed is on the disk by now.
+    if (!terminarTrabalhosAParte(std::chrono::seconds(2)))
+        std::_Exit(codigo);
+    return codigo;
 }

@@ -1,6 +1,5 @@
 #include "store/conexao.h"
 
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <thread>
 
@@ -16,32 +15,13 @@ public:
     Desistencia() : Falha("A espera pelo banco de dados foi cancelada.") {}
 };
 
-/// An open on a thread of its own, which shares it with the waiting one: a user who gives up leaves it to end alone.
-struct Abertura {
-    std::optional<Banco> banco;
-    std::exception_ptr falha;
-    std::atomic<bool> pronta = false;
-};
-
 /// A share that does not answer can hold an open for as long as its server's timeout.
 Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo) {
-    const auto abertura = std::make_shared<Abertura>();
-    std::thread([abertura, caminho, senha] {
-        try {
-            abertura->banco.emplace(caminho, senha);
-        } catch (...) {
-            abertura->falha = std::current_exception();
-        }
-        abertura->pronta = true;
-    }).detach();
-    // An open that answers soon lets no events run in the middle of the caller's work.
-    for (const QDeadlineTimer calma(50); !abertura->pronta && !calma.hasExpired();)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!esperarAte(espera, aguardo, [&] { return abertura->pronta.load(); }))
+    const auto aberto = std::make_shared<std::optional<Banco>>();
+    if (!esperarPor(&espera, aguardo,
+                    [aberto, caminho, senha](std::stop_token, const Andamento&) { aberto->emplace(caminho, senha); }))
         throw Desistencia();
-    if (abertura->falha)
-        std::rethrow_exception(abertura->falha);
-    return std::move(*abertura->banco);
+    return std::move(**aberto);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/andamento.h"
+
 #include <chrono>
 #include <functional>
+#include <stop_token>
 
 namespace orvalis {
 
-/// What the program waits for and cannot hurry: another instance's lock, or a file on a share.
+/// What the program waits for and cannot hurry: another instance's lock, a file on a share, or a job of its own
+/// that runs apart.
 struct Aguardo {
-    enum class Causa { Trava, Conexao };
+    enum class Causa { Trava, Conexao, Tarefa };
 
     Causa causa = Causa::Trava;
     /// For a connection: the attempt to come, counted from 1, of how many there are in all.
@@ -16,6 +20,11 @@ struct Aguardo {
     /// For a lock: how long it has been awaited, of how long it may be.
     std::chrono::milliseconds passou{};
     std::chrono::milliseconds limite{};
+    /// For a job: what it is, and how far it has come.
+    const char* titulo = nullptr;
+    const char* texto = nullptr;
+    qint64 feito = 0;
+    qint64 total = 0;
 };
 
 /// Told again and again while the store waits, a few milliseconds apart, so that the windows can go on answering and
@@ -34,5 +43,16 @@ public:
 bool esperar(Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao);
 /// Tells `espera` every few milliseconds until `pronto` holds. False when the user gave up first.
 bool esperarAte(Espera& espera, const Aguardo& aguardo, const std::function<bool()>& pronto);
+
+/// A job that runs apart. It is asked to stop through the token, and tells how far it has come.
+using TrabalhoAParte = std::function<void(std::stop_token, const Andamento&)>;
+
+/// Runs `trabalho` on a thread of its own, telling `espera` every few milliseconds until it ends, so that what can
+/// take long (an open, a copy, a check, a send) freezes nothing; without `espera` it only waits. Rethrows what the job
+/// threw. When the user gives up, the job is asked to stop and awaited a little longer, then left to end alone, and
+/// the result is false: so the job must own whatever it touches, and undo its own half-done work when it stops.
+bool esperarPor(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho);
+/// Before the program ends: waits up to `limite` for the jobs left to end alone. False when one still runs.
+bool terminarTrabalhosAParte(std::chrono::milliseconds limite);
 
 } // namespace orvalis

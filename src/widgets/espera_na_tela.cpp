@@ -59,6 +59,12 @@ void EsperaNaTela::mostrar(const Aguardo& aguardo) {
         janela_->contar({});
         janela_->barra()->setValue(static_cast<int>(janela_->barra()->maximum() * aguardo.passou.count() /
                                                     std::max<qint64>(1, aguardo.limite.count())));
+    } else if (aguardo.causa == Aguardo::Causa::Tarefa) {
+        janela_->definirTextos(QString::fromUtf8(aguardo.titulo), QString::fromUtf8(aguardo.texto));
+        janela_->contar({});
+        if (aguardo.total > 0 && aguardo.feito >= 0 && aguardo.feito <= aguardo.total)
+            janela_->barra()->setValue(
+                static_cast<int>(janela_->barra()->maximum() * (aguardo.feito * 1000 / aguardo.total) / 1000));
     } else {
         janela_->definirTextos("Conectando ao banco de dados ...",
                                "Não foi possível abrir o banco de dados, o software vai tentar novamente; para "
