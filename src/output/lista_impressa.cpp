@@ -9,6 +9,7 @@ namespace orvalis {
 namespace {
 
 constexpr double kFolga = 30;
+constexpr double kRecuoADireita = 90;
 const QString kAviso = QStringLiteral("Relatório emitido pelo Orvalis");
 
 /// A printed column.
@@ -20,7 +21,8 @@ struct Faixa {
 
     /// Where there is room, a right-aligned text keeps its distance from the next column.
     QRectF areaDe(double larguraDoTexto, double topo) const {
-        const double recuo = alinhamento & Qt::AlignRight ? std::clamp(largura - larguraDoTexto - 1, 0.0, 90.0) : 0;
+        const double recuo =
+            alinhamento & Qt::AlignRight ? std::clamp(largura - larguraDoTexto - 1, 0.0, kRecuoADireita) : 0;
         return {esquerda, topo, largura - recuo, 0};
     }
 };
@@ -77,12 +79,15 @@ std::vector<Medida> medir(const ListaImpressa& lista, const std::vector<int>& vi
     std::vector<Medida> medidas;
     for (size_t i = 0; i < visiveis.size(); ++i) {
         const Coluna& coluna = grade.colunas[visiveis[i]];
+        const bool aDireita = coluna.alinhamento & Qt::AlignRight;
+        // An amount keeps its distance from the text that follows it.
+        const double recuo = aDireita ? kRecuoADireita : 0;
         const double titulo = metricaDoTitulo.largura(coluna.titulo.trimmed());
         const double palavra = maisLarga(metricaDoTitulo, coluna.titulo, u' ');
-        const double inteiro = coluna.alinhamento & Qt::AlignRight
-                                   ? conteudo[i]
+        const double inteiro = aDireita
+                                   ? conteudo[i] + recuo
                                    : std::max(std::min(conteudo[i], legivel), std::min(palavras[i], palavraLegivel));
-        const double natural = std::min(coluna.largura, std::ceil(std::max(conteudo[i], titulo)) + 1);
+        const double natural = std::min(coluna.largura, std::ceil(std::max(conteudo[i] + recuo, titulo)) + 1);
         medidas.push_back(
             {visiveis[i], coluna.largura, natural, std::min(natural, std::ceil(std::max(inteiro, palavra)) + 1)});
     }
