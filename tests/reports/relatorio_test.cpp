@@ -119,7 +119,7 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
     EXPECT_EQ(totais->parentWidget()->childAt(totais->geometry().center()), barra);
 }
 
-TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
+TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreenWhereTheyFit) {
     retanoreceber(ctx, ordem);
     clicar("cmdimprimir");
     fotografar(visualizado(), "impresso-receber");
