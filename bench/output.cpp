@@ -33,6 +33,15 @@ void visualizar(Bancada& b) {
     Executar(b.ctx, nullptr, lista);
 }
 
+/// With columns wider together than the page, whose texts are measured before they are narrowed.
+void visualizarEstreitada(Bancada& b) {
+    ListaImpressa lista = rlt_impressao();
+    lista.Grid = despesas(b);
+    for (Coluna& coluna : lista.Grid.colunas)
+        coluna.largura *= 2;
+    Executar(b.ctx, nullptr, lista);
+}
+
 const QStringList kPagarInteira{"SELECT * FROM pagar"};
 
 const Medidas medidas{
@@ -40,6 +49,7 @@ const Medidas medidas{
     {"output/query+text", kPagarInteira, {}, salvarComo(Formato::Texto), 10},
     {"output/query+html", kPagarInteira, {}, salvarComo(Formato::Html), 10},
     {"output/query+preview", kPagarInteira, {}, visualizar, 10},
+    {"output/query+narrowed preview", kPagarInteira, {}, visualizarEstreitada, 10},
 };
 
 } // namespace

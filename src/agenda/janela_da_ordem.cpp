@@ -107,7 +107,7 @@ private:
                                    txtcliente_->text(), produtos_->linhas(),  servicos_->linhas()};
         const auto aoFalhar = [](const FalhaDeImpressao& falha) {
             Mensagem mensagem = erroDeImpressao();
-            mensagem.texto.prepend(falha.motivo() + " - " + QString::number(falha.numero) + ' ');
+            mensagem.texto.prepend(falha.motivo() + " - " + QString::number(falha.numeroDoErro()) + ' ');
             return mensagem;
         };
         const auto montar = [&] { return documentoDaOrdem(ordem, ctx.identidade()); };

@@ -12,4 +12,12 @@ public:
     QString motivo() const { return QString::fromUtf8(what()); }
 };
 
+/// A failure that the system reported, such as a full disk, with its errno, for the messages that show the number.
+class FalhaDoSistema : public Falha {
+public:
+    FalhaDoSistema(const QString& motivo, int erro) : Falha(motivo), erro(erro) {}
+
+    int erro;
+};
+
 } // namespace orvalis

@@ -8,9 +8,8 @@
 namespace orvalis {
 namespace {
 
-/// What a hidden column counts for when the columns are fitted.
-constexpr double kLarguraDoModelo = 1032;
 constexpr double kFolga = 30;
+constexpr double kRecuoADireita = 90;
 const QString kAviso = QStringLiteral("Relatório emitido pelo Orvalis");
 
 /// A printed column.
@@ -22,37 +21,173 @@ struct Faixa {
 
     /// Where there is room, a right-aligned text keeps its distance from the next column.
     QRectF areaDe(double larguraDoTexto, double topo) const {
-        const double recuo = alinhamento & Qt::AlignRight ? std::clamp(largura - larguraDoTexto - 1, 0.0, 90.0) : 0;
+        const double recuo =
+            alinhamento & Qt::AlignRight ? std::clamp(largura - larguraDoTexto - 1, 0.0, kRecuoADireita) : 0;
         return {esquerda, topo, largura - recuo, 0};
     }
 };
 
-std::vector<Faixa> distribuirColunas(const ListaImpressa& lista, double larguraUtil) {
+/// The columns of a list laid across the page.
+struct Distribuicao {
     std::vector<Faixa> faixas;
-    double posicao = 0;
-    for (int i = 0; i < lista.Grid.numeroDeColunas(); ++i) {
-        const Coluna& coluna = lista.Grid.colunas[i];
-        const bool visivel = coluna.largura > 0;
-        if (std::nearbyint(larguraUtil) <= posicao + (visivel ? coluna.largura : kLarguraDoModelo))
-            break;
-        if (visivel) {
-            faixas.push_back({i, posicao, coluna.largura, coluna.alinhamento});
-            posicao = std::nearbyint(posicao + coluna.largura + lista.GapColunas);
+    /// Visible columns for which there was no room even with the texts cut.
+    int deixadas = 0;
+    /// Whether the rows were read to measure their texts.
+    bool medida = false;
+};
+
+/// How far a visible column may shrink.
+struct Medida {
+    int coluna;
+    double tela;
+    /// Wide enough for its widest text, on one line, and no wider than on screen.
+    double natural;
+    /// An amount keeps its texts whole. Any other column may be cut down to a readable width, which keeps whole the
+    /// words of its heading and such words of its texts as a date, a document number or a phone number.
+    double minima;
+};
+
+/// Each column's widest line of text and widest word, the heading included, in one pass over the rows.
+std::vector<Medida> medir(const ListaImpressa& lista, const std::vector<int>& visiveis, const Andamento& andamento) {
+    const Grade& grade = lista.Grid;
+    const Metrica metrica(lista.fonte);
+    Fonte negrito = lista.fonte;
+    negrito.negrito = true;
+    const Metrica metricaDoTitulo(negrito);
+    const auto maisLarga = [](const Metrica& medidor, QStringView texto, QChar divisa) {
+        double maior = 0;
+        for (const QStringView parte : texto.tokenize(divisa))
+            maior = std::max(maior, medidor.largura(parte.trimmed()));
+        return maior;
+    };
+    std::vector<double> conteudo(visiveis.size(), 0);
+    std::vector<double> palavras(visiveis.size(), 0);
+    const int linhas = grade.numeroDeLinhas();
+    for (int linha = 0; linha < linhas; ++linha) {
+        for (size_t i = 0; i < visiveis.size(); ++i) {
+            const QString texto = grade.celula(linha, visiveis[i]).trimmed();
+            for (const QStringView parte : QStringView(texto).tokenize(u'\n')) {
+                conteudo[i] = std::max(conteudo[i], metrica.largura(parte.trimmed()));
+                palavras[i] = std::max(palavras[i], maisLarga(metrica, parte, u' '));
+            }
         }
+        relatar(andamento, linha + 1, linhas);
     }
-    return faixas;
+    // Ten figures, and a word as long as a company's tax number.
+    const double legivel = metrica.largura(QString(10, u'0'));
+    const double palavraLegivel = metrica.largura(QString(18, u'0'));
+    std::vector<Medida> medidas;
+    for (size_t i = 0; i < visiveis.size(); ++i) {
+        const Coluna& coluna = grade.colunas[visiveis[i]];
+        const bool aDireita = coluna.alinhamento & Qt::AlignRight;
+        // An amount keeps its distance from the text that follows it.
+        const double recuo = aDireita ? kRecuoADireita : 0;
+        const double titulo = metricaDoTitulo.largura(coluna.titulo.trimmed());
+        const double palavra = maisLarga(metricaDoTitulo, coluna.titulo, u' ');
+        const double inteiro = aDireita
+                                   ? conteudo[i] + recuo
+                                   : std::max(std::min(conteudo[i], legivel), std::min(palavras[i], palavraLegivel));
+        const double natural = std::min(coluna.largura, std::ceil(std::max(conteudo[i] + recuo, titulo)) + 1);
+        medidas.push_back(
+            {visiveis[i], coluna.largura, natural, std::min(natural, std::ceil(std::max(inteiro, palavra)) + 1)});
+    }
+    return medidas;
+}
+
+/// Every visible column at its width on screen where they fit together. Otherwise the columns give up the room
+/// that their texts do not fill, and then the widest are narrowed alike, down to their least. Only where even that
+/// leaves no room are columns left out, from the last.
+Distribuicao distribuirColunas(const ListaImpressa& lista, double larguraUtil, const Andamento& andamento) {
+    const Grade& grade = lista.Grid;
+    std::vector<int> visiveis;
+    for (int i = 0; i < grade.numeroDeColunas(); ++i) {
+        if (grade.colunas[i].largura > 0)
+            visiveis.push_back(i);
+    }
+    const double limite = std::nearbyint(larguraUtil);
+    const auto cabem = [&](double soma, size_t colunas) {
+        return soma + lista.GapColunas * (static_cast<double>(colunas) - 1) < limite;
+    };
+    const auto dispor = [&](const std::vector<std::pair<int, double>>& larguras) {
+        std::vector<Faixa> faixas;
+        double posicao = 0;
+        for (const auto& [coluna, largura] : larguras) {
+            faixas.push_back({coluna, posicao, largura, grade.colunas[coluna].alinhamento});
+            posicao = std::nearbyint(posicao + largura + lista.GapColunas);
+        }
+        return faixas;
+    };
+
+    Distribuicao distribuicao;
+    double naTela = 0;
+    std::vector<std::pair<int, double>> larguras;
+    for (const int coluna : visiveis) {
+        naTela += grade.colunas[coluna].largura;
+        larguras.emplace_back(coluna, grade.colunas[coluna].largura);
+    }
+    if (visiveis.empty() || cabem(naTela, visiveis.size())) {
+        distribuicao.faixas = dispor(larguras);
+        return distribuicao;
+    }
+
+    std::vector<Medida> medidas = medir(lista, visiveis, andamento);
+    distribuicao.medida = true;
+    const auto soma = [&](auto largura) {
+        double total = 0;
+        for (const Medida& medida : medidas)
+            total += largura(medida);
+        return total;
+    };
+    for (; !medidas.empty(); medidas.pop_back(), ++distribuicao.deixadas) {
+        const double tela = soma([](const Medida& m) { return m.tela; });
+        const double natural = soma([](const Medida& m) { return m.natural; });
+        std::function<double(const Medida&)> largura;
+        if (cabem(tela, medidas.size())) {
+            largura = &Medida::tela;
+        } else if (cabem(natural, medidas.size())) {
+            // What is left over goes back to the columns in proportion to what they gave up.
+            const double sobra = limite - 1 - lista.GapColunas * static_cast<double>(medidas.size() - 1) - natural;
+            const double fator = sobra / (tela - natural);
+            largura = [fator](const Medida& m) { return m.natural + (m.tela - m.natural) * fator; };
+        } else if (cabem(soma([](const Medida& m) { return m.minima; }), medidas.size())) {
+            // The widest columns are cut to one width, the largest that lets every column fit.
+            const auto cortada = [](double teto) {
+                return [teto](const Medida& m) { return std::max(m.minima, std::min(m.natural, teto)); };
+            };
+            double baixo = 0;
+            double alto = std::ranges::max(medidas, {}, &Medida::natural).natural;
+            for (int passo = 0; passo < 50; ++passo) {
+                const double meio = (baixo + alto) / 2;
+                (cabem(soma(cortada(meio)), medidas.size()) ? baixo : alto) = meio;
+            }
+            largura = cortada(baixo);
+        } else {
+            continue;
+        }
+        larguras.clear();
+        for (const Medida& medida : medidas)
+            larguras.emplace_back(medida.coluna, std::floor(largura(medida)));
+        distribuicao.faixas = dispor(larguras);
+        return distribuicao;
+    }
+    return distribuicao;
 }
 
 class Paginador {
 public:
     Paginador(const ListaImpressa& lista, const QDateTime& emissao, const Andamento& andamento)
         : lista_(lista), emissao_(emissao), papel_{QPageSize::A4, lista.orientacao},
-          area_(QRectF({}, papel_.emTwips()) - lista.margens * milimetros(1)),
-          faixas_(distribuirColunas(lista, area_.width())), metrica_(lista.fonte),
+          area_(QRectF({}, papel_.emTwips()) - lista.margens * milimetros(1)), metrica_(lista.fonte),
           fimDoCorpo_(area_.height() - lista.desenho.alturaDoRodape) {
+        // Measuring the texts is a pass over the rows as long as finding the page breaks.
+        const auto primeira = [&](qint64 feito, qint64 total) { andamento(feito, 2 * total); };
+        Distribuicao distribuicao = distribuirColunas(lista, area_.width(), andamento ? primeira : Andamento());
+        faixas_ = std::move(distribuicao.faixas);
+        deixadas_ = distribuicao.deixadas;
         montarCabecalho();
         montarSumario();
-        quebrarPaginas(andamento);
+        const auto segunda = [&](qint64 feito, qint64 total) { andamento(total + feito, 2 * total); };
+        quebrarPaginas(andamento && distribuicao.medida ? segunda : andamento);
     }
 
     Papel papel() const { return papel_; }
@@ -190,6 +325,11 @@ private:
         pagina.escreverEm({area_.width() - 2650, y, 2595, 0},
                           QString("Página atual: %1 de %2").arg(numero + 1).arg(paginas()), fonteDoRodape_,
                           metricaDoRodape_, Qt::AlignRight);
+        if (deixadas_ > 0) {
+            const QString aviso = deixadas_ == 1 ? QString("1 coluna não coube na página")
+                                                 : QString("%1 colunas não couberam na página").arg(deixadas_);
+            pagina.textos.push_back({{60, y + metricaDoRodape_.alturaDaLinha()}, aviso, fonteDoRodape_});
+        }
     }
 
     ListaImpressa lista_;
@@ -197,6 +337,7 @@ private:
     Papel papel_;
     QRectF area_;
     std::vector<Faixa> faixas_;
+    int deixadas_ = 0;
     Metrica metrica_;
     Fonte fonteDoRodape_{8.4};
     Metrica metricaDoRodape_{fonteDoRodape_};

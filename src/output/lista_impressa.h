@@ -7,10 +7,14 @@
 
 namespace orvalis {
 
-/// A list as a printed report: title, filter line and column headings on every page, one field for each column that
-/// fits, then the totals and the closing lines. Start from a template below and set the texts.
+/// A list as a printed report: title, filter line and column headings on every page, one field for each visible
+/// column, then the totals and the closing lines. Start from a template below and set the texts.
+///
+/// A list without its amounts would be a wrong result, so columns wider together than the page are narrowed, their
+/// texts broken onto more lines, rather than left out. Only columns that find no room even then are left out, from
+/// the last, and the foot of every page says how many.
 struct ListaImpressa {
-    /// Its column widths are the printed ones.
+    /// Its column widths are the printed ones, wherever the page has room for them.
     Grade Grid;
     Fonte fonte{9};
     QString Titulo;

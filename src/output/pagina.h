@@ -75,9 +75,15 @@ public:
     /// The numbers that the user reads in the message.
     enum Numero { SemImpressora = 1001, SemRegistros = 1002, SemEspaco = 1006, NoDispositivo = 1008 };
 
-    FalhaDeImpressao(Numero numero, const QString& motivo) : Falha(motivo), numero(numero) {}
+    FalhaDeImpressao(Numero numero, const QString& motivo, int erroDoSistema = 0)
+        : Falha(motivo), numero(numero), erroDoSistema(erroDoSistema) {}
 
     Numero numero;
+    /// The errno where the device failed for a reason of the system, such as a full disk; otherwise 0.
+    int erroDoSistema;
+
+    /// The number that a message shows: the system's where it has one.
+    int numeroDoErro() const { return erroDoSistema != 0 ? erroDoSistema : numero; }
 };
 
 /// The first failed page throws FalhaDeImpressao.

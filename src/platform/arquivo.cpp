@@ -21,7 +21,8 @@ void gravarArquivo(const QString& caminho, const std::function<void(QIODevice&)>
         errno = 0;
         if (!chamada()) {
             const int erro = errno;
-            throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoArquivo(arquivo, erro));
+            throw FalhaDoSistema("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoArquivo(arquivo, erro),
+                                 erroDoArquivo(arquivo.errorString(), erro));
         }
     };
     conferir([&] { return arquivo.open(QIODevice::WriteOnly); });
@@ -30,8 +31,10 @@ void gravarArquivo(const QString& caminho, const std::function<void(QIODevice&)>
     escrever(arquivo);
     // commit() overlooks a failure of its own last flush and of its sync, which is when a share reports a full disk.
     conferir([&] { return arquivo.flush(); });
-    if (::fsync(arquivo.handle()) != 0 && errno != EINVAL)
-        throw Falha("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoSistema(errno));
+    if (::fsync(arquivo.handle()) != 0 && errno != EINVAL) {
+        const int erro = errno;
+        throw FalhaDoSistema("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoSistema(erro), erro);
+    }
     conferir([&] { return arquivo.commit(); });
 }
 

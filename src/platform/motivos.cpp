@@ -88,6 +88,14 @@ QString motivoDoSistema(int erro) {
     return motivo ? QString(motivo) : QString("erro %1 do sistema").arg(erro);
 }
 
+int erroDoArquivo(const QString& textoDoQt, int erro) {
+    for (const auto& [codigo, motivo] : kMotivosDoSistema) {
+        if (textoDoQt == qt_error_string(codigo))
+            return codigo;
+    }
+    return erro;
+}
+
 QString motivoDoArquivo(const QString& textoDoQt, QFileDevice::FileError tipo, int erro) {
     // Qt keeps no code, only the text that it made of one, so the text is matched against what it makes of each.
     for (const auto& [codigo, motivo] : kMotivosDoSistema) {

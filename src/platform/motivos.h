@@ -16,5 +16,7 @@ QString motivoDoArquivo(const QString& textoDoQt, QFileDevice::FileError tipo = 
 inline QString motivoDoArquivo(const QFileDevice& arquivo, int erro = 0) {
     return motivoDoArquivo(arquivo.errorString(), arquivo.error(), erro);
 }
+/// The errno of that reason where Qt worded one of the system's, else `erro`.
+int erroDoArquivo(const QString& textoDoQt, int erro = 0);
 
 } // namespace orvalis

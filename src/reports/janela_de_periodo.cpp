@@ -15,7 +15,7 @@ namespace {
 
 Mensagem erroComOMotivo(const FalhaDeImpressao& falha) {
     Mensagem mensagem = erroDeImpressao();
-    mensagem.texto.prepend(falha.motivo() + QString::number(falha.numero));
+    mensagem.texto.prepend(falha.motivo() + QString::number(falha.numeroDoErro()));
     return mensagem;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/impressao.h"
 
 #include "platform/arquivo.h"
+#include "platform/motivos.h"
 #include "widgets/impressora_do_sistema.h"
 #include "widgets/progresso.h"
 #include "widgets/visualizador.h"
@@ -33,6 +34,8 @@ void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escol
             gravarPdf(ctx, documento);
         } catch (const Cancelado&) {
             throw;
+        } catch (const FalhaDoSistema& falha) {
+            throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, falha.motivo(), falha.erro);
         } catch (const Falha& falha) {
             throw FalhaDeImpressao(FalhaDeImpressao::NoDispositivo, falha.motivo());
         }
@@ -59,8 +62,15 @@ bool tentarImprimir(Contexto& ctx, QWidget* dono, const std::function<void()>& a
 Mensagem mensagemDoRelatorio(const FalhaDeImpressao& falha, const std::optional<Mensagem>& aoFalhar) {
     if (falha.numero != FalhaDeImpressao::NoDispositivo)
         return {"Impressão", falha.motivo(), Icone::Informacao};
-    return aoFalhar.value_or(
-        Mensagem{"Erro", kNaoImprimiu + QString(". Erro número: %1").arg(falha.numero), Icone::Erro});
+    if (aoFalhar)
+        return *aoFalhar;
+    // Such as a full disk: no printer is to blame, and the reason is the system's.
+    if (falha.erroDoSistema != 0) {
+        QString motivo = motivoDoSistema(falha.erroDoSistema);
+        motivo[0] = motivo[0].toUpper();
+        return {"Impressão", "Erro não previsto:" + QString::number(falha.erroDoSistema) + '\n' + motivo, Icone::Erro};
+    }
+    return {"Erro", kNaoImprimiu + QString(". Erro número: %1").arg(falha.numero), Icone::Erro};
 }
 
 } // namespace

@@ -19,7 +19,8 @@ bool imprimirComMensagem(Contexto& ctx, QWidget* dono, const std::function<Docum
 
 /// A report: the preview window, or else the printer dialog and the print. Failures are reported here, once.
 /// Returns false after one. A failure of the printer, also later from the preview, shows `aoFalhar`; without it, the
-/// usual box with the failure's number.
+/// usual box with the failure's number or, where the system failed, as on a full disk, with the system's number and
+/// reason.
 bool emitir(Contexto& ctx, QWidget* dono, bool visualizar, const std::function<Documento()>& montar,
             const std::optional<Mensagem>& aoFalhar = {});
 /// The same for a list.

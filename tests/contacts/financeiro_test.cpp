@@ -102,8 +102,8 @@ TEST_F(Financeiro, FilesAndPrintCarryTheContactLastVerified) {
                   "Tipo de cliente: | CPF/CNPJ: | Inscrição estadual:", "Pessoa Física | 123.456.789-00 | Isenta",
                   "Telefone: | Celular/Nextel: | Data de nascimento:", "(11) 3333-4444 | (11) 98888-7777 | 07/03/1980",
                   " Estatus: Exibindo apenas dados concluídos",
-                  "Data | Documento | Centro de lucro | Conta origem | Valor | Estatus",
-                  "02/01/2026 | NF 12 | Vendas | Caixa | R$ 12.000,50 | Concluído", totais}));
+                  "Data | Documento | Centro de lucro | Conta origem | Valor | Estatus | Informações",
+                  "02/01/2026 | NF 12 | Vendas | Caixa | R$ 12.000,50 | Concluído | À vista", totais}));
     EXPECT_EQ(impressos[0].pagina(0).desenhos.size(), 1u);
 }
 

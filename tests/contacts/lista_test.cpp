@@ -154,21 +154,39 @@ TEST_F(Contatos, SavesTheShownRowsUnderTheirStatusLine) {
     EXPECT_THAT(html, Contem("14:05:09<br>|<br>|<b>ORVALIS</b><br>|<br>|&lt;Sempre&gt;<br>|"));
 }
 
-TEST_F(Contatos, PrintsTheColumnsThatFitAndTheSummaryOfItsSide) {
+TEST_F(Contatos, PrintsEveryColumnThatFitsCutAndSaysHowManyDidNot) {
     ctx.config.salvar(chaves::Nome, "Loja");
     abrirClientes();
     acionar("tbrbarra", {"Imprimir lista"});
-    cadastrar(maria(), kPagar);
+    cadastrar({.nome = "Ana Lima",
+               .estado = "SP",
+               .cidade = "Bauru",
+               .tel2 = "3232-1000",
+               .site = "ana.example",
+               .tipo = "f"},
+              kPagar);
     abrirContatos(ctx, kPagar);
     acionar("frmfornecedor/mnupopup", {"Imprimir lista"});
 
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "lista-de-clientes");
-    EXPECT_THAT(linhasDaPagina(impressos[0]),
+    fotografar(impressos[1], "lista-de-fornecedores");
+    // Full addresses do not fit a portrait page even cut; short ones do.
+    const QStringList clientes = linhasDaPagina(impressos[0]);
+    EXPECT_THAT(clientes,
                 testing::IsSupersetOf({"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
-                                       "Maria da Conceição | Pessoa Física | 123.456.789-00 | 07/03/1980 | Brasil | SP",
                                        "Total de cadastros: 3", "Visite nosso site: https://www.orvalis.example"}));
-    EXPECT_THAT(linhasDaPagina(impressos[1]), testing::IsSupersetOf({"LISTA DE FORNECEDORES", "Loja"}));
+    EXPECT_EQ(clientes.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
+                                 "Endereço | CEP | Telefone");
+    EXPECT_THAT(clientes.join('\n'), Contem("123.456.789-00 | 07/03/1980 | Brasil | SP | São Paulo | Bela Vista"));
+    EXPECT_EQ(clientes.last(), "3 colunas não couberam na página");
+
+    const QStringList fornecedores = linhasDaPagina(impressos[1]);
+    EXPECT_THAT(fornecedores, testing::IsSupersetOf({"LISTA DE FORNECEDORES", "Loja"}));
+    EXPECT_EQ(fornecedores.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
+                                     "Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
+    EXPECT_THAT(fornecedores.join('\n'), Contem("SP | Bauru | 3232-1000 | ana.example"));
+    EXPECT_THAT(fornecedores.join('\n'), testing::Not(Contem("não coube")));
 }
 
 TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {

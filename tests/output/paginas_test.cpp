@@ -78,16 +78,94 @@ TEST(Impressora, APassedColumnGoesToTheNextLine) {
               (QStringList{"Uma descrição que passa da coluna", "depois"}));
 }
 
-TEST(ListaImpressa, PrintsTheColumnsThatFitUpToTheFirstThatDoesNot) {
-    const auto titulos = [](std::vector<Coluna> colunas) {
+TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAllNarrower) {
+    const auto imprimir = [](std::vector<Coluna> colunas) {
         ListaImpressa lista = rlt_ListView();
         lista.Grid = Grade::deTextos(std::move(colunas), {{}});
-        return linhasDaPagina(paginar(lista, kEmpresa.momento))[1];
+        return paginar(lista, kEmpresa.momento);
+    };
+    const auto esquerda = [](const Documento& documento, const QString& texto) {
+        const Pagina folha = documento.pagina(0);
+        return std::ranges::find(folha.textos, texto, &Pagina::Texto::texto)->posicao.x();
     };
     // The printable width is 11679 twips.
-    EXPECT_EQ(titulos({{"ID", 0}, {"A", 5000}, {"B", 6618}}), "A | B");
-    EXPECT_EQ(titulos({{"A", 5000}, {"B", 6619}, {"C", 500}}), "A");
-    EXPECT_EQ(titulos({{"A", 10700}, {"oculta", 0}, {"C", 500}}), "A");
+    const Documento cabe = imprimir({{"ID", 0}, {"A", 5000}, {"B", 6618}});
+    EXPECT_EQ(linhasDaPagina(cabe).value(1), "A | B");
+    EXPECT_EQ(esquerda(cabe, "B") - esquerda(cabe, "A"), 5060);
+
+    const struct {
+        std::vector<Coluna> colunas;
+        QString titulos;
+    } casos[] = {
+        {{{"A", 5000}, {"B", 6619}, {"C", 500}}, "A | B | C"},
+        {{{"A", 10700}, {"oculta", 0}, {"C", 500}}, "A | C"},
+        {{{"Data", 1300},
+          {"Descrição", 6000},
+          {"Fornecedor", 5000},
+          {"Valor", 1650, Qt::AlignRight},
+          {"Estatus", 1250}},
+         "Data | Descrição | Fornecedor | Valor | Estatus"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(linhasDaPagina(imprimir(caso.colunas)).value(1), caso.titulos);
+}
+
+TEST(ListaImpressa, CutsTheWidestTextsAndKeepsAmountsAndDatesWhole) {
+    QList<QStringList> linhas;
+    for (int i = 0; i < 60; ++i) {
+        linhas << QStringList{"10/03/2026",
+                              "Pagamento de " + QString("serviço prestado ").repeated(1 + i % 4),
+                              "Distribuidora de Alimentos Boa Vista Comércio Ltda",
+                              "NF 12345",
+                              QString("R$ 1.234.%1,50").arg(100 + i),
+                              "Pendente",
+                              "Caixa econômica",
+                              QString("observação longa ").repeated(i % 3)};
+    }
+    ListaImpressa lista = rlt_impressao();
+    lista.Titulo = "CONTAS A PAGAR";
+    lista.Grid = Grade::deTextos({{"Data", 1300},
+                                  {"Descrição", 7000},
+                                  {"Fornecedor", 5200},
+                                  {"Doc.", 1300},
+                                  {"Valor", 1650, Qt::AlignRight},
+                                  {"Estatus", 1250},
+                                  {"Conta Origem", 2000},
+                                  {"Informações", 4000}},
+                                 linhas);
+    const Documento documento = paginar(lista, kEmpresa.momento);
+    Bancada::fotografar(documento, "lista_estreitada");
+    conferirLeitura(documento);
+    const QString texto = tudo(documento);
+    EXPECT_EQ(texto.count("Data | Descrição | Fornecedor | Doc. | Valor | Estatus | Conta Origem | Informações"),
+              documento.paginas);
+    EXPECT_EQ(texto.count("10/03/2026 | Pagamento de"), 60);
+    EXPECT_EQ(texto.count(QRegularExpression("R\\$ 1\\.234\\.1\\d\\d,50")), 60);
+    EXPECT_EQ(texto.count("serviço"), 150);
+    EXPECT_EQ(texto.count("observação"), 60);
+    EXPECT_THAT(texto, testing::Not(Contem("não coube")));
+}
+
+TEST(ListaImpressa, LeavesOutTheLastColumnsOnlyWhereEvenCutTextsDoNotFitAndSaysHowMany) {
+    std::vector<Coluna> colunas;
+    QStringList linha;
+    for (int i = 0; i < 20; ++i) {
+        colunas.push_back({QString("Coluna%1").arg(i), 2000});
+        linha << "um texto bem comprido para uma coluna";
+    }
+    ListaImpressa lista = rlt_ListView();
+    lista.Grid = Grade::deTextos(colunas, QList<QStringList>(200, linha));
+    const Documento documento = paginar(lista, kEmpresa.momento);
+    conferirLeitura(documento);
+    const QStringList primeira = linhasDaPagina(documento);
+    const int impressas = static_cast<int>(primeira.value(1).count('|')) + 1;
+    EXPECT_GT(impressas, 8);
+    EXPECT_LT(impressas, 20);
+    EXPECT_TRUE(primeira.value(1).endsWith(QString("Coluna%1").arg(impressas - 1)));
+    for (int pagina = 0; pagina < documento.paginas; ++pagina) {
+        EXPECT_EQ(linhasDaPagina(documento, pagina).last(),
+                  QString("%1 colunas não couberam na página").arg(20 - impressas));
+    }
 }
 
 TEST(ListaImpressa, EveryWordIsPrintedOnceEvenOfARowTallerThanAPage) {

@@ -119,7 +119,7 @@ TEST_F(Relatorios, SavesAsTextAndAsHtml) {
     EXPECT_EQ(totais->parentWidget()->childAt(totais->geometry().center()), barra);
 }
 
-TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
+TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreenWhereTheyFit) {
     retanoreceber(ctx, ordem);
     clicar("cmdimprimir");
     fotografar(visualizado(), "impresso-receber");
@@ -137,9 +137,66 @@ TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreen) {
     fotografar(visualizado(), "impresso-movimentos");
     EXPECT_EQ(visualizado().papel.orientacao, QPageLayout::Portrait);
     EXPECT_EQ(linhasDaPagina(visualizado()).value(2), "Data | Tipo de movimento | Origem | Destino | Valor | Estatus");
-    achar<Lista>("lstmovimento")->setColumnWidth(1, 300);
+    // Columns widened past the page are narrowed on it rather than left out.
+    achar<Lista>("lstmovimento")->setColumnWidth(1, 600);
     clicar("frmrelatorio/cmdimprimir");
-    EXPECT_EQ(linhasDaPagina(visualizado()).value(2), "Data | Tipo de movimento | Origem | Destino");
+    EXPECT_EQ(linhasDaPagina(visualizado()).value(2), "Data | Tipo de movimento | Origem | Destino | Valor | Estatus");
+}
+
+TEST_F(Relatorios, PrintsEveryColumnOfLongTextsOnEveryPage) {
+    const QString descricao = "Manutenção preventiva do sistema de refrigeração da câmara fria número ";
+    const QString parte = "Distribuidora Nacional de Equipamentos Industriais e Comerciais Ltda ";
+    const QString informacoes = "Pagar somente após a conferência da nota fiscal pelo setor de compras ";
+    for (int i = 0; i < 40; ++i) {
+        for (const Lado& lado : {kPagar, kReceber}) {
+            lancar(lado, {{2026, 3, 1 + i % 28},
+                          {2026, 4, 1 + i % 28},
+                          reais(QString("%1.234,56").arg(100 + i)),
+                          descricao + QString::number(i),
+                          parte + QString::number(i),
+                          "Banco do Norte",
+                          kPendente,
+                          "NF 2026/000123",
+                          informacoes + QString::number(i)});
+        }
+        movimentar({{2026, 3, 1 + i % 28},
+                    kTransferencia,
+                    reais(QString("%1.234,56").arg(100 + i)),
+                    "Conta corrente empresarial do Banco do Norte agência centro " + QString::number(i),
+                    "Conta de investimentos de longo prazo da matriz " + QString::number(i)});
+    }
+    // The reports made from a filter fit their columns to the longest texts.
+    const struct {
+        Tabela tabela;
+        QString botao, titulos, foto;
+    } casos[] = {
+        {Tabela::Pagar, "cmdnatelap",
+         "Data | Descrição | Doc. | Fornecedor | Venc. | Valor | Estatus | Origem | Informações adicionais",
+         "impresso-pagar-longo"},
+        {Tabela::Receber, "cmdnatelar",
+         "Data | Descrição | Doc. | Cliente | Vencimento | Valor | Estatus | Origem | Informações adicionais",
+         "impresso-receber-longo"},
+        {Tabela::Bancario, "cmdnatelab", "Data | Tipo de movimento | Origem | Destino | Valor | Estatus",
+         "impresso-movimentos-longo"},
+    };
+    for (const auto& caso : casos) {
+        abrirConfRelatorio(ctx, caso.tabela);
+        clicar(caso.botao);
+        clicar("frmrelatorio/cmdimprimir");
+        const Documento documento = visualizado();
+        fotografar(documento, caso.foto);
+        ASSERT_GT(documento.paginas, 1);
+        QString tudo;
+        for (int pagina = 0; pagina < documento.paginas; ++pagina) {
+            const QStringList linhas = linhasDaPagina(documento, pagina);
+            EXPECT_EQ(linhas.value(2), caso.titulos) << caso.foto.toStdString() << ' ' << pagina;
+            tudo += linhas.join('\n');
+        }
+        // Amounts are never cut.
+        for (int i = 0; i < 40; ++i)
+            EXPECT_THAT(tudo, Contem(QString(" | R$ %1.234,56 | ").arg(100 + i))) << caso.foto.toStdString() << i;
+        EXPECT_THAT(tudo, testing::Not(Contem("não coube")));
+    }
 }
 
 TEST_F(Relatorios, ListsContactsByName) {

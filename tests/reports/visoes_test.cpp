@@ -134,7 +134,7 @@ TEST_F(Visoes, AFailedPrintGivesItsReasonAndNumberFirst) {
     gravarArquivo(ctx.pastas.impressao, QByteArray("not a folder"));
     CarregarMovimentoPeriodo(ctx, ordem, Tabela::Pagar, Abrangencia::Dia);
     clicar("cmdimprimir");
-    EXPECT_THAT(mensagem().texto, Contem("1008Ocorreu um erro ao tentar imprimir"));
+    EXPECT_THAT(mensagem().texto, Contem(": uma parte do caminho não é uma pasta20Ocorreu um erro ao tentar imprimir"));
 }
 
 TEST_F(Visoes, DueDatesOfTheMonthAndOfTodayGoByCode) {

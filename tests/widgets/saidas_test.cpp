@@ -230,9 +230,25 @@ TEST_F(Saidas, AFailedPrintIsReportedOnce) {
     ListaImpressa lista = listaDe(100);
     lista.visualizar = false;
     EXPECT_FALSE(Executar(ctx, nullptr, lista));
-    EXPECT_EQ(mensagem().texto, erroDeImpressao().texto + ". Erro número: 1008");
+    EXPECT_EQ(mensagem(),
+              (Mensagem{"Impressão", "Erro não previsto:20\nUma parte do caminho não é uma pasta", Icone::Erro}));
     EXPECT_FALSE(imprimir(ctx, nullptr, [&] { return Impressora(ctx.identidade()).concluir({}); }));
     EXPECT_EQ(mensagem(), erroDeImpressao());
+    EXPECT_TRUE(impressos.empty());
+}
+
+TEST_F(Saidas, APrintOntoAFullDiskGivesTheDisksReason) {
+    ListaImpressa lista = listaDe(400);
+    lista.visualizar = false;
+    comLimite(20000, [&] { EXPECT_FALSE(Executar(ctx, nullptr, lista)); });
+    EXPECT_EQ(mensagem(), (Mensagem{"Impressão", "Erro não previsto:27\nO arquivo ficou grande demais", Icone::Erro}));
+
+    lista.visualizar = true;
+    ASSERT_TRUE(Executar(ctx, nullptr, lista));
+    comLimite(20000, [&] { clicar("frmvisualizar/cmdimprimir"); });
+    EXPECT_EQ(mensagem().texto, "Erro não previsto:27\nO arquivo ficou grande demais");
+    EXPECT_TRUE(impressos.empty());
+    EXPECT_TRUE(QDir(ctx.pastas.impressao).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace
