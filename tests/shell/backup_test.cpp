@@ -95,6 +95,21 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
 }
 
+TEST_F(Backup, ABackupHoldsEverySaveConfirmedBeforeItWhateverModeTheFileWasLeftIn) {
+    const QString local = ctx.pastas.bancoLocal();
+    ctx.conexao.fechar();
+    ASSERT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode = wal;"), "wal\n");
+    comecar();
+    for (int vez = 1; vez <= 5; ++vez)
+        lancar(kPagar, {.descricao = "Salva " + QString::number(vez)});
+    EXPECT_FALSE(QFile::exists(local + "-wal"));
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    Banco copia(caminho("copia"), ctx.conexao.senha());
+    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 5);
+    EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
+}
+
 TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {
     comecar();
     gravarArquivo(ctx.pastas.bancoLocal(), QByteArray(9000, 'x'));
