@@ -51,16 +51,30 @@ TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
 TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
     lancar(kPagar, {.descricao = "Antes"});
     comecar();
-    QFile::link(ctx.pastas.bancoLocal(), caminho("atalho"));
+    const QString local = ctx.pastas.bancoLocal();
+    QFile::link(local, caminho("atalho"));
+    // The engine takes a file of these names for its own, and removes it at the next save.
+    QFile::link(ctx.pastas.programa, caminho("pasta"));
     const QString sobreOBanco = "O backup não pode ser gravado sobre o próprio banco de dados.";
-    const std::pair<QString, QString> casos[] = {{ctx.pastas.bancoLocal(), sobreOBanco},
+    const auto deTrabalho = [](const QString& nome) {
+        return "O backup não pode ser gravado sobre um arquivo de trabalho do banco de dados (" + nome +
+               "), que ele apaga ao gravar.";
+    };
+    const std::pair<QString, QString> casos[] = {{local, sobreOBanco},
                                                  {caminho("atalho"), sobreOBanco},
-                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)}};
+                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)},
+                                                 {local + "-journal", deTrabalho("dados.orvbd-journal")},
+                                                 {local + "-wal", deTrabalho("dados.orvbd-wal")},
+                                                 {caminho("pasta/dados.orvbd-shm"), deTrabalho("dados.orvbd-shm")}};
     for (const auto& [destino, motivo] : casos) {
+        SCOPED_TRACE(destino.toStdString());
         realizar(destino);
         esperarErro(motivo);
     }
     EXPECT_FALSE(ctx.conexao.banco().substituido());
+    lancar(kPagar, {.descricao = "Depois"});
+    EXPECT_THAT(QDir(ctx.pastas.programa).entryList({"dados.orvbd*"}, QDir::Files | QDir::Hidden),
+                ElementsAre("dados.orvbd"));
 }
 
 TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
