@@ -87,8 +87,13 @@ void renomear(const QString& de, const QString& para) {
 
 /// Throws unless the copy opens under `senha` and is a whole book.
 void conferirCopia(const QString& copia, const QString& senha) {
-    Banco banco(copia, senha);
-    conferirBanco(banco);
+    try {
+        Banco banco(copia, senha);
+        conferirBanco(banco);
+    } catch (const BancoDanificado&) {
+        // A backup of the book would not mend its copy.
+        throw BancoDanificado(kBancoDanificado);
+    }
 }
 
 /// Whether the two paths name one file, which need not exist yet.

@@ -27,13 +27,15 @@ namespace {
     case SQLITE_NOTADB:
         throw BancoIlegivel("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
     case SQLITE_CORRUPT:
-        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
+        throw BancoDanificado(kBancoDanificado +
+                              " Para trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.");
     case SQLITE_IOERR:
         throw Falha("Falha de leitura ou gravação no arquivo do banco de dados.");
     // The engine's own words are English. A missing table or column is what the user can meet of its generic error.
     case SQLITE_ERROR:
-        throw Falha("O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de "
-                    "outra versão.");
+        throw EstruturaInesperada(
+            "O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de "
+            "outra versão.");
     case SQLITE_LOCKED:
     case SQLITE_PROTOCOL:
     case SQLITE_SCHEMA:

@@ -3,6 +3,8 @@
 #include "store/banco_ilegivel.h"
 
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,6 +41,17 @@ QList<Definicao> tabelas() {
     };
 }
 
+struct Indice {
+    const char* nome;
+    const char* tabela;
+};
+
+constexpr Indice kIndices[] = {{"pagar_data", "pagar"},
+                               {"pagar_vencimento", "pagar"},
+                               {"receber_data", "receber"},
+                               {"receber_vencimento", "receber"},
+                               {"bancario_data", "bancario"}};
+
 constexpr const char* kIndicesELinhasIniciais[] = {
     "CREATE INDEX pagar_data ON pagar (data)",
     "CREATE INDEX pagar_vencimento ON pagar (vencimento)",
@@ -50,6 +63,34 @@ constexpr const char* kIndicesELinhasIniciais[] = {
     " (2, 'bairro', 12.70, 4.23, 71.97, NULL), (3, 'tel', 21.17, 4.23, 70.70, '#####-###'),"
     " (4, 'cidade', 16.93, 4.23, 71.97, NULL)",
 };
+
+bool nossaTabela(const QString& nome) {
+    return std::ranges::any_of(tabelas(), [&](const Definicao& definicao) { return definicao.tabela == nome; });
+}
+
+/// The engine's names begin so, and nobody else may take one.
+bool doMotor(const QString& nome) {
+    return nome.startsWith("sqlite_", Qt::CaseInsensitive);
+}
+
+bool aceito(const QString& tipo, const QString& nome, const QString& tabela) {
+    if (tipo == "table")
+        return nossaTabela(nome) || doMotor(nome);
+    if (tipo != "index")
+        return false;
+    // The engine keeps one of its own for each UNIQUE column.
+    if (doMotor(nome))
+        return nossaTabela(tabela);
+    return std::ranges::any_of(kIndices, [&](const Indice& indice) {
+        return nome == QLatin1String(indice.nome) && tabela == QLatin1String(indice.tabela);
+    });
+}
+
+QString descrever(const QString& tipo, const QString& nome) {
+    static const QHash<QString, QString> kTipos{
+        {"trigger", "o gatilho"}, {"view", "a visão"}, {"table", "a tabela"}, {"index", "o índice"}};
+    return kTipos.value(tipo, "o objeto " + tipo) + " \"" + nome + '"';
+}
 
 } // namespace
 
@@ -67,22 +108,40 @@ void criarBanco(const QString& caminho, const QString& senha) {
     transacao.confirmar();
 }
 
+void conferirObjetos(Banco& banco) {
+    QStringList estranhos;
+    for (Consulta objeto = banco.consultar("SELECT type, name, tbl_name FROM sqlite_master ORDER BY rowid");
+         objeto.proxima();) {
+        if (!aceito(objeto.texto(0), objeto.texto(1), objeto.texto(2)))
+            estranhos << descrever(objeto.texto(0), objeto.texto(1));
+    }
+    if (estranhos.isEmpty())
+        return;
+    const QString lista = estranhos.size() == 1
+                              ? estranhos.first()
+                              : estranhos.first(estranhos.size() - 1).join(", ") + " e " + estranhos.last();
+    throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: ele contém " + lista +
+                        ", que o programa não cria.");
+}
+
 void conferirBanco(Banco& banco) {
+    conferirObjetos(banco);
     QStringList achados;
     try {
         achados = banco.textos("PRAGMA integrity_check");
-    } catch (const Falha&) {
-        // A page that does not decrypt stops the check itself.
+    } catch (const BancoIlegivel&) {
+        // A page that does not decrypt stops the check itself, and the engine calls the pages after it missing.
+    } catch (const EstruturaInesperada&) {
     }
     if (achados != QStringList{"ok"})
-        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
+        throw BancoDanificado(kBancoDanificado);
     for (const auto& [tabela, colunas] : tabelas()) {
         QStringList nomes;
         for (const QString& coluna : colunas.split(", "))
             nomes << coluna.section(' ', 0, 0);
         try {
             banco.consultar("SELECT " + nomes.join(", ") + " FROM " + tabela);
-        } catch (const Falha& falha) {
+        } catch (const EstruturaInesperada& falha) {
             throw Falha("O arquivo não é um banco de dados do Orvalis (" + falha.motivo() + ").");
         }
     }

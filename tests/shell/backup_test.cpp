@@ -109,6 +109,43 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
 }
 
+TEST_F(Backup, ABookThatHoldsWhatTheProgramNeverPutsInOneIsRefused) {
+    lancar(kPagar, {.descricao = "Atual"});
+    lancar(kReceber, {.descricao = "Recebida"});
+    comecar();
+    const QString limpa = "CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM pagar WHERE código <> "
+                          "new.código; DELETE FROM receber; END;";
+    const std::pair<QString, QString> casos[] = {
+        {limpa, "o gatilho \"limpa\""},
+        {"CREATE VIEW resumo AS SELECT descricao FROM pagar; CREATE TABLE notas (texto TEXT);"
+         "CREATE INDEX pagar_descricao ON pagar (descricao);",
+         "a visão \"resumo\", a tabela \"notas\" e o índice \"pagar_descricao\""}};
+    const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
+    for (const auto& [plantado, achado] : casos) {
+        SCOPED_TRACE(achado.toStdString());
+        const QString copia = outroLivro("plantado", "Da cópia");
+        ASSERT_EQ(noShell(copia, ctx.conexao.senha(), plantado), "");
+        restaurar(copia);
+        esperarErro("O arquivo não é um banco de dados do Orvalis: ele contém " + achado +
+                    ", que o programa não cria.");
+        EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
+        QFile::remove(copia);
+    }
+    lancar(kPagar, {.descricao = "Nova"});
+    EXPECT_EQ(sql("SELECT descricao FROM pagar ORDER BY código"), (QStringList{"Atual", "Nova"}));
+    EXPECT_EQ(sql("SELECT descricao FROM receber"), QStringList{"Recebida"});
+
+    // Planted in the book in use, it is found before the copy can replace an earlier backup.
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    const QByteArray anterior = lerArquivo(caminho("copia"));
+    ASSERT_EQ(noShell(ctx.pastas.bancoLocal(), ctx.conexao.senha(), limpa), "");
+    realizar(caminho("copia"));
+    esperarErro("O banco de dados em uso não passou na verificação, o backup não foi gravado. O arquivo não é um "
+                "banco de dados do Orvalis: ele contém o gatilho \"limpa\", que o programa não cria.");
+    EXPECT_TRUE(lerArquivo(caminho("copia")) == anterior);
+}
+
 TEST_F(Backup, ABackupHoldsEverySaveConfirmedBeforeItWhateverModeTheFileWasLeftIn) {
     const QString local = ctx.pastas.bancoLocal();
     ctx.conexao.fechar();

@@ -52,7 +52,8 @@ QStringList Teste::sql(const QString& consulta) {
 }
 
 void Teste::estragar(const QString& tabela) {
-    banco().executar("ALTER TABLE " + tabela + " RENAME TO " + tabela + "_estragada");
+    // Dropped rather than renamed: a book that holds a table of another name is refused at the start.
+    banco().executar("DROP TABLE " + tabela);
 }
 
 Mensagem Teste::mensagem() {
