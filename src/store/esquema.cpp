@@ -44,20 +44,16 @@ QList<Definicao> tabelas() {
 struct Indice {
     const char* nome;
     const char* tabela;
+    const char* coluna;
 };
 
-constexpr Indice kIndices[] = {{"pagar_data", "pagar"},
-                               {"pagar_vencimento", "pagar"},
-                               {"receber_data", "receber"},
-                               {"receber_vencimento", "receber"},
-                               {"bancario_data", "bancario"}};
+constexpr Indice kIndices[] = {{"pagar_data", "pagar", "data"},
+                               {"pagar_vencimento", "pagar", "vencimento"},
+                               {"receber_data", "receber", "data"},
+                               {"receber_vencimento", "receber", "vencimento"},
+                               {"bancario_data", "bancario", "data"}};
 
-constexpr const char* kIndicesELinhasIniciais[] = {
-    "CREATE INDEX pagar_data ON pagar (data)",
-    "CREATE INDEX pagar_vencimento ON pagar (vencimento)",
-    "CREATE INDEX receber_data ON receber (data)",
-    "CREATE INDEX receber_vencimento ON receber (vencimento)",
-    "CREATE INDEX bancario_data ON bancario (data)",
+constexpr const char* kLinhasIniciais[] = {
     "INSERT INTO login_inicia VALUES ('0')",
     "INSERT INTO CamposEtiqueta VALUES (0, 'Nome', 4.23, 4.23, 70.91, NULL), (1, 'endereco', 8.47, 4.23, 71.97, NULL),"
     " (2, 'bairro', 12.70, 4.23, 71.97, NULL), (3, 'tel', 21.17, 4.23, 70.70, '#####-###'),"
@@ -103,7 +99,9 @@ void criarBanco(const QString& caminho, const QString& senha) {
     Transacao transacao(banco);
     for (const auto& [tabela, colunas] : tabelas())
         banco.executar("CREATE TABLE " + tabela + " (" + colunas + ')');
-    for (const char* sql : kIndicesELinhasIniciais)
+    for (const auto& [nome, tabela, coluna] : kIndices)
+        banco.executar(QString("CREATE INDEX %1 ON %2 (%3)").arg(nome, tabela, coluna));
+    for (const char* sql : kLinhasIniciais)
         banco.executar(sql);
     transacao.confirmar();
 }
