@@ -4,12 +4,16 @@
 #include "shell/shell.h"
 #include "store/backup.h"
 #include "store/banco_ilegivel.h"
+#include "store/esquema.h"
 #include "widgets/contexto.h"
 
 namespace orvalis {
 namespace {
 
 enum Escolha { kRestaurar, kNovo, kSair };
+
+/// What became of the book in the choice.
+enum class Desfecho { Substituido, Mantido, Encerrado };
 
 /// A free name beside the book that tells when it was put aside.
 QString nomeGuardado(const QString& caminho, const QDateTime& agora) {
@@ -20,6 +24,31 @@ QString nomeGuardado(const QString& caminho, const QDateTime& agora) {
     for (int vez = 2; QFileInfo::exists(nome); ++vez)
         nome = comeco + '-' + QString::number(vez) + '.' + livro.suffix();
     return nome;
+}
+
+/// Offers a backup or an empty book in the place of the one in use, or the end of the program. A book that exists is
+/// kept under a dated name, when `guardar`, before anything takes its place.
+Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
+    Conexao& conexao = ctx.conexao;
+    const QString guardado = guardar ? nomeGuardado(conexao.caminho(), ctx.relogio.agora()) : QString();
+    texto += "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de dados "
+             "para começar um banco de dados vazio.";
+    if (guardar)
+        texto += " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " + guardado + '.';
+    const int escolha = ctx.dialogos->escolher(nullptr, {"Erro", texto, Icone::Erro},
+                                               {"Restaurar Backup", "Novo banco de dados", "Sair"});
+    bool pronto = false;
+    if (escolha == kRestaurar)
+        ctx.tentar(nullptr, [&] { pronto = restaurar(ctx, guardado); });
+    else if (escolha == kNovo)
+        pronto = ctx.tentar(nullptr, [&] { substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado); });
+    if (pronto)
+        return Desfecho::Substituido;
+    if (escolha == kSair) {
+        encerrar(ctx);
+        return Desfecho::Encerrado;
+    }
+    return Desfecho::Mantido;
 }
 
 } // namespace
@@ -34,7 +63,11 @@ bool abrirBancoLocal(Contexto& ctx) {
         bool ilegivel = false;
         try {
             conexao.ConectarBanco();
+            conferirObjetos(conexao.banco());
             return true;
+        } catch (const BancoEstranho& falha) {
+            ilegivel = true;
+            texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();
         } catch (const Falha& falha) {
             ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
             // A busy file or one out of reach is no matter of its content: it is reported as any failed connection.
@@ -42,27 +75,17 @@ bool abrirBancoLocal(Contexto& ctx) {
                 return true;
             texto = falhaDoBancoLocal(conexao.caminho(), falha);
         }
-
-        const QString guardado = ilegivel ? nomeGuardado(conexao.caminho(), ctx.relogio.agora()) : QString();
-        texto += "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de dados "
-                 "para começar um banco de dados vazio.";
-        if (ilegivel)
-            texto +=
-                " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " + guardado + '.';
-        const int escolha = ctx.dialogos->escolher(nullptr, {"Erro", texto, Icone::Erro},
-                                                   {"Restaurar Backup", "Novo banco de dados", "Sair"});
-        bool pronto = false;
-        if (escolha == kRestaurar)
-            ctx.tentar(nullptr, [&] { pronto = restaurar(ctx, guardado); });
-        else if (escolha == kNovo)
-            pronto = ctx.tentar(nullptr, [&] { substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado); });
-        if (pronto)
-            return true;
-        if (escolha == kSair) {
-            encerrar(ctx);
-            return false;
-        }
+        // Whatever replaces the file is to find it free.
+        conexao.fechar();
+        if (const Desfecho desfecho = oferecerOutro(ctx, texto, ilegivel); desfecho != Desfecho::Mantido)
+            return desfecho == Desfecho::Substituido;
     }
+}
+
+bool substituirBancoDanificado(Contexto& ctx) {
+    ctx.conexao.fechar();
+    return oferecerOutro(ctx, "O banco de dados " + ctx.conexao.caminho() + " está danificado.", true) !=
+           Desfecho::Encerrado;
 }
 
 } // namespace orvalis

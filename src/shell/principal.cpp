@@ -3,12 +3,14 @@
 #include "lists/lists.h"
 #include "shell/alerta.h"
 #include "shell/autenticacao.h"
+#include "shell/banco_local.h"
 #include "shell/bloqueio.h"
 #include "shell/comandos.h"
 #include "shell/configuracoes_do_software.h"
 #include "shell/dica.h"
 #include "shell/shell.h"
 #include "statusbar/tarvikxpsb.h"
+#include "store/banco_ilegivel.h"
 #include "store/usuarios.h"
 #include "widgets/controles.h"
 #include "widgets/fundo.h"
@@ -74,26 +76,40 @@ void Principal::AjustarTela() {
     tela->setMenuBar(menus);
 }
 
-void Principal::carregar() {
-    const QString livro = ctx.conexao.caminho();
-    tentar([&] {
-        try {
-            abas_->CarregarDados();
-            abas_->ativarAba(0);
-            VerificarDica();
-            marcarLogin(ctx.banco());
-            if (ctx.config.ligada(chaves::ExibirPrincipal))
-                carregarListas();
-            if (ctx.config.ligada(chaves::AlertasVencimento))
-                VerificarVencimentos(ctx);
-            abas_->CarregarColuna();
-        } catch (const Falha& falha) {
-            // Only a shared book that could not be reached gives way to the local one.
-            const bool trocado = ctx.conexao.caminho() != livro;
-            erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
-                             (trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
-        }
-    });
+bool Principal::carregar() {
+    for (;;) {
+        const QString livro = ctx.conexao.caminho();
+        bool danificado = false;
+        tentar([&] {
+            try {
+                abas_->CarregarDados();
+                abas_->ativarAba(0);
+                VerificarDica();
+                marcarLogin(ctx.banco());
+                if (ctx.config.ligada(chaves::ExibirPrincipal))
+                    carregarListas();
+                if (ctx.config.ligada(chaves::AlertasVencimento))
+                    VerificarVencimentos(ctx);
+                abas_->CarregarColuna();
+            } catch (const Falha& falha) {
+                // Working on in a damaged book would only meet the damage again, or spread it.
+                danificado = dynamic_cast<const BancoDanificado*>(&falha) && ctx.conexao.local();
+                if (danificado)
+                    return;
+                // Only a shared book that could not be reached gives way to the local one.
+                const bool trocado = ctx.conexao.caminho() != livro;
+                erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
+                                 (trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
+            }
+        });
+        // The choice is made outside the action, whose keys belong to the damaged file.
+        if (!danificado)
+            return true;
+        if (!substituirBancoDanificado(ctx))
+            return false;
+        // Before the next round, which would take the new file for one replaced under its feet.
+        ctx.ConectarBanco();
+    }
 }
 
 void Principal::carregarListas() {
@@ -202,8 +218,8 @@ void Principal::alternarLogin() {
 
 void abrirPrincipal(Contexto& ctx) {
     Principal& principal = ctx.janelas().obter<Principal>("frmprincipal");
-    principal.carregar();
-    principal.mostrar();
+    if (principal.carregar())
+        principal.mostrar();
 }
 
 } // namespace orvalis

@@ -17,8 +17,9 @@ class Principal : public Janela {
 public:
     explicit Principal(Contexto& ctx);
 
-    /// Reads the book into the window. A failure is reported and leaves what was done so far.
-    void carregar();
+    /// Reads the book into the window. A failure is reported and leaves what was done so far; damage in the local
+    /// book offers a backup or an empty book in its place, or the end of the program, and then the result is false.
+    bool carregar();
 
     Abas& abas() { return *abas_; }
     void mostrarConfiguracoes();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -86,8 +87,36 @@ void renomear(const QString& de, const QString& para) {
 
 /// Throws unless the copy opens under `senha` and is a whole book.
 void conferirCopia(const QString& copia, const QString& senha) {
-    Banco banco(copia, senha);
-    conferirBanco(banco);
+    try {
+        Banco banco(copia, senha);
+        conferirBanco(banco);
+    } catch (const BancoDanificado&) {
+        // A backup of the book would not mend its copy.
+        throw BancoDanificado(kBancoDanificado);
+    }
+}
+
+/// Whether the two paths name one file, which need not exist yet.
+bool mesmoLugar(const QString& um, const QString& outro) {
+    std::error_code ausente;
+    if (std::filesystem::equivalent(nativo(um), nativo(outro), ausente))
+        return true;
+    const QFileInfo a(real(um));
+    const QFileInfo b(real(outro));
+    const auto pasta = [](const QFileInfo& arquivo) {
+        const QString canonica = arquivo.absoluteDir().canonicalPath();
+        return canonica.isEmpty() ? arquivo.absolutePath() : canonica;
+    };
+    return a.fileName() == b.fileName() && pasta(a) == pasta(b);
+}
+
+/// The engine keeps these beside a book, named after a link to it or after the book itself, and removes or plays back
+/// whatever it finds under their names.
+bool arquivoDoMotor(const QString& livro, const QString& arquivo) {
+    return std::ranges::any_of(QStringList{livro, real(livro)}, [&](const QString& nome) {
+        return std::ranges::any_of(std::initializer_list<const char*>{"-journal", "-wal", "-shm"},
+                                   [&](const char* sufixo) { return mesmoLugar(nome + sufixo, arquivo); });
+    });
 }
 
 /// The others who share the book reach it through its owner, group and mode. Only the superuser may give a file away.
@@ -184,9 +213,11 @@ void colocarNoLugar(const QString& copia, const QString& destino, const QString&
 } // namespace
 
 void realizarBackup(Banco& banco, const QString& destino, const QString& senha) {
-    std::error_code ausente;
-    if (std::filesystem::equivalent(nativo(banco.caminho()), nativo(destino), ausente))
+    if (mesmoLugar(banco.caminho(), destino))
         throw Falha("O backup não pode ser gravado sobre o próprio banco de dados.");
+    if (arquivoDoMotor(banco.caminho(), destino))
+        throw Falha("O backup não pode ser gravado sobre um arquivo de trabalho do banco de dados (" +
+                    QFileInfo(destino).fileName() + "), que ele apaga ao gravar.");
 
     // Beside the target, so that the rename is one step; hidden, and readable by its owner only, like any book.
     const QString alvo = real(destino);

@@ -27,13 +27,15 @@ namespace {
     case SQLITE_NOTADB:
         throw BancoIlegivel("O arquivo não é um banco de dados do Orvalis, ou a senha está errada.");
     case SQLITE_CORRUPT:
-        throw BancoIlegivel("O arquivo do banco de dados está danificado.");
+        throw BancoDanificado(kBancoDanificado +
+                              " Para trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.");
     case SQLITE_IOERR:
         throw Falha("Falha de leitura ou gravação no arquivo do banco de dados.");
     // The engine's own words are English. A missing table or column is what the user can meet of its generic error.
     case SQLITE_ERROR:
-        throw Falha("O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de "
-                    "outra versão.");
+        throw EstruturaInesperada(
+            "O banco de dados não tem a estrutura que o programa espera: ele pode estar danificado ou ser de "
+            "outra versão.");
     case SQLITE_LOCKED:
     case SQLITE_PROTOCOL:
     case SQLITE_SCHEMA:
@@ -190,6 +192,10 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
         throw Falha("A senha do banco de dados não pode ser vazia.");
     // The cipher's parameters are pinned so that a file survives an upgrade of the library.
     comando("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096");
+    // A mode set elsewhere stays in the file. Under a write-ahead log a save lives outside the file for a while, where
+    // a backup's copy misses it, and a share cannot hold the log's shared memory.
+    if (textos("PRAGMA journal_mode = DELETE") != QStringList{"delete"})
+        throw Falha("O banco de dados está em uso por outro programa, tente novamente.");
     // The engine takes an empty file for a new database; here it is a lost one.
     if (inteiro("SELECT count(*) FROM sqlite_master") == 0 && modo == Modo::Existente)
         throw BancoIlegivel("O arquivo do banco de dados está vazio.");

@@ -51,16 +51,30 @@ TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
 TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
     lancar(kPagar, {.descricao = "Antes"});
     comecar();
-    QFile::link(ctx.pastas.bancoLocal(), caminho("atalho"));
+    const QString local = ctx.pastas.bancoLocal();
+    QFile::link(local, caminho("atalho"));
+    // The engine takes a file of these names for its own, and removes it at the next save.
+    QFile::link(ctx.pastas.programa, caminho("pasta"));
     const QString sobreOBanco = "O backup não pode ser gravado sobre o próprio banco de dados.";
-    const std::pair<QString, QString> casos[] = {{ctx.pastas.bancoLocal(), sobreOBanco},
+    const auto deTrabalho = [](const QString& nome) {
+        return "O backup não pode ser gravado sobre um arquivo de trabalho do banco de dados (" + nome +
+               "), que ele apaga ao gravar.";
+    };
+    const std::pair<QString, QString> casos[] = {{local, sobreOBanco},
                                                  {caminho("atalho"), sobreOBanco},
-                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)}};
+                                                 {caminho("sem/pasta"), naoGravado(caminho("sem/pasta"), kSemPasta)},
+                                                 {local + "-journal", deTrabalho("dados.orvbd-journal")},
+                                                 {local + "-wal", deTrabalho("dados.orvbd-wal")},
+                                                 {caminho("pasta/dados.orvbd-shm"), deTrabalho("dados.orvbd-shm")}};
     for (const auto& [destino, motivo] : casos) {
+        SCOPED_TRACE(destino.toStdString());
         realizar(destino);
         esperarErro(motivo);
     }
     EXPECT_FALSE(ctx.conexao.banco().substituido());
+    lancar(kPagar, {.descricao = "Depois"});
+    EXPECT_THAT(QDir(ctx.pastas.programa).entryList({"dados.orvbd*"}, QDir::Files | QDir::Hidden),
+                ElementsAre("dados.orvbd"));
 }
 
 TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
@@ -93,6 +107,58 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
     }
     EXPECT_THAT(despesas(), ElementsAre("Atual"));
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
+}
+
+TEST_F(Backup, ABookThatHoldsWhatTheProgramNeverPutsInOneIsRefused) {
+    lancar(kPagar, {.descricao = "Atual"});
+    lancar(kReceber, {.descricao = "Recebida"});
+    comecar();
+    const QString limpa = "CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM pagar WHERE código <> "
+                          "new.código; DELETE FROM receber; END;";
+    const std::pair<QString, QString> casos[] = {
+        {limpa, "o gatilho \"limpa\""},
+        {"CREATE VIEW resumo AS SELECT descricao FROM pagar; CREATE TABLE notas (texto TEXT);"
+         "CREATE INDEX pagar_descricao ON pagar (descricao);",
+         "a visão \"resumo\", a tabela \"notas\" e o índice \"pagar_descricao\""}};
+    const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
+    for (const auto& [plantado, achado] : casos) {
+        SCOPED_TRACE(achado.toStdString());
+        const QString copia = outroLivro("plantado", "Da cópia");
+        ASSERT_EQ(noShell(copia, ctx.conexao.senha(), plantado), "");
+        restaurar(copia);
+        esperarErro("O arquivo não é um banco de dados do Orvalis: ele contém " + achado +
+                    ", que o programa não cria.");
+        EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
+        QFile::remove(copia);
+    }
+    lancar(kPagar, {.descricao = "Nova"});
+    EXPECT_EQ(sql("SELECT descricao FROM pagar ORDER BY código"), (QStringList{"Atual", "Nova"}));
+    EXPECT_EQ(sql("SELECT descricao FROM receber"), QStringList{"Recebida"});
+
+    // Planted in the book in use, it is found before the copy can replace an earlier backup.
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    const QByteArray anterior = lerArquivo(caminho("copia"));
+    ASSERT_EQ(noShell(ctx.pastas.bancoLocal(), ctx.conexao.senha(), limpa), "");
+    realizar(caminho("copia"));
+    esperarErro("O banco de dados em uso não passou na verificação, o backup não foi gravado. O arquivo não é um "
+                "banco de dados do Orvalis: ele contém o gatilho \"limpa\", que o programa não cria.");
+    EXPECT_TRUE(lerArquivo(caminho("copia")) == anterior);
+}
+
+TEST_F(Backup, ABackupHoldsEverySaveConfirmedBeforeItWhateverModeTheFileWasLeftIn) {
+    const QString local = ctx.pastas.bancoLocal();
+    ctx.conexao.fechar();
+    ASSERT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode = wal;"), "wal\n");
+    comecar();
+    for (int vez = 1; vez <= 5; ++vez)
+        lancar(kPagar, {.descricao = "Salva " + QString::number(vez)});
+    EXPECT_FALSE(QFile::exists(local + "-wal"));
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    Banco copia(caminho("copia"), ctx.conexao.senha());
+    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 5);
+    EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
 }
 
 TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {

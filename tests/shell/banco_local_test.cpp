@@ -104,6 +104,73 @@ TEST_F(BancoLocal, AnUnreadableBookIsToldAtOnceAndKeptWhateverTheChoice) {
     }
 }
 
+TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtTheStart) {
+    lancar(kReceber, {.descricao = "Recebida"});
+    const QString copia = outroLivro("copia.orvbd", "Da cópia");
+    const QString pagina = sql("SELECT rootpage FROM sqlite_master WHERE name = 'pagar'").value(0);
+    ASSERT_GT(pagina.toInt(), 1);
+    ctx.conexao.fechar();
+    const QByteArray sao = lerArquivo(local);
+    ASSERT_EQ(noShell(local, ctx.conexao.senha(),
+                      "CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM receber; END;"),
+              "");
+    const QByteArray comGatilho = lerArquivo(local);
+    // The header opens, and only the first list to be read meets the damage.
+    const QByteArray danificado = QByteArray(sao).replace((pagina.toInt() - 1) * 4096 + 100, 8, "estragou");
+    const std::pair<QByteArray, QString> casos[] = {
+        {comGatilho, "O banco de dados " + local +
+                         " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele contém o gatilho "
+                         "\"limpa\", que o programa não cria."},
+        {danificado, "O banco de dados " + local + " está danificado."}};
+    for (const auto& [conteudo, motivo] : casos) {
+        SCOPED_TRACE(motivo.toStdString());
+        const Mensagem oferta{"Erro",
+                              motivo + kEscolha +
+                                  " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
+                                  guardado + '.',
+                              Icone::Erro};
+        deixar(conteudo);
+        comecar();
+        EXPECT_EQ(escolha(), oferta);
+        EXPECT_TRUE(encerrado());
+        EXPECT_TRUE(lerArquivo(local) == conteudo);
+
+        dialogos.escolhas = {"Restaurar Backup"};
+        dialogos.arquivos = {copia};
+        comecar();
+        EXPECT_EQ(escolha(), oferta);
+        EXPECT_EQ(mensagem(), kRestaurado);
+        EXPECT_TRUE(aberta("frmprincipal"));
+        EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+        EXPECT_TRUE(lerArquivo(guardado) == conteudo);
+        encerrar(ctx);
+        processar();
+        QFile::remove(guardado);
+    }
+}
+
+TEST_F(BancoLocal, DamageMetLaterPointsToTheRestore) {
+    dialogos.arquivos = {outroLivro("copia.orvbd", "Da cópia")};
+    comecar();
+    const QString pagina = sql("SELECT rootpage FROM sqlite_master WHERE name = 'pagar'").value(0);
+    QFile livro(local);
+    ASSERT_TRUE(livro.open(QIODevice::ReadWrite));
+    livro.seek((pagina.toInt() - 1) * 4096 + 100);
+    livro.write("estragou");
+    livro.close();
+    // A save of another instance makes this one read the file again.
+    inserirLancamento(*std::make_unique<Banco>(local, ctx.conexao.senha()), kReceber,
+                      {.data = ctx.hoje(), .vencimento = ctx.hoje(), .descricao = "De outra"});
+    emit ctx.avisos.registrosAlterados(Tabela::Pagar);
+    processar();
+    esperarErro("O arquivo do banco de dados está danificado. Para trazer de volta uma cópia de segurança, use "
+                "Backup > Restaurar Backup.");
+    acionar("frmprincipal/menus", {"Backup", "Restaurar Backup"});
+    processar();
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+}
+
 TEST_F(BancoLocal, AMissingBookCanBeRestoredOrStartedAfresh) {
     // As every book that the program makes.
     EXPECT_EQ(acesso(local), 0600);

@@ -1,4 +1,5 @@
 #include "platform/arquivo.h"
+#include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 #include "support/teste.h"
 
@@ -52,6 +53,27 @@ TEST_F(Arquivo, PathAndPasswordAreOnlyValues) {
 
     estragar("compromisso");
     EXPECT_THROW(conferirBanco(banco()), Falha);
+}
+
+TEST_F(Arquivo, TheWholeBookCheckCallsABusyBookBusyAndNotDamaged) {
+    lancar(kPagar, {.descricao = "Luz"});
+    Banco conferido(local, senha);
+    conferido.definirEspera(50ms);
+    {
+        // A cache this small spills in mid-transaction, and the lock that writes the file keeps every reader out.
+        Banco outraInstancia(local, senha);
+        outraInstancia.textos("PRAGMA cache_size = 1");
+        const Transacao escrita(outraInstancia);
+        outraInstancia.executar("UPDATE pagar SET informacoes = hex(zeroblob(200000))");
+        try {
+            conferirBanco(conferido);
+            ADD_FAILURE() << "a busy book passed the check";
+        } catch (const Falha& falha) {
+            EXPECT_EQ(falha.motivo(), "O banco de dados está em uso por outro usuário, tente novamente.");
+            EXPECT_EQ(dynamic_cast<const BancoIlegivel*>(&falha), nullptr);
+        }
+    }
+    EXPECT_NO_THROW(conferirBanco(conferido));
 }
 
 TEST_F(Arquivo, AMissingNetworkFileIsRetriedThenGivenUpForTheLocalOne) {

@@ -3,6 +3,7 @@
 #include "widgets/tema.h"
 
 #include <QApplication>
+#include <QProcess>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& texto, std::ostream* saida) {
@@ -51,7 +52,8 @@ QStringList Teste::sql(const QString& consulta) {
 }
 
 void Teste::estragar(const QString& tabela) {
-    banco().executar("ALTER TABLE " + tabela + " RENAME TO " + tabela + "_estragada");
+    // Dropped rather than renamed: a book that holds a table of another name is refused at the start.
+    banco().executar("DROP TABLE " + tabela);
 }
 
 Mensagem Teste::mensagem() {
@@ -70,6 +72,17 @@ void Teste::TearDown() {
 
 QString naoGravado(const QString& arquivo, const QString& motivo) {
     return "Não foi possível gravar o arquivo " + arquivo + ": " + motivo;
+}
+
+QString noShell(const QString& arquivo, const QString& senha, const QString& comandos) {
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start("sqlcipher", {arquivo});
+    shell.write("PRAGMA key = '" + senha.toUtf8() + "';\nPRAGMA cipher_page_size = 4096;\n" + comandos.toUtf8() + '\n');
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished())
+        throw std::logic_error("the sqlcipher shell did not end");
+    return QString::fromUtf8(shell.readAll());
 }
 
 QString arquivoDeTeste(const QString& nome) {

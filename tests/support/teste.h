@@ -55,6 +55,9 @@ inline const QString kRegistroSumiu = "O registro foi removido por outro usuári
 /// The reason of a write that a trigger of the book refused.
 inline const QString kRecusadoPeloBanco = "O dado não cabe nas regras do banco de dados.";
 
+/// What the stock sqlcipher shell prints for `comandos` on the book at `arquivo`, opened as a user would open it.
+QString noShell(const QString& arquivo, const QString& senha, const QString& comandos);
+
 /// A file kept beside the tests, such as "mail/servidor.py".
 QString arquivoDeTeste(const QString& nome);
 
