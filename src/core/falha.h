@@ -12,4 +12,10 @@ public:
     QString motivo() const { return QString::fromUtf8(what()); }
 };
 
+/// A failure that the user has been told of already, or that needs no telling. It only ends the action.
+class FalhaRelatada : public Falha {
+public:
+    using Falha::Falha;
+};
+
 } // namespace orvalis
