@@ -24,7 +24,13 @@ Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     trabalho_.cancelavel = textos_.cancelavel;
     relogio_.start();
     ctx_.janelas().trabalhos().comecar(trabalho_);
-    avancar(0, 0);
+    // A Cancelar may come as soon as the window shows, and no destructor would then take the job off.
+    try {
+        avancar(0, 0);
+    } catch (...) {
+        ctx_.janelas().trabalhos().terminar(trabalho_);
+        throw;
+    }
 }
 
 Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
