@@ -193,9 +193,9 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         QInputMethodEvent metodo;
         metodo.setCommitString("9");
         QSpontaneKeyEvent::setSpontaneous(&metodo);
-        digitado = texto("frmadicionar/txtvalor");
-        qApp->notify(achar<QWidget>("frmadicionar/txtvalor"), &metodo);
-        digitado += " " + texto("frmadicionar/txtvalor");
+        digitado = texto("frmadicionar/txtdescricao");
+        qApp->notify(achar<QWidget>("frmadicionar/txtdescricao"), &metodo);
+        digitado += "|" + texto("frmadicionar/txtdescricao");
         // A shortcut of the main window, which would read the book from inside this wait.
         QApplication::setActiveWindow(janela("frmprincipal"));
         QTest::keyClick(janela("frmprincipal"), Qt::Key_M, Qt::ControlModifier);
@@ -210,7 +210,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
     EXPECT_FALSE(atalho);
-    EXPECT_EQ(digitado, "77,70 77,70");
+    EXPECT_EQ(digitado, "Centro 1|Centro 1");
     EXPECT_FALSE(aberta("frmmovimentobanc"));
     EXPECT_GT(espera, 3500);
     EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
@@ -252,11 +252,16 @@ TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWha
                 cancelar();
             }
         });
+        const Testemunha maquina;
         trava.tomar(1h);
         const qint64 inicio = pulso.decorrido();
         clicar("frmadicionar/cmdinserir");
 
         EXPECT_LT(pulso.decorrido() - inicio, 2000);
+        EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido() - inicio
+                  << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+                  << maquina.limite() << " ms\n";
         EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
                                        "O banco de dados está em uso por outro usuário. O software aguarda até que "
                                        "ele seja liberado; para desistir, clique em Cancelar."}));
