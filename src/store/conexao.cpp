@@ -29,7 +29,7 @@ Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, 
         abertura->pronta = true;
     }).detach();
     // An open that answers soon lets no events run in the middle of the caller's work.
-    for (const QDeadlineTimer calma(50); !abertura->pronta && !calma.hasExpired();)
+    for (const QDeadlineTimer calma(20); !abertura->pronta && !calma.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!esperarAte(espera, aguardo, [&] { return abertura->pronta.load(); }))
         throw Desistencia();

@@ -130,6 +130,7 @@ TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
             !vistos.isEmpty())
             return;
         vistos << janela->findChild<QLabel*>("lbltitulo")->text();
+        fotografar(*janela, "parcelas");
         QTest::mouseClick(botao, Qt::LeftButton);
     });
     cancelar.start(1);
