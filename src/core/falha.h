@@ -20,4 +20,10 @@ public:
     int erro;
 };
 
+/// A failure that the user has been told of already, or that needs no telling. It only ends the action.
+class FalhaRelatada : public Falha {
+public:
+    using Falha::Falha;
+};
+
 } // namespace orvalis

@@ -9,9 +9,12 @@
 namespace orvalis {
 namespace {
 
+/// The series is one transaction, so a Cancelar stores none of it.
 constexpr TextosDoProgresso kProgressoDasParcelas{
-    "Adicionando parcelas ...", "Aguarde enquanto o software adicionar os dados ao banco de dados, este processo pode "
-                                "demorar dependendo da quantidade de parcelas que forem adicionadas."};
+    .titulo = "Adicionando parcelas ...",
+    .texto = "Aguarde enquanto o software adicionar os dados ao banco de dados, este processo pode demorar "
+             "dependendo da quantidade de parcelas que forem adicionadas.",
+    .cancelavel = true};
 
 class JanelaDeParcelas : public FormularioDeLancamento {
 public:

@@ -59,6 +59,10 @@ Principal::Principal(Contexto& ctx)
     marcarOpcoes();
     cobrirListas(!item("mnuexibirprincipal")->isChecked());
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] { aoTrocarBanco(); });
+    ctx.janelas().trabalhos().aoTerminarTodos = [janela = QPointer(this)] {
+        if (janela && std::exchange(janela->ativacaoPendente_, false) && janela->isActiveWindow())
+            janela->ativar();
+    };
 }
 
 void Principal::AjustarTela() {
@@ -91,6 +95,9 @@ bool Principal::carregar() {
                 if (ctx.config.ligada(chaves::AlertasVencimento))
                     VerificarVencimentos(ctx);
                 abas_->CarregarColuna();
+            } catch (const Desistencia&) {
+                // The user stopped the waiting, which was the whole of it.
+                throw;
             } catch (const Falha& falha) {
                 // Working on in a damaged book would only meet the damage again, or spread it.
                 danificado = dynamic_cast<const BancoDanificado*>(&falha) && ctx.conexao.local();
@@ -128,10 +135,21 @@ void Principal::VerificarDica() {
 
 void Principal::changeEvent(QEvent* evento) {
     Janela::changeEvent(evento);
-    // Reconnecting under a running job would let it finish on the old file and show its rows as the new one's.
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && ctx.janelas().principal() == this &&
-        !Progresso::emCurso(ctx))
-        tentar([this] { aoAtivar(); });
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        ativar();
+}
+
+void Principal::ativar() {
+    if (ctx.janelas().principal() != this)
+        return;
+    // Reconnecting under a running job, even one in its own bar, would let it finish on the old file and show its
+    // rows as the new one's; and the book is busy with it meanwhile.
+    if (Progresso::emCurso(ctx)) {
+        ativacaoPendente_ = true;
+        return;
+    }
+    ativacaoPendente_ = false;
+    tentar([this] { aoAtivar(); });
 }
 
 /// Closing a message activates this window, so whatever showed one here would show it again without end.

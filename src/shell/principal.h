@@ -39,6 +39,8 @@ private:
     void AjustarTela();
     void carregarListas();
     void VerificarDica();
+    /// Runs aoAtivar, or once the last job under way has ended.
+    void ativar();
     void aoAtivar();
     void aoTrocarBanco();
     void marcarOpcoes();
@@ -51,6 +53,7 @@ private:
     xp::TarvikXpSB* statusbar_;
     /// The path of the book that the user was let into.
     QString livro_;
+    bool ativacaoPendente_ = false;
 };
 
 void abrirPrincipal(Contexto& ctx);

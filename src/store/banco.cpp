@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -77,59 +78,90 @@ std::pair<quint64, quint64> identificar(const QString& caminho) {
 struct Paciencia {
     std::chrono::milliseconds limite{};
     Espera* espera = nullptr;
-    QDeadlineTimer prazo;
-    bool esperando = false;
+    /// The statements that have rows still to give, and whether a call into the engine or a wait is under way: while
+    /// any is, no other statement may start.
+    int abertas = 0;
+    bool ocupada = false;
 
-    void encerrar() noexcept {
-        if (std::exchange(esperando, false) && espera)
-            espera->terminar();
+    void conferirLivre() const {
+        if (ocupada || abertas > 0)
+            throw Falha("O banco de dados está em uso por outra operação, tente novamente.");
     }
 };
 
 namespace {
 
-/// The engine's own wait asks for the lock so seldom that an instance which writes without pause starves the others.
-int insistir(void* dados, int tentativa) {
-    Paciencia& paciencia = *static_cast<Paciencia*>(dados);
-    if (tentativa == 0)
-        paciencia.prazo.setRemainingTime(paciencia.limite);
-    paciencia.esperando = true;
-    // Giving up is the same as running out of time: the statement fails as busy.
-    const Aguardo trava{.passou = paciencia.limite - std::chrono::ceil<std::chrono::milliseconds>(
-                                                         paciencia.prazo.remainingTimeAsDuration()),
-                        .limite = paciencia.limite};
-    if (paciencia.prazo.hasExpired() || (paciencia.espera && !paciencia.espera->aguardar(trava))) {
-        paciencia.encerrar();
+/// Inside the engine a busy statement only naps, since the connection may not be used from there; then the caller
+/// waits outside it.
+constexpr int kCochilosNoMotor = 3;
+/// Asking for the lock this often keeps an instance that writes without pause from starving the others.
+constexpr std::chrono::milliseconds kIntervaloDaTrava(1);
+
+int cochilar(void*, int tentativa) {
+    if (tentativa >= kCochilosNoMotor)
         return 0;
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
 }
 
-/// A call into the engine, after which any wait for the lock is over.
-class Chamada {
-public:
-    explicit Chamada(Paciencia& paciencia) : paciencia_(paciencia) {}
-    ~Chamada() { paciencia_.encerrar(); }
-    Q_DISABLE_COPY_MOVE(Chamada)
-
-private:
-    Paciencia& paciencia_;
-};
+/// One call into the engine, during which no other statement may start. While it finds the file busy and may be
+/// repeated, it is repeated until the limit, with the windows answering in between; a user who gives up ends it with
+/// Desistencia, and the limit with the engine's busy result.
+int semTrava(Paciencia& paciencia, const std::function<int()>& chamada, const std::function<bool()>& repetivel) {
+    paciencia.conferirLivre();
+    paciencia.ocupada = true;
+    const auto livre = qScopeGuard([&] { paciencia.ocupada = false; });
+    int resultado = chamada();
+    if (resultado != SQLITE_BUSY || !repetivel())
+        return resultado;
+    const auto terminar = qScopeGuard([&] {
+        if (paciencia.espera)
+            paciencia.espera->terminar();
+    });
+    for (const QDeadlineTimer prazo(paciencia.limite); resultado == SQLITE_BUSY && !prazo.hasExpired();) {
+        const Aguardo trava{.passou = paciencia.limite -
+                                      std::chrono::ceil<std::chrono::milliseconds>(prazo.remainingTimeAsDuration()),
+                            .limite = paciencia.limite};
+        if (!esperar(paciencia.espera, trava, kIntervaloDaTrava))
+            throw Desistencia();
+        resultado = chamada();
+    }
+    return resultado;
+}
 
 } // namespace
 
 Consulta::Consulta(sqlite3* conexao, Paciencia& paciencia, const QString& sql, const QVariantList& valores)
     : comando_(nullptr, sqlite3_finalize), paciencia_(&paciencia) {
+    const QByteArray texto = sql.toUtf8();
     sqlite3_stmt* comando = nullptr;
-    const Chamada chamada(paciencia);
-    conferir(conexao, sqlite3_prepare_v2(conexao, sql.toUtf8().constData(), -1, &comando, nullptr));
+    // Reading the schema takes the read lock.
+    const auto preparar = [&] {
+        sqlite3_finalize(std::exchange(comando, nullptr));
+        return sqlite3_prepare_v2(conexao, texto.constData(), -1, &comando, nullptr);
+    };
+    const int resultado = semTrava(paciencia, preparar, [] { return true; });
     comando_.reset(comando);
+    conferir(conexao, resultado);
     reiniciar(valores);
+}
+
+Consulta::Consulta(Consulta&& outra) noexcept
+    : comando_(std::move(outra.comando_)), paciencia_(outra.paciencia_),
+      emCurso_(std::exchange(outra.emCurso_, false)) {}
+
+Consulta::~Consulta() {
+    encerrar();
+}
+
+void Consulta::encerrar() noexcept {
+    if (std::exchange(emCurso_, false))
+        --paciencia_->abertas;
 }
 
 void Consulta::reiniciar(const QVariantList& valores) {
     sqlite3_stmt* comando = comando_.get();
+    encerrar();
     sqlite3_reset(comando);
     int lugar = 0;
     for (const QVariant& valor : valores) {
@@ -145,11 +177,32 @@ void Consulta::reiniciar(const QVariantList& valores) {
 }
 
 bool Consulta::proxima() {
-    const Chamada chamada(*paciencia_);
-    const int resultado = sqlite3_step(comando_.get());
-    if (resultado != SQLITE_ROW && resultado != SQLITE_DONE)
-        falhar(sqlite3_db_handle(comando_.get()));
-    return resultado == SQLITE_ROW;
+    sqlite3_stmt* comando = comando_.get();
+    sqlite3* conexao = sqlite3_db_handle(comando);
+    // This statement's own rows are no other statement.
+    const bool continuacao = emCurso_;
+    encerrar();
+    bool repetida = false;
+    const auto passo = [&] {
+        if (std::exchange(repetida, true))
+            sqlite3_reset(comando);
+        return sqlite3_step(comando);
+    };
+    // Before its first row and outside a transaction a statement that met the lock can start again, and so can a
+    // COMMIT; a write inside a transaction cannot.
+    const auto repetivel = [&] {
+        return !continuacao &&
+               (sqlite3_get_autocommit(conexao) != 0 || std::string_view(sqlite3_sql(comando)) == "COMMIT");
+    };
+    const int resultado = semTrava(*paciencia_, passo, repetivel);
+    if (resultado == SQLITE_ROW) {
+        emCurso_ = true;
+        ++paciencia_->abertas;
+        return true;
+    }
+    if (resultado != SQLITE_DONE)
+        falhar(conexao);
+    return false;
 }
 
 int Consulta::colunas() const {
@@ -215,7 +268,7 @@ bool Banco::substituido() const {
 
 void Banco::definirEspera(std::chrono::milliseconds espera) {
     paciencia_->limite = espera;
-    sqlite3_busy_handler(conexao_.get(), insistir, paciencia_.get());
+    sqlite3_busy_handler(conexao_.get(), cochilar, nullptr);
 }
 
 void Banco::esperarCom(Espera* espera) {
@@ -223,8 +276,12 @@ void Banco::esperarCom(Espera* espera) {
 }
 
 void Banco::comando(const char* sql) {
-    const Chamada chamada(*paciencia_);
-    conferir(conexao_.get(), sqlite3_exec(conexao_.get(), sql, nullptr, nullptr, nullptr));
+    sqlite3* conexao = conexao_.get();
+    // Outside a transaction the commands start again when they met the lock, and a COMMIT may be repeated.
+    const bool repetivel = sqlite3_get_autocommit(conexao) != 0 || std::string_view(sql) == "COMMIT";
+    const int resultado = semTrava(
+        *paciencia_, [&] { return sqlite3_exec(conexao, sql, nullptr, nullptr, nullptr); }, [&] { return repetivel; });
+    conferir(conexao, resultado);
 }
 
 Consulta Banco::consultar(const QString& sql, const QVariantList& valores) {

@@ -26,6 +26,10 @@ public:
 /// A statement with its values bound, walked row by row.
 class Consulta {
 public:
+    Consulta(Consulta&& outra) noexcept;
+    Consulta& operator=(Consulta&&) = delete;
+    ~Consulta();
+
     /// Moves to the next row; false after the last one.
     bool proxima();
     /// Runs the statement again with other values.
@@ -42,12 +46,20 @@ public:
 private:
     friend class Banco;
     Consulta(sqlite3* conexao, Paciencia& paciencia, const QString& sql, const QVariantList& valores);
+    /// It has no rows left to give.
+    void encerrar() noexcept;
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> comando_;
     Paciencia* paciencia_;
+    /// Between its first row and its end, when no other statement may start on the connection.
+    bool emCurso_ = false;
 };
 
 /// An open database file. Every failure throws Falha, and values reach a statement only as bound parameters.
+/// One statement at a time: while a call into the engine, a wait for another instance's lock or a statement that
+/// has rows still to give is under way, a statement that starts fails. A statement that meets the lock returns from
+/// the engine and waits outside it, telling the Espera, until the lock goes, the limit passes (a busy Falha) or the
+/// user gives up (Desistencia).
 class Banco {
 public:
     enum class Modo { Existente, Criar };

@@ -9,12 +9,6 @@ namespace {
 constexpr int kTentativas = 20;
 constexpr std::chrono::milliseconds kPausa(800);
 
-/// The user gave up waiting, which ends the attempts as the last one would.
-class Desistencia : public Falha {
-public:
-    Desistencia() : Falha("A espera pelo banco de dados foi cancelada.") {}
-};
-
 /// A share that does not answer can hold an open for as long as its server's timeout.
 Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo) {
     const auto aberto = std::make_shared<std::optional<Banco>>();
@@ -58,7 +52,6 @@ void Conexao::ConectarBanco() {
     try {
         abrir(1);
     } catch (const Desistencia&) {
-        voltarAoLocal();
         throw;
     } catch (const Falha&) {
         // Waiting brings back a network path, never a local file.
@@ -73,13 +66,16 @@ void Conexao::ReconectarBanco() {
         try {
             abrir(tentativas + 1);
             return;
-        } catch (const Falha& falha) {
-            // Giving up ends the retries as the last one would.
-            if (tentativas == kTentativas || dynamic_cast<const Desistencia*>(&falha) ||
-                !pausarAntesDa(tentativas + 2)) {
+        } catch (const Desistencia&) {
+            throw;
+        } catch (const Falha&) {
+            // Only the program's own giving up, after the last retry, turns the settings back to the local file.
+            if (tentativas == kTentativas) {
                 voltarAoLocal();
                 throw;
             }
+            if (!pausarAntesDa(tentativas + 2))
+                throw Desistencia();
         }
     }
 }

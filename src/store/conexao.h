@@ -15,7 +15,7 @@ public:
 
     /// Opens the file unless it is open and still in its place. A shared file is tried again; after the last failed
     /// retry the settings turn back to the local file and the Falha of that attempt is thrown. The local file is tried
-    /// once.
+    /// once. A user who gives up the waiting ends it with Desistencia, which leaves the settings as they were.
     void ConectarBanco();
     /// Lets go of the file, as before it is replaced. The next ConectarBanco opens it anew.
     void fechar() { banco_.reset(); }

@@ -86,7 +86,7 @@ bool esperarPor(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
 
     const auto pronto = [&] { return estado->pronto.load(); };
     // A job that ends soon lets no events run in the middle of the caller's work.
-    for (const QDeadlineTimer calma(50); !pronto() && !calma.hasExpired();)
+    for (const QDeadlineTimer calma(20); !pronto() && !calma.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     while (!espera && !pronto())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

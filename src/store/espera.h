@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/andamento.h"
+#include "core/falha.h"
 
 #include <chrono>
 #include <functional>
@@ -37,6 +38,12 @@ public:
     virtual bool aguardar(const Aguardo& aguardo) = 0;
     /// The wait is over, whatever ended it. Harmless when none began.
     virtual void terminar() noexcept = 0;
+};
+
+/// The user gave up a wait: that ends the action, and changes nothing else. No message tells of it.
+class Desistencia : public FalhaRelatada {
+public:
+    Desistencia() : FalhaRelatada("A espera pelo banco de dados foi cancelada.") {}
 };
 
 /// Waits that long, telling `espera` meanwhile; without one it sleeps. False when the user gave up.

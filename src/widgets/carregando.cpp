@@ -4,6 +4,7 @@
 #include "widgets/tema.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QProgressBar>
 
 namespace orvalis {
@@ -18,6 +19,8 @@ bool eEntrada(QEvent::Type tipo) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    // Text from an input method arrives as its own event, not as keys.
+    case QEvent::InputMethod:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::ContextMenu:
@@ -88,7 +91,11 @@ Carregando::Carregando(const QString& titulo, const QString& texto, const QWidge
     progressobarra_->setRange(0, 1000);
     progressobarra_->setTextVisible(false);
     cmdcancelar_->hide();
-    connect(cmdcancelar_, &QPushButton::clicked, this, [this] { cancelado_ = true; });
+    connect(cmdcancelar_, &QPushButton::clicked, this, [this] {
+        cancelado_ = true;
+        if (aoCancelar)
+            aoCancelar();
+    });
     setLayout(comMargens(pilha({fileira({figura("chronometer", 38), estica(lbltitulo_)}), Line1, estica(lbltexto_),
                                 lblandamento_, progressobarra_, fileira({kMola, cmdcancelar_})})));
     ajustar();
@@ -132,6 +139,13 @@ void Carregando::permitirCancelar(bool permitir) {
 
 bool Carregando::cancelavel() const {
     return !cmdcancelar_->isHidden();
+}
+
+void Carregando::closeEvent(QCloseEvent* evento) {
+    // A hidden window would leave its job running with no way to stop it.
+    evento->ignore();
+    if (evento->spontaneous() && cancelavel())
+        cmdcancelar_->click();
 }
 
 void Carregando::ajustar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -9,7 +10,8 @@ class QPushButton;
 namespace orvalis {
 
 /// The progress window `frmcarregando`: a title, a text, a bar and, for a job that the user may stop, a line that
-/// counts and a "Cancelar". It stays above the others without taking the focus.
+/// counts and a "Cancelar". It stays above the others without taking the focus, and only the program closes it:
+/// closed from the title bar it is a "Cancelar" when it offers one, and otherwise nothing.
 class Carregando : public QWidget {
 public:
     Carregando(const QString& titulo, const QString& texto, const QWidget* dono);
@@ -26,6 +28,12 @@ public:
     bool cancelado() const { return cancelado_; }
 
     QProgressBar* barra() const { return progressobarra_; }
+
+    /// Told of each "Cancelar" while it is offered.
+    std::function<void()> aoCancelar;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void ajustar();

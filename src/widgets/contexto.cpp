@@ -56,6 +56,7 @@ void Contexto::relatarConfiguracao(QWidget* dono) {
 bool Contexto::ConectarBanco() {
     if (relatandoConexao_)
         return false;
+    desistiu_ = false;
     const int anterior = conexao.geracao();
     const bool conectada = [&] {
         // The fall-back to the local file saves three settings, which fail together.
@@ -66,6 +67,10 @@ bool Contexto::ConectarBanco() {
         const QScopedValueRollback relatando(relatandoConexao_, true);
         try {
             conexao.ConectarBanco();
+        } catch (const Desistencia&) {
+            // The user's own choice: nothing to tell, and the next action tries again.
+            desistiu_ = true;
+            return false;
         } catch (const Falha& falha) {
             if (local) {
                 dialogos->erro(nullptr, "Erro", falhaDoBancoLocal(conexao.caminho(), falha));
@@ -89,8 +94,11 @@ bool Contexto::ConectarBanco() {
 }
 
 Banco& Contexto::banco() {
-    if (!ConectarBanco())
+    if (!ConectarBanco()) {
+        if (std::exchange(desistiu_, false))
+            throw Desistencia();
         throw FalhaRelatada("Não foi possível conectar ao banco de dados.");
+    }
     if (geracaoDaAcao_ != 0 && geracaoDaAcao_ != conexao.geracao())
         throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
     return conexao.banco();

@@ -24,12 +24,6 @@ struct AoFalhar {
 inline constexpr AoFalhar kErro{"Ocorreu o seguinte erro: "};
 inline constexpr AoFalhar kErroAoCadastrar{"Ocorreu o seguinte erro ao tentar cadastrar os dados: "};
 
-/// A failure that the user has been told of already. It only ends the action.
-class FalhaRelatada : public Falha {
-public:
-    using Falha::Falha;
-};
-
 /// Everything that the windows share, made once and handed down.
 class Contexto {
 public:
@@ -72,6 +66,8 @@ private:
     EsperaNaTela espera_{*this};
     int geracaoDaAcao_ = 0;
     bool relatandoConexao_ = false;
+    /// The last ConectarBanco ended because the user gave up waiting.
+    bool desistiu_ = false;
     int acoes_ = 0;
     QString configuracaoNaoSalva_;
 };

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "store/espera.h"
+#include "widgets/trabalhos.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
-#include <memory>
 
 namespace orvalis {
 
-class Carregando;
 class Contexto;
 
 /// Shows what the store awaits in the progress window, with "Cancelar", while the windows repaint and no other
-/// command can start: an outer job's window tells of the wait meanwhile, or else one of its own, once the wait has
-/// lasted long enough to be noticed.
+/// command can start. The wait is a job of its own in `Trabalhos`: over an outer job's window it shows at once, and
+/// gives that window back as it was when it ends; alone it shows once it has lasted long enough to be noticed.
 class EsperaNaTela : public Espera {
 public:
     explicit EsperaNaTela(Contexto& ctx);
@@ -25,22 +23,13 @@ public:
 
 private:
     void comecar();
-    void mostrar(const Aguardo& aguardo);
-
-    /// What an outer job's window showed before the wait.
-    struct Antes {
-        QString titulo;
-        QString texto;
-        QString contagem;
-        bool cancelavel = false;
-    };
+    void descrever(const Aguardo& aguardo);
 
     Contexto& ctx_;
     QElapsedTimer relogio_;
     qint64 proximaVez_ = 0;
-    std::unique_ptr<Carregando> propria_;
-    QPointer<Carregando> janela_;
-    std::optional<Antes> antes_;
+    Trabalho trabalho_;
+    bool sobreOutro_ = false;
     bool atendendo_ = false;
 };
 

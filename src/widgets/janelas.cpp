@@ -56,11 +56,6 @@ bool Janelas::algumaSempreVisivel() const {
     });
 }
 
-void Janelas::esconderProgresso() {
-    if (progresso_)
-        progresso_->hide();
-}
-
 void Janelas::descartar(Janela& janela) {
     const auto achada = std::ranges::find(abertas_, &janela, &std::unique_ptr<Janela>::get);
     if (achada == abertas_.end())

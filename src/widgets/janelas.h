@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/trabalhos.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -47,7 +49,9 @@ public:
     void definirPrincipal(Janela& janela);
     bool algumaSempreVisivel() const;
     /// A progress window never stays up over a message.
-    void esconderProgresso();
+    void esconderProgresso() { trabalhos_.esconder(); }
+    /// The jobs and waits under way, and the progress window that shows them.
+    Trabalhos& trabalhos() { return trabalhos_; }
 
     /// While one exists, closed windows are kept alive, so that code which waits on a dialog never returns into a
     /// destroyed window.
@@ -63,8 +67,6 @@ public:
 
 private:
     friend class Janela;
-    friend class Progresso;
-    friend class EsperaNaTela;
 
     Janela& adotar(const QString& nome, std::unique_ptr<Janela> janela);
     Janela* buscar(const QString& nome) const;
@@ -75,7 +77,7 @@ private:
     std::vector<std::unique_ptr<Janela>> abertas_;
     std::vector<std::unique_ptr<Janela>> fechadas_;
     QPointer<Janela> principal_;
-    QPointer<QWidget> progresso_;
+    Trabalhos trabalhos_{[this] { return principal(); }};
     int ocupacao_ = 0;
 };
 

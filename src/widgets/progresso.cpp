@@ -1,7 +1,6 @@
 #include "widgets/progresso.h"
 
 #include "store/registros.h"
-#include "widgets/carregando.h"
 
 #include <QLocale>
 #include <QProgressBar>
@@ -20,53 +19,57 @@ QString contado(qint64 numero) {
 
 Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), proximaPintura_(ctx.esperaDoProgresso.count()) {
+    trabalho_.titulo = textos_.titulo;
+    trabalho_.texto = textos_.texto;
+    trabalho_.cancelavel = textos_.cancelavel;
     relogio_.start();
-    avancar(0, 0);
+    ctx_.janelas().trabalhos().comecar(trabalho_);
+    // A Cancelar may come as soon as the window shows, and no destructor would then take the job off.
+    try {
+        avancar(0, 0);
+    } catch (...) {
+        ctx_.janelas().trabalhos().terminar(trabalho_);
+        throw;
+    }
 }
 
 Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
-    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.esperaDoProgresso.count()), barra_(barra),
-      naBarra_(true) {
+    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.esperaDoProgresso.count()), barra_(barra) {
+    trabalho_.naJanela = false;
     relogio_.start();
+    ctx_.janelas().trabalhos().comecar(trabalho_);
 }
 
 Progresso::~Progresso() {
-    if (naBarra_ && barra_)
+    ctx_.janelas().trabalhos().terminar(trabalho_);
+    if (!trabalho_.naJanela && barra_)
         barra_->hide();
 }
 
-bool Progresso::mostrar() {
-    if (naBarra_) {
-        if (barra_)
-            barra_->show();
-        return barra_;
-    }
-    if (janela_)
-        return true;
-    // An outer job's window stands for its inner jobs too.
-    if (ctx_.janelas().progresso_)
-        return false;
-    janela_ = std::make_unique<Carregando>(textos_.titulo, textos_.texto, ctx_.janelas().principal());
-    janela_->permitirCancelar(textos_.cancelavel);
-    barra_ = janela_->barra();
-    ctx_.janelas().progresso_ = janela_.get();
-    janela_->show();
-    return true;
-}
-
 void Progresso::avancar(qint64 feito, qint64 total) {
-    const bool mostrado = barra_ && barra_->isVisible();
-    if (relogio_.elapsed() < proximaPintura_ && !(mostrado && feito == total))
+    if (relogio_.elapsed() < proximaPintura_ && !(mostrado_ && feito == total))
         return;
-    if (!mostrar())
-        return;
-    if (total > 0 && feito >= 0 && feito <= total) {
-        barra_->setValue(static_cast<int>(barra_->minimum() + feito * (barra_->maximum() - barra_->minimum()) / total));
-        if (janela_ && textos_.contagem)
-            janela_->contar(QString(textos_.contagem).arg(contado(feito), contado(total)));
+    Trabalhos& trabalhos = ctx_.janelas().trabalhos();
+    const bool passo = total > 0 && feito >= 0 && feito <= total;
+    if (!trabalho_.naJanela) {
+        // Without a bar nothing shows, and nothing else runs.
+        if (!barra_)
+            return;
+        barra_->show();
+        if (passo)
+            barra_->setValue(
+                static_cast<int>(barra_->minimum() + feito * (barra_->maximum() - barra_->minimum()) / total));
+    } else {
+        if (passo) {
+            trabalho_.valor = static_cast<int>(feito * Trabalho::kPassos / total);
+            if (textos_.contagem)
+                trabalho_.contagem = QString(textos_.contagem).arg(contado(feito), contado(total));
+        }
+        trabalhos.mostrar(trabalho_);
     }
-    atender(janela_.get());
-    if (janela_ && janela_->cancelado())
+    mostrado_ = true;
+    trabalhos.atender();
+    if (trabalho_.cancelado)
         throw Cancelado();
     proximaPintura_ = relogio_.elapsed() + kIntervaloDePintura;
 }

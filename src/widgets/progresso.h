@@ -10,8 +10,6 @@ class QProgressBar;
 
 namespace orvalis {
 
-class Carregando;
-
 struct TextosDoProgresso {
     const char* titulo = "Varrendo o banco de dados ...";
     const char* texto = "O software está vasculhando o banco de dados e catalogando os dados encontrados com os "
@@ -44,6 +42,7 @@ public:
 /// The progress of a job for the length of a scope, in the progress window `frmcarregando` or in a bar of the
 /// caller's window. It appears once the job has lasted long enough to be noticed and is repainted by elapsed time, so
 /// stepping it costs next to nothing. Input waits meanwhile, or with "Cancelar" goes to the progress window alone.
+/// Either way it is a job under way in `Trabalhos`, so a job inside another gives the window back as it found it.
 class Progresso {
 public:
     explicit Progresso(Contexto& ctx, TextosDoProgresso textos = {});
@@ -52,9 +51,9 @@ public:
     ~Progresso();
     Q_DISABLE_COPY_MOVE(Progresso)
 
-    /// Whether a job or a wait is showing its window. Events run between its steps, in the middle of a query or a
+    /// Whether a job or a wait is under way, shown or not. Events run between its steps, in the middle of a query or a
     /// transaction.
-    static bool emCurso(Contexto& ctx) { return !ctx.janelas().progresso_.isNull(); }
+    static bool emCurso(Contexto& ctx) { return ctx.janelas().trabalhos().emCurso(); }
 
     /// A step outside the range leaves the bar as it is. Throws Cancelado once the user stopped the job.
     void avancar(qint64 feito, qint64 total);
@@ -63,17 +62,14 @@ public:
     }
 
 private:
-    /// False while an outer job's window stands for this one.
-    bool mostrar();
-
     Contexto& ctx_;
     Janelas::Ocupado ocupado_;
     TextosDoProgresso textos_;
     QElapsedTimer relogio_;
     qint64 proximaPintura_;
-    std::unique_ptr<Carregando> janela_;
+    Trabalho trabalho_;
     QProgressBar* barra_ = nullptr;
-    bool naBarra_ = false;
+    bool mostrado_ = false;
 };
 
 /// The row query under the progress window.

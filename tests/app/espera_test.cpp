@@ -1,5 +1,6 @@
 #include "shell/programa.h"
 #include "support/livro.h"
+#include "widgets/progresso.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -176,6 +177,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     QString titulo;
     bool fechada = true;
     bool atalho = true;
+    QString digitado;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 1000 || !titulo.isEmpty())
             return;
@@ -187,6 +189,13 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         QSpontaneKeyEvent::setSpontaneous(&fechar);
         qApp->notify(janela("frmadicionar"), &fechar);
         fechada = !aberta("frmadicionar");
+        // Text from an input method, which arrives as its own event.
+        QInputMethodEvent metodo;
+        metodo.setCommitString("9");
+        QSpontaneKeyEvent::setSpontaneous(&metodo);
+        digitado = texto("frmadicionar/txtdescricao");
+        qApp->notify(achar<QWidget>("frmadicionar/txtdescricao"), &metodo);
+        digitado += "|" + texto("frmadicionar/txtdescricao");
         // A shortcut of the main window, which would read the book from inside this wait.
         QApplication::setActiveWindow(janela("frmprincipal"));
         QTest::keyClick(janela("frmprincipal"), Qt::Key_M, Qt::ControlModifier);
@@ -201,6 +210,7 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
     EXPECT_FALSE(atalho);
+    EXPECT_EQ(digitado, "Centro 1|Centro 1");
     EXPECT_FALSE(aberta("frmmovimentobanc"));
     EXPECT_GT(espera, 3500);
     EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
@@ -211,34 +221,81 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
               << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
-TEST_F(Espera, CancelarEndsTheLockWaitAsTheLimitWouldAndKeepsWhatWasTyped) {
-    Trava trava(arquivo, senha);
+/// Closing it from its title bar, as the window manager would.
+void fecharPelaMoldura(QWidget& janela) {
+    QCloseEvent fechar;
+    QSpontaneKeyEvent::setSpontaneous(&fechar);
+    qApp->notify(&janela, &fechar);
+}
+
+TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWhatWasTyped) {
+    // One other process for each round, each taking the lock once.
+    Trava primeira(arquivo, senha);
+    Trava segunda(arquivo, senha);
     digitarDespesa();
-    QStringList vistos;
-    Pulso pulso([&](qint64 decorrido) {
-        if (decorrido < 600 || !vistos.isEmpty())
-            return;
-        vistos << textoDo("lbltitulo") << textoDo("lbltexto");
-        cancelar();
-    });
-    trava.tomar(1h);
-    const qint64 inicio = pulso.decorrido();
-    clicar("frmadicionar/cmdinserir");
+    for (const bool pelaMoldura : {false, true}) {
+        SCOPED_TRACE(pelaMoldura);
+        Trava& trava = pelaMoldura ? segunda : primeira;
+        QStringList vistos;
+        bool aVista = false;
+        Pulso pulso([&](qint64 decorrido) {
+            if (decorrido < 600 || !vistos.isEmpty())
+                return;
+            vistos << textoDo("lbltitulo") << textoDo("lbltexto");
+            if (!progresso())
+                return;
+            QWidget& janela = *progresso();
+            if (pelaMoldura) {
+                fecharPelaMoldura(janela);
+                aVista = janela.isVisible();
+            } else {
+                cancelar();
+            }
+        });
+        const Testemunha maquina;
+        trava.tomar(1h);
+        const qint64 inicio = pulso.decorrido();
+        clicar("frmadicionar/cmdinserir");
 
-    EXPECT_LT(pulso.decorrido() - inicio, 2000);
-    EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
-                                   "O banco de dados está em uso por outro usuário. O software aguarda até que ele "
-                                   "seja liberado; para desistir, clique em Cancelar."}));
-    EXPECT_EQ(mensagem(), (Mensagem{"Erro",
-                                    "Ocorreu o seguinte erro ao tentar cadastrar os dados: O banco de dados está em "
-                                    "uso por outro usuário, tente novamente.",
-                                    Icone::Aviso}));
-    EXPECT_FALSE(progresso());
-    EXPECT_TRUE(gravadas().isEmpty());
-
-    trava.soltar();
+        EXPECT_LT(pulso.decorrido() - inicio, 2000);
+        EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido() - inicio
+                  << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+                  << maquina.limite() << " ms\n";
+        EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
+                                       "O banco de dados está em uso por outro usuário. O software aguarda até que "
+                                       "ele seja liberado; para desistir, clique em Cancelar."}));
+        EXPECT_EQ(aVista, pelaMoldura);
+        // The user's own choice: no message blames anyone, and the form stays as it was typed.
+        EXPECT_EQ(mensagem(), Mensagem{});
+        EXPECT_FALSE(progresso());
+        EXPECT_TRUE(aberta("frmadicionar"));
+        EXPECT_EQ(texto("frmadicionar/txtvalor"), "77,70");
+        EXPECT_TRUE(gravadas().isEmpty());
+        trava.soltar();
+    }
     clicar("frmadicionar/cmdinserir");
     EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+}
+
+TEST_F(Espera, TheMainWindowsActivationWaitsForEveryJobEvenOneInItsOwnBar) {
+    comecar();
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    processar();
+    QProgressBar barra;
+    ctx.conexao.fechar();
+    {
+        // A save that shows its progress in its window's own bar.
+        Progresso salvando(ctx, &barra);
+        QApplication::setActiveWindow(janela("frmprincipal"));
+        processar();
+        // Reconnecting now would pull the book from under the save.
+        EXPECT_FALSE(ctx.conexao.aberta());
+    }
+    processar();
+    EXPECT_TRUE(ctx.conexao.aberta());
 }
 
 Mensagem semConexao(const QString& motivo) {
@@ -277,8 +334,11 @@ TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint)
               << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
-TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
-    usarEmRede(caminho("rede/dados.orvbd"));
+TEST_F(Espera, CancelarEndsTheAttemptsAndChangesNoSetting) {
+    const QString rede = caminho("rede/dados.orvbd");
+    usarEmRede(rede);
+    ctx.config.salvar(chaves::EmRede, "1");
+    ctx.config.salvar(chaves::BackupID, "7");
     ctx.conexao.pausar = nullptr;
     QString contagem;
     Pulso pulso([&](qint64) {
@@ -292,8 +352,10 @@ TEST_F(Espera, CancelarEndsTheAttemptsAsTheLastOneWould) {
 
     EXPECT_EQ(contagem, "Tentativa 4 de 21");
     EXPECT_LT(pulso.decorrido(), 4000);
-    EXPECT_EQ(mensagem(), kSemConexao);
-    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
+    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), rede);
+    EXPECT_EQ(ctx.config.ler(chaves::EmRede) + ctx.config.ler(chaves::BackupID), "17");
+    EXPECT_EQ(ctx.conexao.caminho(), rede);
     EXPECT_FALSE(progresso());
 }
 
@@ -324,9 +386,11 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
     EXPECT_EQ(contagem, "Tentativa 1 de 21");
     EXPECT_LT(pulso.decorrido(), 2000);
     EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
-    EXPECT_EQ(mensagem(), semConexao("A espera pelo banco de dados foi cancelada."));
-    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), "SemRede");
+    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), rede);
     EXPECT_FALSE(progresso());
+    std::cout << "cancelled open of a locked shared book: longest gap of the event loop " << pulso.maiorIntervalo()
+              << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
 } // namespace

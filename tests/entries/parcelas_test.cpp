@@ -109,5 +109,41 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
     EXPECT_THAT(noticias, testing::IsEmpty());
 }
 
+QWidget* janelaDeProgresso() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == "frmcarregando" && janela->isVisible())
+            return janela;
+    }
+    return nullptr;
+}
+
+TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
+    ctx.esperaDoProgresso = {};
+    preencher(kPagar, "5000");
+    QStringList vistos;
+    QTimer cancelar;
+    QObject::connect(&cancelar, &QTimer::timeout, [&] {
+        QWidget* janela = janelaDeProgresso();
+        auto* botao = janela ? janela->findChild<QPushButton*>("cmdcancelar") : nullptr;
+        // Some of the series is written by then, inside its transaction.
+        if (!botao || !botao->isVisible() || janela->findChild<QProgressBar*>("progressobarra")->value() == 0 ||
+            !vistos.isEmpty())
+            return;
+        vistos << janela->findChild<QLabel*>("lbltitulo")->text();
+        fotografar(*janela, "parcelas");
+        QTest::mouseClick(botao, Qt::LeftButton);
+    });
+    cancelar.start(1);
+    clicar("cmdinserir");
+    cancelar.stop();
+
+    EXPECT_EQ(vistos, QStringList{"Adicionando parcelas ..."});
+    EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
+    EXPECT_THAT(noticias, testing::IsEmpty());
+    EXPECT_TRUE(janela("frmmultiplos")->isVisible());
+    EXPECT_EQ(texto("txtnparcelas"), "5000");
+    EXPECT_FALSE(janelaDeProgresso());
+}
+
 } // namespace
 } // namespace orvalis

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace orvalis {
 namespace {
@@ -89,6 +90,72 @@ TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     });
     EXPECT_TRUE(dialogosDaTela(ctx.janelas())->perguntar(nullptr, "Remover", "Deseja remover?"));
     EXPECT_FALSE(sobreAMensagem);
+}
+
+/// The title, the count, the bar and whether "Cancelar" shows, of the progress window in sight.
+QStringList progressoVisto() {
+    QWidget* janela = visivel("frmcarregando");
+    if (!janela)
+        return {};
+    return {janela->findChild<QLabel*>("lbltitulo")->text(), janela->findChild<QLabel*>("lblandamento")->text(),
+            QString::number(janela->findChild<QProgressBar*>("progressobarra")->value()),
+            janela->findChild<QPushButton*>("cmdcancelar")->isVisible() ? "Cancelar" : "-"};
+}
+
+void fecharPelaMoldura(QWidget& janela) {
+    QCloseEvent fechar;
+    QSpontaneKeyEvent::setSpontaneous(&fechar);
+    qApp->notify(&janela, &fechar);
+}
+
+TEST_F(Moldura, AnInnerJobOrWaitGivesTheProgressWindowBackWithItsTextsItsBarAndItsCancelar) {
+    using namespace std::chrono_literals;
+    ctx.esperaDoProgresso = {};
+    // Each step repaints only once the last one is 80 ms old.
+    const auto aPintar = [] { QTest::qWait(90); };
+    Progresso impressao(ctx, kProgressoDaImpressao);
+    aPintar();
+    impressao.avancar(3, 10);
+    const QStringList daImpressao{"Varrendo o banco de dados ...", "Páginas impressas: 3 de 10", "300", "Cancelar"};
+    EXPECT_EQ(progressoVisto(), daImpressao);
+    // The user stops the print; before its next page a query runs and meets another user's lock.
+    QTest::mouseClick(visivel("frmcarregando")->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+    QStringList vistos;
+    {
+        Progresso saldos(ctx, kProgressoDosSaldos);
+        aPintar();
+        saldos.avancar(1, 4);
+        vistos << progressoVisto().join(" | ");
+        Espera& espera = *ctx.conexao.espera;
+        EXPECT_TRUE(espera.aguardar({.passou = 5s, .limite = 10s}));
+        vistos << progressoVisto().join(" | ");
+        espera.terminar();
+        vistos << progressoVisto().join(" | ");
+    }
+    EXPECT_EQ(vistos, (QStringList{QString(kProgressoDosSaldos.titulo) + " |  | 250 | -",
+                                   "Aguardando o banco de dados ... |  | 500 | Cancelar",
+                                   QString(kProgressoDosSaldos.titulo) + " |  | 250 | -"}));
+    // The print's own Cancelar is still clicked.
+    EXPECT_EQ(progressoVisto(), (QStringList{daImpressao.mid(0, 3) << "-"}));
+    aPintar();
+    EXPECT_THROW(impressao.avancar(4, 10), Cancelado);
+}
+
+TEST_F(Moldura, ClosingTheProgressWindowFromItsTitleBarIsACancelarOrNothing) {
+    ctx.esperaDoProgresso = {};
+    {
+        Progresso saldos(ctx, kProgressoDosSaldos);
+        fecharPelaMoldura(*visivel("frmcarregando"));
+        EXPECT_TRUE(visivel("frmcarregando"));
+        QTest::qWait(90);
+        EXPECT_NO_THROW(saldos.avancar(1, 2));
+    }
+    EXPECT_FALSE(visivel("frmcarregando"));
+    Progresso impressao(ctx, kProgressoDaImpressao);
+    fecharPelaMoldura(*visivel("frmcarregando"));
+    EXPECT_TRUE(visivel("frmcarregando"));
+    QTest::qWait(90);
+    EXPECT_THROW(impressao.avancar(1, 2), Cancelado);
 }
 
 TEST_F(Moldura, FileDialogsStartAtHomeOrInTheLastFolderUsedAndSpeakPortuguese) {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace orvalis {
+
+class Carregando;
+
+/// A job under way or a wait, as the progress window shows it.
+struct Trabalho {
+    QString titulo;
+    QString texto;
+    /// Empty for none.
+    QString contagem;
+    /// Of the bar, from 0 to kPassos.
+    int valor = 0;
+    /// Whether it may be stopped, and whether the user asked that.
+    bool cancelavel = false;
+    bool cancelado = false;
+    /// False for a job shown in a bar of its caller's window, or in none.
+    bool naJanela = true;
+
+    static constexpr int kPassos = 1000;
+
+private:
+    friend class Trabalhos;
+    /// It has lasted long enough to be shown, and no message has hidden it since.
+    bool aVista_ = false;
+    bool escondido_ = false;
+};
+
+/// The one owner of the jobs and waits under way, innermost last. The progress window shows the innermost one that
+/// is in sight; its "Cancelar", or closing it, stops the innermost one that may be stopped, so that an inner job's
+/// end gives the window back to the outer one as it was, with its texts, its bar and a Cancelar clicked meanwhile.
+class Trabalhos {
+public:
+    /// The window goes over `dono()`, when there is one.
+    explicit Trabalhos(std::function<QWidget*()> dono);
+    ~Trabalhos();
+    Trabalhos(const Trabalhos&) = delete;
+    Trabalhos& operator=(const Trabalhos&) = delete;
+
+    /// For the length of a job; `trabalho` must outlive its turn.
+    void comecar(Trabalho& trabalho);
+    /// Whatever its place: a job that ends by an exception may leave before the ones it began.
+    void terminar(Trabalho& trabalho) noexcept;
+    /// Puts it in sight, or shows its new texts, count and bar.
+    void mostrar(Trabalho& trabalho);
+    /// Whether the progress window is up, with any job.
+    bool emVista() const;
+    /// Lets the pending events run. The user's input goes only to the progress window while it offers "Cancelar",
+    /// and waits otherwise.
+    void atender();
+
+    bool emCurso() const { return !pilha_.empty(); }
+    /// For a message or a preview: the jobs under way stay out of sight; the ones that come later show.
+    void esconder();
+    /// Called, from the event loop, once the last job has ended.
+    std::function<void()> aoTerminarTodos;
+
+    /// While it is up.
+    Carregando* janela() const { return janela_.get(); }
+
+private:
+    Trabalho* exibido() const;
+    /// The innermost job that may be stopped, under the one shown or that one.
+    Trabalho* cancelavel() const;
+    void atualizar();
+    void cancelar();
+
+    std::function<QWidget*()> dono_;
+    std::vector<Trabalho*> pilha_;
+    std::unique_ptr<Carregando> janela_;
+    bool avisoAgendado_ = false;
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+};
+
+} // namespace orvalis
