@@ -53,9 +53,10 @@ void CaixaDeValor::focusInEvent(QFocusEvent* evento) {
 
 void CaixaDeValor::focusOutEvent(QFocusEvent* evento) {
     if (!deRelance(evento)) {
+        // Lone marks are nothing typed; any other text that is no amount stays, to be told when it is used.
         if (const auto lido = Dinheiro::lerTexto(text()))
             definirValor(*lido);
-        else if (text().isEmpty() || text().startsWith('.') || text().startsWith(','))
+        else if (std::ranges::all_of(text(), [](QChar letra) { return letra == '.' || letra == ',' || letra == ' '; }))
             definirValor({});
     }
     QLineEdit::focusOutEvent(evento);
