@@ -1,5 +1,6 @@
 #include "widgets/caixa_de_valor.h"
 
+#include "widgets/campos.h"
 #include "widgets/composicao.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ bool deRelance(const QFocusEvent* evento) {
 CaixaDeValor::CaixaDeValor(const QString& nome, QString prefixo) : prefixo_(std::move(prefixo)) {
     setObjectName(nome);
     tratarComposicaoComoTecla(this);
+    mostrarDoComeco(this);
 }
 
 bool CaixaDeValor::aceita(QChar letra) const {
