@@ -2,6 +2,7 @@
 
 #include "widgets/controles.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace orvalis {
@@ -59,10 +60,10 @@ QLineEdit* caixaDeTexto(const QString& nome, int limite) {
 }
 
 void mostrarDoComeco(QLineEdit* caixa) {
-    // Every text put in moves the caret, even one that changes nothing. What the user types arrives with the focus
-    // in the box, and is left alone.
+    // Every text put in moves the caret, even one that changes nothing. What the user types or picks from a list
+    // arrives with the focus in the box or in the list, and is left alone.
     QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int posicao) {
-        if (posicao != 0 && !caixa->hasFocus())
+        if (posicao != 0 && !caixa->hasFocus() && !QApplication::activePopupWidget())
             caixa->setCursorPosition(0);
     });
 }
