@@ -82,6 +82,7 @@ Porcentagem calcularPorcentagem(const QString& total, const QString& porcentagem
     try {
         resultado.novoValor = operacao == Operacao::Juros ? valor + resultado.resultado : valor - resultado.resultado;
     } catch (const Falha&) {
+        // Too large: the result stands alone.
     }
     return resultado;
 }
