@@ -7,6 +7,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QScopeGuard>
 
 namespace orvalis {
 namespace {
@@ -61,10 +62,17 @@ public:
 private:
     Operacao operacao() const { return cboorigem_->texto() == "Juros" ? Operacao::Juros : Operacao::Desconto; }
 
+    /// A failure before the first result leaves both boxes as they were; the new amount alone too large leaves its
+    /// box empty, so that no earlier figure stands beside the new result.
     void calcular() try {
         const auto [resultado, novoValor] = calcularPorcentagem(txttotal_->text(), txtporcentagem_->text(), operacao());
         txtresultado_->setText(resultado.emReais());
-        txtnovovalor_->setText(novoValor.emReais());
+        txtnovovalor_->setText(novoValor ? novoValor->emReais() : QString());
+        if (!novoValor)
+            avisar("Erro", kMuitoAltos);
+    } catch (const ValorInvalido& falha) {
+        avisar("Erro", falha.motivo());
+        txttotal_->setFocus();
     } catch (const Falha&) {
         avisar("Erro", kMuitoAltos);
     }
@@ -78,10 +86,10 @@ private:
     QLineEdit* txtnovovalor_ = caixaDeResultado("txtnovovalor");
 };
 
-Grade gradeDe(const Parcelamento& parcelamento) {
+Grade gradeDe(Parcelamento parcelamento) {
     return {{{"Parcela", 1000}, {"Vencimento", 2100}, {"Valor", 1500, Qt::AlignRight}},
             static_cast<int>(parcelamento.vencimentos.size()),
-            [parcelamento](int linha, int coluna) {
+            [parcelamento = std::move(parcelamento)](int linha, int coluna) {
                 return coluna == 0   ? QString::number(linha + 1) + "ª"
                        : coluna == 1 ? parcelamento.vencimentos[linha]
                                      : "R$ " + parcelamento.parcela.textoSimples();
@@ -119,16 +127,25 @@ public:
     }
 
 private:
+    /// What was worked out is shown, a failure or not: once the start date is read, no earlier calculation's rows or
+    /// totals stand beside the new entries.
     void calcular() try {
-        const Parcelamento parcelamento =
-            calcularParcelas({txtvalor_->text(), txtparcelas_->text(), txtdias_->text(), txtjurosmes_->text(),
-                              txtdata_->text(), optmes_->isChecked()});
-        lstmeses_->mostrar(gradeDe(parcelamento));
-        txttotaljuros_->setText(parcelamento.total.textoSimples());
-        txtvalorjuros_->setText(parcelamento.juros.textoSimples());
+        Parcelamento parcelamento = parcelamento_;
+        const auto mostrar = qScopeGuard([&] {
+            lstmeses_->mostrar(gradeDe(parcelamento));
+            txttotaljuros_->setText(parcelamento.total ? parcelamento.total->textoSimples() : QString());
+            txtvalorjuros_->setText(parcelamento.juros ? parcelamento.juros->textoSimples() : QString());
+            parcelamento_ = std::move(parcelamento);
+        });
+        calcularParcelas({txtvalor_->text(), txtparcelas_->text(), txtdias_->text(), txtjurosmes_->text(),
+                          txtdata_->text(), optmes_->isChecked()},
+                         parcelamento);
     } catch (const DataInvalida& falha) {
         avisar("Erro", falha.motivo());
         txtdata_->setFocus();
+    } catch (const ValorInvalido& falha) {
+        avisar("Erro", falha.motivo());
+        txtvalor_->setFocus();
     } catch (const Falha&) {
         avisar("Erro", kMuitoAltos);
     }
@@ -142,6 +159,8 @@ private:
     Lista* lstmeses_ = new Lista("lstmeses", gradeDe({}));
     QLineEdit* txttotaljuros_ = caixaDeResultado("txttotaljuros");
     QLineEdit* txtvalorjuros_ = caixaDeResultado("txtvalorjuros");
+    /// What the list and the totals show.
+    Parcelamento parcelamento_;
 };
 
 } // namespace

@@ -58,9 +58,10 @@ void EditorDeLinha::adicionar() {
     if (aparar(linha.textos.first()).isEmpty())
         return avisar("Erro", tipo_.semNome);
 
-    const auto valor = Dinheiro::lerTexto(linha.textos[tipo_.caixas.indexOf("txtvalor")]);
+    const QString& digitado = linha.textos[tipo_.caixas.indexOf("txtvalor")];
+    const auto valor = Dinheiro::lerTexto(digitado);
     if (!valor)
-        return avisar("Erro", tipo_.semValor);
+        return avisar("Erro", aparar(digitado).isEmpty() ? tipo_.semValor : ValorInvalido(digitado).motivo());
     linha.valor = *valor;
 
     if (const qsizetype lugar = tipo_.caixas.indexOf("txtquantidade"); lugar >= 0) {

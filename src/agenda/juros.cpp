@@ -12,7 +12,7 @@ __extension__ using Largo = __int128;
 constexpr int kMaisParcelas = 100'000;
 
 [[noreturn]] void estourar() {
-    throw Falha(kMuitoAltos);
+    throw ValoresMuitoAltos();
 }
 
 Dinheiro emDinheiro(long double numero) {
@@ -63,35 +63,54 @@ long double lerNumero(const QString& texto) {
     return (negativo ? -digitos : digitos) / divisor;
 }
 
-Porcentagem calcularPorcentagem(const QString& total, const QString& porcentagem, Operacao operacao) {
-    const Dinheiro valor = emDinheiro(lerNumero(total));
-    const Dinheiro taxa = emDinheiro(lerNumero(porcentagem));
-    const Dinheiro produto = dividirAoPar(Largo{valor.unidades()} * taxa.unidades(), Dinheiro::kEscala);
-    const Dinheiro resultado = dividirAoPar(produto.unidades(), 100);
-    return {resultado, operacao == Operacao::Juros ? valor + resultado : valor - resultado};
+Dinheiro lerValor(const QString& texto) {
+    if (texto.trimmed().isEmpty())
+        return {};
+    const LeituraDeDinheiro lido = Dinheiro::analisar(texto.toStdString(), 4);
+    if (lido.alto)
+        estourar();
+    if (!lido.valor)
+        throw ValorInvalido(texto);
+    return *lido.valor;
 }
 
-Parcelamento calcularParcelas(const PedidoDeParcelas& pedido) {
+Porcentagem calcularPorcentagem(const QString& total, const QString& porcentagem, Operacao operacao) {
+    const Dinheiro valor = lerValor(total);
+    const Dinheiro taxa = emDinheiro(lerNumero(porcentagem));
+    const Dinheiro produto = dividirAoPar(Largo{valor.unidades()} * taxa.unidades(), Dinheiro::kEscala);
+    Porcentagem resultado{.resultado = dividirAoPar(produto.unidades(), 100)};
+    try {
+        resultado.novoValor = operacao == Operacao::Juros ? valor + resultado.resultado : valor - resultado.resultado;
+    } catch (const Falha&) {
+        // Too large: the result stands alone.
+    }
+    return resultado;
+}
+
+void calcularParcelas(const PedidoDeParcelas& pedido, Parcelamento& parcelamento) {
     const auto inicio = lerData(pedido.dataInicial);
     if (!inicio)
         throw DataInvalida();
+    parcelamento = {};
+    const long double valor = static_cast<long double>(lerValor(pedido.valor).unidades()) / Dinheiro::kEscala;
     const long double parcelas = std::trunc(lerNumero(pedido.parcelas));
-    const long double valor = lerNumero(pedido.valor);
     const long double dias = lerNumero(pedido.dias);
     const long double juros = lerNumero(pedido.juros) * (pedido.aoMes ? parcelas : 1) * valor / 100;
     if (!(parcelas <= kMaisParcelas))
         estourar();
 
-    Parcelamento resultado{.total = emDinheiro(valor + juros), .juros = emDinheiro(juros)};
+    const Dinheiro total = emDinheiro(valor + juros);
+    const Dinheiro totalDeJuros = emDinheiro(juros);
     if (parcelas >= 1)
-        resultado.parcela = emDinheiro((valor + juros) / parcelas);
+        parcelamento.parcela = emDinheiro((valor + juros) / parcelas);
     for (int numero = 1; numero <= parcelas; ++numero) {
-        resultado.vencimentos << vencimento(*inicio, dias * numero);
-        // Past the first instalment it is their number that leads off the calendar.
-        if (resultado.vencimentos.last().isEmpty())
-            numero == 1 ? throw DataInvalida() : estourar();
+        const QString data = vencimento(*inicio, dias * numero);
+        if (data.isEmpty())
+            throw DataInvalida();
+        parcelamento.vencimentos << data;
     }
-    return resultado;
+    parcelamento.total = total;
+    parcelamento.juros = totalDeJuros;
 }
 
 } // namespace orvalis

@@ -38,8 +38,11 @@ private:
     QLayout* montarEscolhas() {
         QPushButton* cmdverificar = botao(nome("cmd"), "VERIFICAR", "dialog-ok-apply");
         cmdverificar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        aoClicar(cmdverificar,
-                 [this] { exibir(verificarMeta(ctx.banco(), lado_, mes_.escolhido(), txtvalor_->text())); });
+        aoClicar(cmdverificar, [this] {
+            // No result may stay beside a goal or a month that this check could not read.
+            exibir(metaEmBranco(lado_));
+            exibir(verificarMeta(ctx.banco(), lado_, mes_.escolhido(), txtvalor_->valor()));
+        });
 
         auto* grade = new QGridLayout;
         grade->addWidget(rotulo("Selecione o ano:"), 0, 0);

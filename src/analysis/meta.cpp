@@ -26,21 +26,20 @@ void acrescentar(Resumo::Secao& secao, const QString& rotulo, const QString& val
 
 } // namespace
 
-Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes, const QString& meta) {
+Resumo verificarMeta(Banco& banco, const Lado& lado, const PeriodoEscolhido& mes, Dinheiro meta) {
     const Periodo periodo = mes.periodo();
     const int dias = DaysInMonth(periodo.inicio);
     const Filtro filtro = Filtro(lado.tabela).entre(periodo).onde(Campo::Estatus, Criterio::igual(kConcluido));
     const Montante efetivado = totalizar(consultar(banco, filtro)).todos.valor;
-    const std::optional<Dinheiro> alvo = Dinheiro::lerTexto(meta);
 
     Resumo resumo = metaEmBranco(lado);
     Resumo::Secao& secao = resumo.secoes.front();
     secao.texto = secao.marcacao = "\n";
-    acrescentar(secao, "Valor da projeção:", alvo ? comSinalNaFrente(*alvo) : meta);
-    acrescentar(secao, "Meta diária:", comSinalNaFrente(alvo.value_or(Dinheiro()).proporcao(1, dias)));
+    acrescentar(secao, "Valor da projeção:", comSinalNaFrente(meta));
+    acrescentar(secao, "Meta diária:", comSinalNaFrente(meta.proporcao(1, dias)));
     acrescentar(secao, "Valor Efetivado:", comSinalNaFrente(efetivado));
     acrescentar(secao, "Média diária efetivada:", comSinalNaFrente(efetivado.divididoPor(dias)));
-    acrescentar(secao, "Estatus:", alvo ? estatusDaMeta(*alvo, efetivado) : QString());
+    acrescentar(secao, "Estatus:", estatusDaMeta(meta, efetivado));
     secao.texto += '\n';
     secao.marcacao += "<br>";
     acrescentar(secao, "Informações Adicionais", {});

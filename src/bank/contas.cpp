@@ -89,12 +89,13 @@ private:
         emit ctx.avisos.contaGravada(conta.nome, false);
     }
 
-    /// The balance shown keeps what the rows added to the opening one when the window opened. A removed account
-    /// leaves the window as it was typed.
+    /// Here and in the main window. The balance shown keeps what the rows added to the opening one when the window
+    /// opened. A removed account leaves the window as it was typed.
     void mostrarAtual() {
         const std::vector<Conta> contas = lerContas(ctx.banco());
         if (const auto atual = std::ranges::find(contas, conta_.nome, &Conta::nome); atual != contas.end())
             preencher(*atual, atual->saldo + (saldoselecionado_ - conta_.saldo));
+        emit ctx.avisos.contaDesatualizada();
     }
 
     QLineEdit* txtvalorini_ = caixaDeTexto("txtvalorini");

@@ -162,11 +162,12 @@ private:
         gravarLido([&] { alterarMovimento(ctx.banco(), lido_[0], movimento); }, [this] { mostrarAtual(); });
     }
 
-    /// A removed movement leaves the window as it was typed.
+    /// Here and in the main window. A removed movement leaves the window as it was typed.
     void mostrarAtual() {
         if (const Registros atual = consultarPorCodigo(ctx.banco(), Tabela::Bancario, lido_[0].codigo());
             !atual.empty())
             preencher(atual);
+        emit ctx.avisos.registroDesatualizado(Tabela::Bancario);
     }
 
     /// One row, the movement as it was read.

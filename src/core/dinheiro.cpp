@@ -29,7 +29,7 @@ bool consumir(std::string_view& texto, std::string_view prefixo) {
 
 } // namespace
 
-std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
+LeituraDeDinheiro Dinheiro::analisar(std::string_view texto, int casas) {
     bool negativo = consumir(texto, "-");
     consumir(texto, "R$");
     if (!negativo)
@@ -40,48 +40,62 @@ std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
 
     qint64 numero = 0;
     int decimais = -1;
-    // Digits since the last point, -1 before the first. A point with other than three digits after it is a decimal
-    // point typed the English way: skipping it would make "10.50" a hundredfold.
+    // A point marks thousands only inside a whole grouping: one to three digits before the first point, not
+    // beginning with 0, then groups of exactly three. Any other point is a decimal point typed the English way, or a
+    // slip: skipping it would make "10.50" a hundredfold, and ".500" or "1234.567" something nobody wrote.
+    int inteiros = 0;
+    bool zeroNaFrente = false;
+    // Digits since the last point, -1 before the first.
     int aposOPonto = -1;
     const auto pontoEmOrdem = [&] { return aposOPonto < 0 || aposOPonto == 3; };
     bool temDigito = false;
     bool arredondarParaCima = false;
+    // The text is read to its end all the same: only an amount in the right form is too large.
+    bool estourou = false;
     for (const char letra : texto) {
         if (letra == '.') {
             if (decimais >= 0 || !pontoEmOrdem())
-                return std::nullopt;
+                return {};
+            if (aposOPonto < 0 && (inteiros < 1 || inteiros > 3 || zeroNaFrente))
+                return {};
             aposOPonto = 0;
             continue;
         }
         if (letra == ',' && decimais < 0) {
             if (!pontoEmOrdem())
-                return std::nullopt;
+                return {};
             aposOPonto = -1;
             decimais = 0;
             continue;
         }
         if (letra < '0' || letra > '9')
-            return std::nullopt;
+            return {};
         temDigito = true;
+        if (decimais < 0 && inteiros++ == 0)
+            zeroNaFrente = letra == '0';
         if (aposOPonto >= 0)
             ++aposOPonto;
         if (decimais < casas) {
             if (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, letra - '0', &numero))
-                return std::nullopt;
+                estourou = true;
         } else if (decimais == casas) {
             arredondarParaCima = letra >= '5';
         }
         if (decimais >= 0)
             ++decimais;
     }
-    if (!pontoEmOrdem())
-        return std::nullopt;
+    if (!pontoEmOrdem() || !temDigito)
+        return {};
     Largo unidades = Largo{numero} + arredondarParaCima;
     for (int casa = std::clamp(decimais, 0, casas); casa < 4; ++casa)
         unidades *= 10;
-    if (!temDigito || unidades > kMaximo)
-        return std::nullopt;
-    return Dinheiro(static_cast<qint64>(negativo ? -unidades : unidades));
+    if (estourou || unidades > kMaximo)
+        return {.alto = true};
+    return {Dinheiro(static_cast<qint64>(negativo ? -unidades : unidades))};
+}
+
+std::optional<Dinheiro> Dinheiro::ler(std::string_view texto, int casas) {
+    return analisar(texto, casas).valor;
 }
 
 std::optional<Dinheiro> Dinheiro::lerTexto(const QString& texto, int casas) {
@@ -91,7 +105,7 @@ std::optional<Dinheiro> Dinheiro::lerTexto(const QString& texto, int casas) {
 Dinheiro Dinheiro::digitado(const QString& texto) {
     const auto valor = lerTexto(texto);
     if (!valor || valor->absoluto() > kMaiorDigitado)
-        throw Falha("\"" + texto + "\" não é um valor válido.");
+        throw ValorInvalido(texto);
     return *valor;
 }
 

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "core/falha.h"
+
 #include <QString>
 #include <compare>
 #include <optional>
 #include <string_view>
 
 namespace orvalis {
+
+/// A text that the user typed as an amount, and that is none.
+class ValorInvalido : public Falha {
+public:
+    explicit ValorInvalido(const QString& texto) : Falha("\"" + texto + "\" não é um valor válido.") {}
+};
+
+struct LeituraDeDinheiro;
 
 /// An exact amount with four decimals. Arithmetic that leaves the range throws Falha.
 class Dinheiro {
@@ -17,11 +27,14 @@ public:
     static constexpr Dinheiro deUnidades(qint64 decimosDeMilesimo) { return Dinheiro(decimosDeMilesimo); }
 
     /// Reads the Brazilian form: optional "R$" and sign, "." between thousands, "," before the decimals, which are
-    /// rounded to `casas` (halves away from zero). A point is a thousands mark only with exactly three digits after
-    /// it before the next point, the comma or the end. Nothing for any other text, an empty one included.
+    /// rounded to `casas` (halves away from zero). A point is a thousands mark only inside a whole grouping: one to
+    /// three digits before the first point, not beginning with 0, then groups of exactly three ("1.050",
+    /// "12.345.678,90"). Nothing for any other text, ".500", "0.500", "1234.567" and an empty one included.
     static std::optional<Dinheiro> ler(std::string_view texto, int casas = 2);
     static std::optional<Dinheiro> lerTexto(const QString& texto, int casas = 2);
-    /// What the user typed, fit to be stored. Throws Falha for a text that is no amount, or one beyond
+    /// As `ler`, and tells an amount in that form beyond the range from a text that is no amount.
+    static LeituraDeDinheiro analisar(std::string_view texto, int casas = 2);
+    /// What the user typed, fit to be stored. Throws ValorInvalido for a text that is no amount, or one beyond
     /// 999.999.999.999,99, the most that a field takes.
     static Dinheiro digitado(const QString& texto);
 
@@ -65,6 +78,12 @@ private:
     [[noreturn]] static void estourar();
 
     qint64 unidades_ = 0;
+};
+
+struct LeituraDeDinheiro {
+    std::optional<Dinheiro> valor;
+    /// The text is an amount in the Brazilian form, but one beyond the range.
+    bool alto = false;
 };
 
 } // namespace orvalis

@@ -43,10 +43,11 @@ private:
         emit ctx.avisos.registroGravado(lado().tabela);
     }
 
-    /// A removed entry leaves the window as it was typed.
+    /// Here and in the main window. A removed entry leaves the window as it was typed.
     void mostrarAtual() {
         if (const Registros atual = consultarPorCodigo(ctx.banco(), lado().tabela, lido_[0].codigo()); !atual.empty())
             exibir(atual);
+        emit ctx.avisos.registroDesatualizado(lado().tabela);
     }
 
     /// One row, the entry as it was read.

@@ -42,6 +42,15 @@ void Abas::ouvirAvisos() {
         if (ctx.config.ligada(chaves::ExibirPrincipal) && xtab_->currentWidget() == contas_)
             listarcaixabanco();
     });
+    ao(&ctx.avisos, &Avisos::registroDesatualizado, [this](Tabela tabela) {
+        abaDe(tabela)->atualizar();
+        if (xtab_->currentWidget() == contas_)
+            listarcaixabanco();
+    });
+    ao(&ctx.avisos, &Avisos::contaDesatualizada, [this] {
+        if (xtab_->currentWidget() == contas_)
+            listarcaixabanco();
+    });
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] { recarregarTudo(); });
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/caixa_de_escolha.h"
 
+#include "widgets/campos.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -95,6 +97,7 @@ void CaixaDeEscolha::initStyleOption(QStyleOptionComboBox* opcao) const {
 
 CaixaDeSugestao::CaixaDeSugestao(const QString& nome, Completar completar) : CaixaDeLista(nome), completar_(completar) {
     setEditable(true);
+    mostrarDoComeco(lineEdit());
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     // Otherwise Qt swaps the text for an item that differs only in case when the focus leaves.

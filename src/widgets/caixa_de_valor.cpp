@@ -1,5 +1,6 @@
 #include "widgets/caixa_de_valor.h"
 
+#include "widgets/campos.h"
 #include "widgets/composicao.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ bool deRelance(const QFocusEvent* evento) {
 CaixaDeValor::CaixaDeValor(const QString& nome, QString prefixo) : prefixo_(std::move(prefixo)) {
     setObjectName(nome);
     tratarComposicaoComoTecla(this);
+    mostrarDoComeco(this);
 }
 
 bool CaixaDeValor::aceita(QChar letra) const {
@@ -53,9 +55,10 @@ void CaixaDeValor::focusInEvent(QFocusEvent* evento) {
 
 void CaixaDeValor::focusOutEvent(QFocusEvent* evento) {
     if (!deRelance(evento)) {
+        // Lone marks are nothing typed; any other text that is no amount stays, to be told when it is used.
         if (const auto lido = Dinheiro::lerTexto(text()))
             definirValor(*lido);
-        else if (text().isEmpty() || text().startsWith('.') || text().startsWith(','))
+        else if (std::ranges::all_of(text(), [](QChar letra) { return letra == '.' || letra == ',' || letra == ' '; }))
             definirValor({});
     }
     QLineEdit::focusOutEvent(evento);

@@ -2,6 +2,7 @@
 
 #include "widgets/controles.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace orvalis {
@@ -54,7 +55,17 @@ QLineEdit* caixaDeTexto(const QString& nome, int limite) {
     caixa->setMaxLength(limite);
     // However narrow the window, a few letters of what is typed stay in sight.
     caixa->setMinimumWidth(caixa->fontMetrics().averageCharWidth() * std::min(limite, 10) + 12);
+    mostrarDoComeco(caixa);
     return caixa;
+}
+
+void mostrarDoComeco(QLineEdit* caixa) {
+    // Every text put in moves the caret, even one that changes nothing. What the user types or picks from a list
+    // arrives with the focus in the box or in the list, and is left alone.
+    QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int posicao) {
+        if (posicao != 0 && !caixa->hasFocus() && !QApplication::activePopupWidget())
+            caixa->setCursorPosition(0);
+    });
 }
 
 QPlainTextEdit* caixaDeNotas(const QString& nome) {

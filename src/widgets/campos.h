@@ -14,6 +14,9 @@ namespace orvalis {
 QLineEdit* caixaDeTexto(const QString& nome, int limite = 32767);
 /// Several lines; Tab leaves it.
 QPlainTextEdit* caixaDeNotas(const QString& nome);
+/// A text put into the box while it has no focus is shown from its first letter: Qt leaves the caret, which the view
+/// follows, at its end. The boxes made here, the value boxes and the suggestion boxes do so already.
+void mostrarDoComeco(QLineEdit* caixa);
 
 /// Light yellow while the field has the focus.
 void realcarNoFoco(const QList<QWidget*>& campos);

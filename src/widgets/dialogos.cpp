@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -23,6 +24,18 @@ QStringList filtrosDoQt(const QString& filtro) {
         filtros << partes[i].section('(', 0, 0).trimmed() + " (" + QString(partes[i + 1]).replace(';', ' ') + ')';
     return filtros;
 }
+
+/// Qt shows the text all selected, to be typed over, and so from its end.
+class PedidoDeTexto : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+    void setVisible(bool visivel) override {
+        QInputDialog::setVisible(visivel);
+        if (auto* caixa = findChild<QLineEdit*>(); caixa && visivel)
+            caixa->setSelection(int(caixa->text().size()), -int(caixa->text().size()));
+    }
+};
 
 class DialogosDaTela : public Dialogos {
 public:
@@ -56,12 +69,13 @@ public:
     }
 
     QString pedirTexto(QWidget* dono, const QString& titulo, const QString& pergunta, const QString& inicial) override {
-        QInputDialog dialogo(sobre(dono));
+        PedidoDeTexto dialogo(sobre(dono));
         dialogo.setWindowTitle(titulo);
         dialogo.setLabelText(pergunta);
         dialogo.setTextValue(inicial);
         for (QLabel* rotulo : dialogo.findChildren<QLabel*>())
             rotulo->setTextFormat(Qt::PlainText);
+
         return executar(dialogo) == QDialog::Accepted ? dialogo.textValue() : QString();
     }
 

@@ -29,7 +29,8 @@ TEST_F(Calculadoras, InterestAndDiscount) {
     const char* const casos[][4] = {{"Juros", "", "", "R$ 0,00 R$ 0,00"},
                                     {"Juros", "1000", "2,5", "R$ 25,00 R$ 1.025,00"},
                                     {"Juros", "1.234,56", "10", "R$ 123,46 R$ 1.358,02"},
-                                    {"Juros", "1 234.56x9", "-10", "R$ -123,46 R$ 1.111,10"},
+                                    {"Juros", " R$ 1.234,56 ", "-10", "R$ -123,46 R$ 1.111,10"},
+                                    {"Juros", "1.050", "100", "R$ 1.050,00 R$ 2.100,00"},
                                     {"Desconto", "1000", "5", "R$ 50,00 R$ 950,00"},
                                     {"Desconto", "900000000000000", "2", "R$ 50,00 R$ 950,00"}};
     for (const auto& [operacao, total, porcentagem, esperado] : casos) {
@@ -61,16 +62,55 @@ TEST_F(Calculadoras, InstalmentsUseTheWholePartOfTheirNumber) {
     EXPECT_EQ(totais(), "1000 0");
 }
 
-TEST_F(Calculadoras, AFailedCalculationLeavesTheLastResult) {
+TEST_F(Calculadoras, AnAmountIsReadAsEverywhereAndNoEarlierResultStandsBesideANewOne) {
+    abrirJurosEDescontos(ctx);
+    const auto calcular = [this](const QString& total, const QString& porcentagem) {
+        digitar("txttotal", total + '\n');
+        digitar("txtporcentagem", porcentagem + "\n\n");
+        return texto("txtresultado") + '|' + texto("txtnovovalor");
+    };
+    EXPECT_EQ(calcular("1000", "5"), "R$ 50,00|R$ 1.050,00");
+    for (const char* total : {"12.50", ".500", "0.500", "1234.567", "1 234.56x9"}) {
+        EXPECT_EQ(calcular(total, "5"), "R$ 50,00|R$ 1.050,00");
+        EXPECT_EQ(mensagem(), (Mensagem{"Erro", '"' + QString(total) + "\" não é um valor válido.", Icone::Aviso}));
+        EXPECT_EQ(foco(), "txttotal");
+    }
+    // Only the new amount is too large: the interest is this calculation's, and no earlier amount stays beside it.
+    EXPECT_EQ(calcular("920.000.000.000.000", "1"), "R$ 9.200.000.000.000,00|");
+    EXPECT_EQ(mensagem(), muitoAltos);
+}
+
+TEST_F(Calculadoras, AFailedInstalmentCalculationShowsOnlyTheRowsItMade) {
     abrirJurosEmParcelas(ctx);
     parcelar("1000", "3", "30");
-    for (const auto& [valor, parcelas] : {std::pair{"9999999999999999", "3"}, {"1", "99999999999"}, {"1", "99999"}}) {
+    for (const auto& [valor, parcelas] : {std::pair{"9999999999999999", "3"}, {"1", "99999999999"}}) {
         parcelar(valor, parcelas, "30");
         EXPECT_EQ(mensagem(), muitoAltos);
+        EXPECT_THAT(coluna("lstmeses", 0), testing::IsEmpty());
+        EXPECT_EQ(totais(), " ");
+        parcelar("1000", "3", "30");
     }
+    parcelar("12.50", "3", "30");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "\"12.50\" não é um valor válido.", Icone::Aviso}));
+    EXPECT_EQ(foco(), "txtvalor");
+    EXPECT_THAT(coluna("lstmeses", 0), testing::IsEmpty());
+    EXPECT_EQ(totais(), " ");
+
+    // The due dates leave the calendar after 97.105 rows of 30 days from 2024.
+    parcelar("1", "99999", "30");
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data digitada é invalida!", Icone::Aviso}));
+    EXPECT_EQ(foco(), "txtdata");
+    const QStringList vencimentos = coluna("lstmeses", 1);
+    ASSERT_EQ(vencimentos.size(), 97105);
+    EXPECT_EQ(vencimentos.last(), "08/12/9999");
+    EXPECT_EQ(totais(), " ");
+
+    // A start date that is none leaves the last calculation as it was.
+    parcelar("1000", "3", "30");
     parcelar("1", "1", "30", "3102");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data digitada é invalida!", Icone::Aviso}));
     EXPECT_EQ(foco(), "txtdata");
+    EXPECT_EQ(coluna("lstmeses", 2), (QStringList{"R$ 340", "R$ 340", "R$ 340"}));
     EXPECT_EQ(totais(), "1020 20");
 }
 

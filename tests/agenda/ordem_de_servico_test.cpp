@@ -45,7 +45,8 @@ TEST_F(OrdemImpressa, PrintsItsLinesAndTheirTotals) {
 TEST_F(OrdemImpressa, RefusesALineThatCouldNotBePrinted) {
     const char* const casos[][2] = {{" \t\t\t\t\t1", "O nome do produto deve ser digitado!"},
                                     {"Cabo", "O valor do produto deve ser digitado!"},
-                                    {"Cabo\t\t\t\t\tdez\t1", "O valor do produto deve ser digitado!"},
+                                    {"Cabo\t\t\t\t\tdez\t1", "\"dez\" não é um valor válido."},
+                                    {"Cabo\t\t\t\t\t0.500\t1", "\"0.500\" não é um valor válido."},
                                     {"Cabo\t\t\t\t\t1\tdois", "A quantidade deve ser digitada!"}};
     for (const auto& [teclas, aviso] : casos) {
         produto(teclas);

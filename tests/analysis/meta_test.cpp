@@ -69,13 +69,21 @@ TEST_F(Meta, TheStatusIsExactToTheCentAndTheDaysAreTheMonths) {
         EXPECT_THAT(verificarDespesas("Fevereiro", caso.ano, caso.meta), Contem(caso.esperado));
 }
 
-TEST_F(Meta, APastedGoalThatIsNoAmountGetsNoStatusAndIsEscaped) {
+TEST_F(Meta, AGoalThatIsNoAmountIsToldAndLeavesNoResult) {
+    concluir(kPagar, {2010, 7, 1}, "12");
     metadesp(ctx);
+    for (const char* meta : {"12.50", ".500", "0.500", "1234.567"}) {
+        EXPECT_THAT(verificarDespesas("julho", "2010", "12"), Contem("Estatus: A meta foi atingida!\n"));
+        verificarDespesas("julho", "2010", meta);
+        EXPECT_EQ(texto("txtvalordesp"), meta);
+        esperarErro('"' + QString(meta) + "\" não é um valor válido.");
+        EXPECT_EQ(texto("txtresultadodesp"), "") << meta;
+        EXPECT_THAT(salvar("cmdhtml"), testing::Not(Contem("Meta diária"))) << meta;
+    }
     achar<QLineEdit>("txtvalordesp")->setText("<mil>");
     clicar("cmddesp");
-    EXPECT_THAT(texto("txtresultadodesp"), Contem("Valor da projeção: <mil>\nMeta diária: R$ 0,00\n"));
-    EXPECT_THAT(texto("txtresultadodesp"), Contem("Estatus: \n"));
-    EXPECT_THAT(salvar("cmdhtml"), Contem("</b> &lt;mil&gt;<br>"));
+    esperarErro("\"<mil>\" não é um valor válido.");
+    EXPECT_THAT(verificarDespesas("julho", "2010", "1.050"), Contem("Valor da projeção: R$ 1.050,00\n"));
 }
 
 TEST_F(Meta, EachHalfKeepsAndExportsItsOwnResult) {

@@ -137,7 +137,21 @@ struct Caso {
     /// What the window shows afterwards: the row as it is now, or what was typed for a row that is gone.
     std::function<QString(Concorrencia&)> mostrado;
     QString esperado;
+    /// What the main window shows afterwards, where it lists the row: the row or the balances as they are now.
+    std::function<QString(Concorrencia&)> listado = {};
+    QString esperadoNaLista = {};
 };
+
+QString primeiroPagar(Concorrencia& t) {
+    return t.linha("frmprincipal/lstpagar", 0).join('|');
+}
+QString valoresDosMovimentos(Concorrencia& t) {
+    return t.coluna("frmprincipal/lstmovimento", 5).join('|');
+}
+/// The name, the balance and the notes of the first account.
+QString primeiraConta(Concorrencia& t) {
+    return t.linha("frmprincipal/lstcaixabanco", 0).mid(0, 3).join('|');
+}
 
 void PrintTo(const Caso& caso, std::ostream* saida) {
     *saida << caso.nome;
@@ -154,7 +168,9 @@ const Caso kCasos[] = {
      "SELECT Valor FROM pagar",
      {"111,00"},
      [](Concorrencia& t) { return t.texto("frmeditar/txtvalor"); },
-     "111,00"},
+     "111,00",
+     primeiroPagar,
+     "1|10/03/2026|Luz|  |Cemig|10/03/2026|R$ 111,00|Pendente|Caixa|  "},
     {"EntryRemovedWhileEdited",
      [](Concorrencia& t) { t.abrir("cmdalterard"); },
      "DELETE FROM pagar",
@@ -163,7 +179,9 @@ const Caso kCasos[] = {
      "SELECT Valor FROM pagar",
      {},
      [](Concorrencia& t) { return t.texto("frmeditar/txtvalor"); },
-     "10,00"},
+     "10,00",
+     [](Concorrencia& t) { return t.despesas().join('|'); },
+     ""},
     {"EntrySettled",
      [](Concorrencia& t) { t.comecar(); },
      "UPDATE pagar SET Valor = '111,00'",
@@ -208,7 +226,44 @@ const Caso kCasos[] = {
      "SELECT Valor FROM bancario",
      {"111,00"},
      [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
+     "R$ 111,00",
+     valoresDosMovimentos,
      "R$ 111,00"},
+    {"MovementEditedWithTheBalancesInView",
+     [](Concorrencia& t) {
+         t.abrirAba("Movimento Bancário");
+         t.clicar("cmdalterarm");
+         t.escolher("frmprincipal/xtab", "Caixa e banco");
+     },
+     "UPDATE bancario SET Valor = '111,00', estatus = 'Concluído'",
+     [](Concorrencia& t) {
+         t.digitar("frmeditarbancario/txtvalor", "10");
+         t.clicar("frmeditarbancario/cmdeditar");
+     },
+     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
+     "SELECT Valor FROM bancario",
+     {"111,00"},
+     [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
+     "R$ 111,00",
+     [](Concorrencia& t) { return primeiraConta(t) + '|' + valoresDosMovimentos(t); },
+     "Caixa|R$ 211,00|Dinheiro |R$ 111,00"},
+    {"MovementRemovedWhileEdited",
+     [](Concorrencia& t) {
+         t.abrirAba("Movimento Bancário");
+         t.clicar("cmdalterarm");
+     },
+     "DELETE FROM bancario",
+     [](Concorrencia& t) {
+         t.digitar("frmeditarbancario/txtvalor", "10");
+         t.clicar("frmeditarbancario/cmdeditar");
+     },
+     {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Aviso},
+     "SELECT Valor FROM bancario",
+     {},
+     [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
+     "R$ 10,00",
+     valoresDosMovimentos,
+     ""},
     {"MovementRemoved",
      [](Concorrencia& t) { t.abrirAba("Movimento Bancário"); },
      "UPDATE bancario SET estatus = 'Concluído'",
@@ -232,7 +287,9 @@ const Caso kCasos[] = {
      "SELECT informacoes, saldo FROM banco",
      {"Cofre |100,00"},
      [](Concorrencia& t) { return t.texto("frmeditarbanco/txtinfo"); },
-     "Cofre "},
+     "Cofre ",
+     primeiraConta,
+     "Caixa|R$ 100,00|Cofre "},
     {"AccountRemoved",
      [](Concorrencia& t) { t.abrirAba("Caixa e banco"); },
      "UPDATE banco SET saldo = '500,00'",
@@ -328,6 +385,9 @@ TEST_P(ConcorrenciaPorJanela, AWindowNeverUndoesWhatAnotherUserChangedMeanwhile)
     EXPECT_EQ(recusa, caso.recusa);
     EXPECT_EQ(sql(caso.consulta), caso.gravado);
     EXPECT_EQ(caso.mostrado(*this), caso.esperado);
+    if (caso.listado) {
+        EXPECT_EQ(caso.listado(*this), caso.esperadoNaLista);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ConcorrenciaPorJanela, testing::ValuesIn(kCasos),

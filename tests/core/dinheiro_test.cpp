@@ -28,14 +28,16 @@ TEST(Dinheiro, ReadsAndWritesTheBrazilianForm) {
         EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
 }
 
-TEST(Dinheiro, APointIsAThousandsMarkOnlyBeforeThreeDigits) {
+TEST(Dinheiro, APointIsAThousandsMarkOnlyInAWholeGrouping) {
     const char* const lidos[][2] = {
         {"1.050", "1.050,00"},
         {"1.234.567,89", "1.234.567,89"},
         {"R$ 12.345", "12.345,00"},
+        {"12.345.678", "12.345.678,00"},
         {"-1.000,5", "-1.000,50"},
-        {"1234.567", "1.234.567,00"},
-        {".500", "500,00"},
+        {"R$ -100.000", "-100.000,00"},
+        {"0,500", "0,50"},
+        {"1234,5", "1.234,50"},
         {"999.999.999.999,99", "999.999.999.999,99"},
     };
     for (const auto& [lido, texto] : lidos) {
@@ -43,15 +45,20 @@ TEST(Dinheiro, APointIsAThousandsMarkOnlyBeforeThreeDigits) {
         ASSERT_TRUE(valor) << lido;
         EXPECT_EQ(valor->texto(), texto) << lido;
     }
-    for (const char* ilegivel : {"10.50", "0.99", "3.14159", "1.05", "1.0500", "1.234.56", "12.34.567", "1..000",
-                                 "1.000.", "1.,50", "1.000,5.0", "1,234.567", ". ", "R$ 10.5"})
+    for (const char* ilegivel :
+         {"10.50",    "0.99",        "3.14159",       "1.05",      "1.0500",    "1.234.56", "12.34.567",
+          "1..000",   "1.000.",      "1.,50",         "1.000,5.0", "1,234.567", ". ",       "R$ 10.5",
+          ".500",     "-.500",       "R$ .500,00",    "0.500",     "00.500",    "01.000",   "0.000",
+          "1234.567", "1234.567,00", "12345.678.901", "-1234.567"})
         EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
     EXPECT_EQ(Dinheiro::digitado("1.050"), reais("1050"));
-    try {
-        Dinheiro::digitado("10.50");
-        ADD_FAILURE() << "10.50 was read";
-    } catch (const Falha& falha) {
-        EXPECT_EQ(falha.motivo(), "\"10.50\" não é um valor válido.");
+    for (const QString digitado : {"10.50", ".500", "0.500", "1234.567"}) {
+        try {
+            Dinheiro::digitado(digitado);
+            ADD_FAILURE() << digitado.toStdString() << " was read";
+        } catch (const Falha& falha) {
+            EXPECT_EQ(falha.motivo(), '"' + digitado + "\" não é um valor válido.");
+        }
     }
 }
 

@@ -146,5 +146,30 @@ TEST_F(Opcoes, EachLineOfTheTipsFileIsATip) {
     }
 }
 
+TEST_F(Opcoes, ALongTipIsShownWithinTheWindowAsAnyOther) {
+    comecar();
+    const QString dicas = ctx.pastas.arquivo("dicas.txt");
+    gravarArquivo(dicas, "Use Ctrl+P para cadastrar uma conta a pagar.\r\n");
+    menu("mnumostrardicadia");
+    const QSize comum = janela("frmdica")->size();
+    clicar("cmdok");
+
+    QByteArray palavras;
+    while (palavras.size() < 1'000'000)
+        palavras += "Fa\xE7\x61 um backup toda semana e guarde a c\xF3pia fora deste computador. ";
+    for (const QByteArray& longa : {palavras, QByteArray(1'000'000, 'a')}) {
+        gravarArquivo(dicas, longa + "\r\n");
+        menu("mnumostrardicadia");
+        const QString dica = texto("lblTipText");
+        EXPECT_LE(dica.size(), 250);
+        EXPECT_TRUE(QString(dica).remove(QChar(0x200B)).startsWith(QString::fromLatin1(longa.left(20))))
+            << dica.left(20).toStdString();
+        EXPECT_TRUE(dica.endsWith(QChar(0x2026))) << dica.right(20).toStdString();
+        EXPECT_EQ(janela("frmdica")->size(), comum);
+        fotografar("frmdica", longa.startsWith('a') ? "frmdica-palavra-longa" : "frmdica-longa");
+        clicar("cmdok");
+    }
+}
+
 } // namespace
 } // namespace orvalis
