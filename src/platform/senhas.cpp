@@ -2,6 +2,7 @@
 
 #include "core/falha.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <sodium.h>
 
@@ -13,6 +14,27 @@ constexpr QChar kMarca = u'#';
 void iniciarCriptografia() {
     if (sodium_init() < 0)
         throw Falha("Não foi possível iniciar a criptografia.");
+}
+
+/// The most that checking one stored password may cost. A stored hash carries its own costs, and whoever can write the
+/// table could otherwise make a login take gigabytes or never end; this program writes the interactive costs, so
+/// these bounds leave room for a later, dearer choice.
+constexpr unsigned long long kPassosMaximos = crypto_pwhash_OPSLIMIT_MODERATE;
+constexpr unsigned long long kMemoriaMaxima = crypto_pwhash_MEMLIMIT_MODERATE;
+constexpr unsigned long long kFaixasMaximas = 1;
+
+/// Whether the costs written in an Argon2 hash ("$argon2id$v=19$m=65536,t=2,p=1$...") lie within the bounds, memory
+/// being in KiB there. Anything that does not read as such a hash is out of them.
+bool custoAceito(const QString& resumo) {
+    static const QRegularExpression forma(
+        QStringLiteral("^\\$argon2id?\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,10})\\$"));
+    const QRegularExpressionMatch partes = forma.match(resumo);
+    if (!partes.hasMatch())
+        return false;
+    const unsigned long long memoria = partes.captured(1).toULongLong();
+    const unsigned long long passos = partes.captured(2).toULongLong();
+    const unsigned long long faixas = partes.captured(3).toULongLong();
+    return memoria <= kMemoriaMaxima / 1024 && passos <= kPassosMaximos && faixas >= 1 && faixas <= kFaixasMaximas;
 }
 
 } // namespace
@@ -34,9 +56,12 @@ QString ProtegerSenha(const QString& senha) {
 bool senhaConfere(const QString& guardada, const QString& digitada) {
     if (!guardada.startsWith(kMarca))
         return guardada == digitada;
+    const QString resumo = guardada.sliced(1);
+    if (!custoAceito(resumo))
+        return false;
     iniciarCriptografia();
     const QByteArray clara = digitada.toUtf8();
-    return crypto_pwhash_str_verify(guardada.sliced(1).toLatin1().constData(), clara.constData(), clara.size()) == 0;
+    return crypto_pwhash_str_verify(resumo.toLatin1().constData(), clara.constData(), clara.size()) == 0;
 }
 
 } // namespace orvalis
