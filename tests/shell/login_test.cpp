@@ -245,10 +245,13 @@ TEST_F(Usuarios, UpdatesThePickedUser) {
 
     gravar("cdmatualizar", "mariana", "nova");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", kRepetido, Icone::Erro}));
+    // The row written is the one picked, whatever the code's box says.
+    achar<QLineEdit>("txtcodigo")->setText("1");
     gravar("cdmatualizar", "ANA", "nova");
     EXPECT_EQ(mensagem().texto, "Dados atualizados com sucesso!");
     EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("Mariana", "ANA"));
     EXPECT_EQ(VerificarUsuario(banco(), "ana", "nova"), Credencial::Aceita);
+    EXPECT_EQ(VerificarUsuario(banco(), "Mariana", "x"), Credencial::Aceita);
 }
 
 TEST_F(Usuarios, RemovesOnYesButNeverTheLastOfTheTable) {
