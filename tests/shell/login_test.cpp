@@ -84,7 +84,7 @@ TEST_F(Login, RefusesAtOnceAStoredHashThatWouldCostMoreThanTheProgramAllows) {
     // The costs of the right password's hash are raised beyond the bounds; the forged ones would take gigabytes,
     // or never end.
     const QString caros[] = {
-        resumoCom("certa", crypto_pwhash_OPSLIMIT_MODERATE + 1, 8 << 20), "#$argon2id$v=19$m=4194304,t=2,p=1$" + sal,
+        resumoCom("certa", crypto_pwhash_OPSLIMIT_INTERACTIVE + 1, 8 << 20), "#$argon2id$v=19$m=4194304,t=2,p=1$" + sal,
         "#$argon2id$v=19$m=65536,t=4294967295,p=1$" + sal, "#$argon2id$v=19$m=65536,t=2,p=16777215$" + sal,
         "#$argon2id$v=19$m=65536,t=99999999999,p=1$" + sal};
     gravarExigirLogin(banco(), true);
@@ -98,8 +98,8 @@ TEST_F(Login, RefusesAtOnceAStoredHashThatWouldCostMoreThanTheProgramAllows) {
         EXPECT_EQ(mensagem(), kInvalido) << caro.toStdString();
         EXPECT_FALSE(ctx.janelas().achar("frmprincipal"));
     }
-    // Within the bounds, a dearer hash than the program's own still lets its user in.
-    banco().executar("UPDATE login SET senha = ?", {resumoCom("certa", crypto_pwhash_OPSLIMIT_MODERATE, 8 << 20)});
+    // Within the bounds, other costs than the program's own still let their user in.
+    banco().executar("UPDATE login SET senha = ?", {resumoCom("certa", 1, 8 << 20)});
     entrarComo("Ana", "certa");
     EXPECT_TRUE(aberta("frmprincipal"));
 }
