@@ -147,7 +147,8 @@ private:
     /// when it is gone, what was typed, with nothing left to update.
     void mostrarAtual(const Usuario& lido) {
         listar(lido.codigo);
-        if (lido_ && lido_->codigo == lido.codigo && !lerUsuario(ctx.banco(), lido.codigo))
+        const bool removido = std::ranges::find(usuarios_, lido.codigo, &Usuario::codigo) == usuarios_.end();
+        if (removido && lido_ && lido_->codigo == lido.codigo)
             esquecer();
     }
 
