@@ -4,10 +4,12 @@
 #include "mail/enviando.h"
 #include "mail/login_do_email.h"
 #include "mail/logotipo.h"
+#include "widgets/em_segundo_plano.h"
 #include "widgets/progresso.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <atomic>
 
 namespace orvalis {
 namespace {
@@ -148,16 +150,30 @@ Carta PainelDeEnvio::redigir() {
     return carta;
 }
 
-bool PainelDeEnvio::despachar() {
+PainelDeEnvio::Desfecho PainelDeEnvio::despachar() {
     try {
         const Carta carta = redigir();
         Janela& frmenviando = abrirEnviando(ctx, forma_.titulo, forma_.enviando);
         const auto fechar = qScopeGuard([&] { frmenviando.close(); });
         window()->hide();
-        enviarPorSmtp({servidor(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)}, carta);
-        return true;
+        const ServidorSmtp smtp{servidor(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)};
+        // The send owns all that it touches, since after Cancelar it may end after this window.
+        const auto todoEnviado = std::make_shared<std::atomic<bool>>(false);
+        try {
+            emSegundoPlano(ctx, "Enviando e-mail ...",
+                           "O e-mail está sendo enviado; para desistir, clique em Cancelar.",
+                           [smtp, carta, todoEnviado](std::stop_token parar, const Andamento& andamento) {
+                               enviarPorSmtp(smtp, carta, std::move(parar), [&](qint64 feito, qint64 total) {
+                                   *todoEnviado = feito >= total;
+                                   andamento(feito, total);
+                               });
+                           });
+        } catch (const Cancelado&) {
+            return *todoEnviado ? Desfecho::TalvezEnviado : Desfecho::Cancelado;
+        }
+        return Desfecho::Enviado;
     } catch (const Falha&) {
-        return false;
+        return Desfecho::Falhou;
     }
 }
 
@@ -174,12 +190,29 @@ void PainelDeEnvio::enviar() {
     ctx.config.salvar(chaves::EmailNome, txtnome_->text());
     ctx.config.salvar(chaves::EmailEmail, email());
     ctx.config.salvar(chaves::EmailServidor, servidor());
-    const bool enviado = despachar();
-    window()->close();
-    if (enviado)
-        informar("Via e-mail", "O e-mail foi enviado com sucesso para o endereço especificado!");
-    else
-        avisar("Erro", "Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!");
+    const Desfecho desfecho = despachar();
+    apagar();
+    // Cancelar only stops the waiting: the mail window comes back as it was, unless it was closed meanwhile.
+    if (desfecho == Desfecho::Cancelado || desfecho == Desfecho::TalvezEnviado) {
+        if (ctx.janelas().achar<QWidget>("frmviaemail") == window())
+            window()->show();
+    } else {
+        window()->close();
+    }
+    switch (desfecho) {
+    case Desfecho::Enviado:
+        return informar("Via e-mail", "O e-mail foi enviado com sucesso para o endereço especificado!");
+    case Desfecho::Falhou:
+        return avisar("Erro", "Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!");
+    case Desfecho::Cancelado:
+        return informar("Via e-mail", "O envio foi cancelado. Nenhum e-mail foi enviado.");
+    case Desfecho::TalvezEnviado:
+        return avisar(
+            "Via e-mail",
+            "O envio foi cancelado depois que o servidor recebeu o e-mail inteiro, antes que ele confirmasse "
+            "o recebimento: o e-mail pode ter sido entregue. Confira a sua caixa de entrada antes de enviá-lo "
+            "novamente.");
+    }
 }
 
 } // namespace orvalis

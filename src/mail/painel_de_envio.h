@@ -27,7 +27,8 @@ private:
     bool validar();
     Pedido pedido() const;
     Carta redigir();
-    bool despachar();
+    enum class Desfecho { Enviado, Falhou, Cancelado, TalvezEnviado };
+    Desfecho despachar();
     void enviar();
 
     const FormaDeEnvio& forma_;

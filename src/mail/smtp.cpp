@@ -2,14 +2,17 @@
 
 #include "core/falha.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QUuid>
 #include <curl/curl.h>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace orvalis {
 namespace {
@@ -87,12 +90,91 @@ public:
         definir(CURLOPT_MIMEPOST, partes_.get());
     }
 
-    CURLcode executar() { return curl_easy_perform(curl_.get()); }
+    /// Through the multi interface, whose wait can be woken at once. Asked to stop, the transfer fails: it must
+    /// never end as if it were done, since libcurl would then close the data with what was sent so far and wait for
+    /// the server's answer.
+    CURLcode executar(std::stop_token parar, const Andamento& andamento) {
+        andamento_ = andamento;
+        parar_ = parar;
+        definir(CURLOPT_XFERINFOFUNCTION, &Envio::contar);
+        definir(CURLOPT_XFERINFODATA, this);
+        definir(CURLOPT_NOPROGRESS, 0L);
+        definir(CURLOPT_OPENSOCKETFUNCTION, &Envio::abrirSoquete);
+        definir(CURLOPT_OPENSOCKETDATA, this);
+        definir(CURLOPT_CLOSESOCKETFUNCTION, &Envio::fecharSoquete);
+        definir(CURLOPT_CLOSESOCKETDATA, this);
+        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(existente(curl_multi_init()),
+                                                                          curl_multi_cleanup);
+        conferir(curl_multi_add_handle(multi.get(), curl_.get()));
+        const auto remover = qScopeGuard([&] { curl_multi_remove_handle(multi.get(), curl_.get()); });
+        // libcurl blocks in places, waiting for the server's answer to the data, or sleeps up to a second before it
+        // looks at the progress again: a connection shut down and a wake-up end either wait at once.
+        const std::stop_callback acordar(parar, [this, &multi] {
+            derrubar();
+            curl_multi_wakeup(multi.get());
+        });
+        for (int correndo = 1; correndo > 0;) {
+            conferir(curl_multi_perform(multi.get(), &correndo));
+            if (correndo > 0)
+                conferir(curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr));
+        }
+        CURLcode resultado = CURLE_FAILED_INIT;
+        int restantes = 0;
+        while (const CURLMsg* mensagem = curl_multi_info_read(multi.get(), &restantes)) {
+            if (mensagem->msg == CURLMSG_DONE)
+                resultado = mensagem->data.result;
+        }
+        // A mail that the server took just before the stop was sent all the same.
+        if (resultado != CURLE_OK && parar.stop_requested())
+            throw EnvioInterrompido();
+        return resultado;
+    }
 
 private:
+    static void conferir(CURLcode resultado) { orvalis::conferir(resultado); }
+    static void conferir(CURLMcode resultado) {
+        if (resultado != CURLM_OK)
+            throw Falha(curl_multi_strerror(resultado));
+    }
+
     template <class Valor>
     void definir(CURLoption opcao, Valor valor) {
         conferir(curl_easy_setopt(curl_.get(), opcao, valor));
+    }
+
+    static int contar(void* dados, curl_off_t, curl_off_t, curl_off_t total, curl_off_t enviado) {
+        const auto& envio = *static_cast<Envio*>(dados);
+        if (envio.parar_.stop_requested())
+            return 1;
+        if (envio.andamento_ && total > 0)
+            envio.andamento_(enviado, total);
+        return 0;
+    }
+
+    static curl_socket_t abrirSoquete(void* dados, curlsocktype, curl_sockaddr* endereco) {
+        auto& envio = *static_cast<Envio*>(dados);
+        const std::lock_guard trava(envio.travaDosSoquetes_);
+        if (envio.parar_.stop_requested())
+            return CURL_SOCKET_BAD;
+        // Not inherited by the programs that this one starts.
+        const curl_socket_t soquete = ::socket(endereco->family, endereco->socktype | SOCK_CLOEXEC, endereco->protocol);
+        if (soquete != CURL_SOCKET_BAD)
+            envio.soquetes_.insert(soquete);
+        return soquete;
+    }
+
+    static int fecharSoquete(void* dados, curl_socket_t soquete) {
+        auto& envio = *static_cast<Envio*>(dados);
+        const std::lock_guard trava(envio.travaDosSoquetes_);
+        envio.soquetes_.erase(soquete);
+        return ::close(soquete);
+    }
+
+    /// Nothing more goes out, and whatever waits for the server learns at once that it will not answer.
+    void derrubar() {
+        const std::lock_guard trava(travaDosSoquetes_);
+        for (const curl_socket_t soquete : soquetes_)
+            ::shutdown(soquete, SHUT_RDWR);
     }
 
     void definirConexao(const ServidorSmtp& servidor) {
@@ -129,6 +211,11 @@ private:
         conferir(curl_mime_headers(parte, disposicao_.get(), 0));
     }
 
+    Andamento andamento_;
+    std::stop_token parar_;
+    /// Those of the transfer, which a stop shuts down from another thread.
+    std::mutex travaDosSoquetes_;
+    std::set<curl_socket_t> soquetes_;
     Linhas destinatarios_ = linhasDe({});
     Linhas cabecalhos_ = linhasDe({});
     Linhas disposicao_ = linhasDe({});
@@ -139,17 +226,10 @@ private:
 
 } // namespace
 
-void enviarPorSmtp(const ServidorSmtp& servidor, const Carta& carta) {
+void enviarPorSmtp(const ServidorSmtp& servidor, const Carta& carta, std::stop_token parar,
+                   const Andamento& andamento) {
     Envio envio(servidor, carta);
-    CURLcode resultado = CURLE_FAILED_INIT;
-    // On a thread, since even libcurl's non-blocking interface blocks while the server ponders the finished mail.
-    const std::unique_ptr<QThread> transferencia(QThread::create([&] { resultado = envio.executar(); }));
-    QEventLoop espera;
-    QObject::connect(transferencia.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    transferencia->start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
-    transferencia->wait();
-    conferir(resultado);
+    conferir(envio.executar(std::move(parar), andamento));
 }
 
 } // namespace orvalis

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/andamento.h"
+#include "core/falha.h"
+
 #include <QDateTime>
 #include <QString>
 #include <chrono>
+#include <stop_token>
 
 namespace orvalis {
 
@@ -29,8 +33,16 @@ struct ServidorSmtp {
     std::chrono::seconds prazo{30};
 };
 
-/// Returns when the server has taken the mail, and throws Falha otherwise. Meanwhile windows are repainted and input
-/// waits.
-void enviarPorSmtp(const ServidorSmtp& servidor, const Carta& carta);
+/// A send that was asked to stop before the server took the mail.
+class EnvioInterrompido : public Falha {
+public:
+    EnvioInterrompido() : Falha("O envio foi interrompido.") {}
+};
+
+/// Returns when the server has taken the mail, and throws Falha otherwise. It blocks, so a window runs it apart.
+/// `andamento` is told how much of the mail has gone out; once all of it has, the server may keep it whatever comes
+/// next. When `parar` asks it to, the send ends at once, its connection dropped, and EnvioInterrompido is thrown.
+void enviarPorSmtp(const ServidorSmtp& servidor, const Carta& carta, std::stop_token parar = {},
+                   const Andamento& andamento = {});
 
 } // namespace orvalis

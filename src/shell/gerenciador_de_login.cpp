@@ -52,24 +52,28 @@ private:
         listar();
     }
 
-    void listar() {
-        lstusuarios_->mostrar(
-            Grade::de(lerUsuarios(ctx.banco()), std::vector<ColunaDe<Usuario>>{{"Usuário", 1440, &Usuario::nome}}));
+    /// Picks the user of that code again when it is still there, which shows it as it is now.
+    void listar(std::optional<qint64> reescolher = std::nullopt) {
+        usuarios_ = lerUsuarios(ctx.banco());
+        lstusuarios_->mostrar(Grade::de(usuarios_, std::vector<ColunaDe<Usuario>>{{"Usuário", 1440, &Usuario::nome}}));
+        const auto mesmo = std::ranges::find(usuarios_, reescolher, &Usuario::codigo);
+        if (reescolher && mesmo != usuarios_.end())
+            lstusuarios_->selecionar(int(mesmo - usuarios_.begin()));
     }
 
-    std::optional<QString> escolhido() const {
+    /// The user of the picked row, as listed.
+    std::optional<Usuario> escolhido() const {
         const std::optional<int> linha = lstusuarios_->linhaSelecionada();
-        return linha ? std::optional(lstusuarios_->grade().celula(*linha, 0)) : std::nullopt;
+        return linha ? std::optional(usuarios_.at(size_t(*linha))) : std::nullopt;
     }
 
     void escolher() {
-        const std::optional<QString> nome = escolhido();
-        const std::optional<Usuario> usuario = nome ? acharUsuario(ctx.banco(), *nome) : std::nullopt;
-        if (usuario)
+        if (const std::optional<Usuario> usuario = escolhido())
             exibir(usuario);
     }
 
     void exibir(const std::optional<Usuario>& usuario) {
+        lido_ = usuario;
         txtcodigo_->setText(usuario ? QString::number(usuario->codigo) : QString());
         txtusuario_->setText(usuario ? usuario->nome : QString());
         txtsenha_->clear();
@@ -106,29 +110,52 @@ private:
         listar();
     }
 
+    /// Writes the user as this window read it, never one that the boxes name.
     void atualizar() {
-        const qint64 codigo = txtcodigo_->text().toLongLong();
-        if (!gravar(Icone::Erro, [&](auto& nome, auto& senha) { alterarUsuario(ctx.banco(), codigo, nome, senha); }))
+        if (!lido_)
+            return;
+        const Usuario lido = *lido_;
+        const auto escrever = [&](auto& nome, auto& senha) {
+            gravarLido([&] { alterarUsuario(ctx.banco(), lido, nome, senha); }, [&] { mostrarAtual(lido); });
+        };
+        if (!gravar(Icone::Erro, escrever))
             return;
         informar("Login", "Dados atualizados com sucesso!");
         listar();
     }
 
     void remover() {
-        const std::optional<QString> nome = escolhido();
+        const std::optional<Usuario> usuario = escolhido();
         if (lerUsuarios(ctx.banco()).size() <= 1)
             return recusarRemocao();
-        if (!nome)
+        if (!usuario)
             return avisar("Login", "Selecione na lista o usuário que deseja remover!");
-        if (perguntar(kProduto,
-                      "tem certeza que deseja remover " + *nome + " e todos os seus produtos do banco de dados?")) {
+        if (perguntar(kProduto, "tem certeza que deseja remover " + usuario->nome +
+                                    " e todos os seus produtos do banco de dados?")) {
+            bool removido = false;
+            gravarLido([&] { removido = removerUsuario(ctx.banco(), *usuario); }, [&] { mostrarAtual(*usuario); });
             // Another instance may have removed the others while the question was up.
-            if (removerUsuario(ctx.banco(), *nome))
-                cdmatualizar_->setEnabled(false);
-            else
+            if (!removido)
                 recusarRemocao();
+            else if (lido_ && lido_->codigo == usuario->codigo)
+                esquecer();
         }
         listar();
+    }
+
+    /// After another user changed or removed `lido`: the list as it is now, and that user's boxes as they are, or,
+    /// when it is gone, what was typed, with nothing left to update.
+    void mostrarAtual(const Usuario& lido) {
+        listar(lido.codigo);
+        const bool removido = std::ranges::find(usuarios_, lido.codigo, &Usuario::codigo) == usuarios_.end();
+        if (removido && lido_ && lido_->codigo == lido.codigo)
+            esquecer();
+    }
+
+    void esquecer() {
+        lido_.reset();
+        txtcodigo_->clear();
+        cdmatualizar_->setEnabled(false);
     }
 
     void recusarRemocao() {
@@ -143,6 +170,9 @@ private:
         chkusuario_->setChecked(exigir);
     }
 
+    std::vector<Usuario> usuarios_;
+    /// The user in the boxes, as read when picked.
+    std::optional<Usuario> lido_;
     Lista* lstusuarios_ = new Lista("lstusuarios");
     QLineEdit* txtcodigo_ = caixaDeTexto("txtcodigo");
     QLineEdit* txtusuario_ = caixaDeTexto("txtusuario");

@@ -1,6 +1,7 @@
 #include "store/usuarios.h"
 
 #include "platform/senhas.h"
+#include "store/desatualizado.h"
 #include "store/nome_repetido.h"
 
 namespace orvalis {
@@ -19,9 +20,14 @@ void recusarUsuarioRepetido(Banco& banco, const QString& nome, std::optional<qin
 
 std::vector<Usuario> lerUsuarios(Banco& banco) {
     std::vector<Usuario> usuarios;
-    for (Consulta linha = banco.consultar("SELECT codigo, nome FROM login ORDER BY codigo"); linha.proxima();)
-        usuarios.push_back({linha.inteiro(0), linha.texto(1)});
+    for (Consulta linha = banco.consultar("SELECT codigo, nome, senha FROM login ORDER BY codigo"); linha.proxima();)
+        usuarios.push_back({linha.inteiro(0), linha.texto(1), linha.texto(2)});
     return usuarios;
+}
+
+std::optional<Usuario> lerUsuario(Banco& banco, qint64 codigo) {
+    Consulta linha = banco.consultar("SELECT codigo, nome, senha FROM login WHERE codigo = ?", {codigo});
+    return linha.proxima() ? std::optional(Usuario{linha.inteiro(0), linha.texto(1), linha.texto(2)}) : std::nullopt;
 }
 
 std::optional<Usuario> acharUsuario(Banco& banco, const QString& nome) {
@@ -50,20 +56,19 @@ void inserirUsuario(Banco& banco, const QString& nome, const QString& senha) {
     transacao.confirmar();
 }
 
-void alterarUsuario(Banco& banco, qint64 codigo, const QString& nome, const QString& senha) {
+void alterarUsuario(Banco& banco, const Usuario& lido, const QString& nome, const QString& senha) {
     const QString protegida = ProtegerSenha(senha);
     Transacao transacao(banco);
-    recusarUsuarioRepetido(banco, nome, codigo);
-    banco.alterar("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?", {nome, protegida, codigo});
+    conferirLido(lerUsuario(banco, lido.codigo), lido);
+    recusarUsuarioRepetido(banco, nome, lido.codigo);
+    banco.alterar("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?", {nome, protegida, lido.codigo});
     transacao.confirmar();
 }
 
-bool removerUsuario(Banco& banco, const QString& nome) {
+bool removerUsuario(Banco& banco, const Usuario& lido) {
     Transacao transacao(banco);
-    for (const Usuario& usuario : lerUsuarios(banco)) {
-        if (nomesIguais(usuario.nome, nome))
-            banco.executar("DELETE FROM login WHERE codigo = ?", {usuario.codigo});
-    }
+    conferirLido(lerUsuario(banco, lido.codigo), lido);
+    banco.executar("DELETE FROM login WHERE codigo = ?", {lido.codigo});
     if (lerUsuarios(banco).empty())
         return false;
     transacao.confirmar();

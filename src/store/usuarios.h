@@ -11,10 +11,15 @@ namespace orvalis {
 struct Usuario {
     qint64 codigo;
     QString nome;
+    /// As stored: so a row read earlier shows whether another user changed the password since.
+    QString senha;
+
+    bool operator==(const Usuario&) const = default;
 };
 
 /// By code.
 std::vector<Usuario> lerUsuarios(Banco& banco);
+std::optional<Usuario> lerUsuario(Banco& banco, qint64 codigo);
 /// The whole name, ignoring case.
 std::optional<Usuario> acharUsuario(Banco& banco, const QString& nome);
 
@@ -23,9 +28,10 @@ Credencial VerificarUsuario(Banco& banco, const QString& nome, const QString& se
 
 /// Both take the password as typed and throw NomeDuplicado.
 void inserirUsuario(Banco& banco, const QString& nome, const QString& senha);
-void alterarUsuario(Banco& banco, qint64 codigo, const QString& nome, const QString& senha);
-/// False, with nothing removed, when the book would be left without users.
-bool removerUsuario(Banco& banco, const QString& nome);
+/// Writes the row `lido` as a window read it, unless another user changed or removed it since (RegistroDesatualizado).
+void alterarUsuario(Banco& banco, const Usuario& lido, const QString& nome, const QString& senha);
+/// The same check. False, with nothing removed, when the book would be left without users.
+bool removerUsuario(Banco& banco, const Usuario& lido);
 
 /// "1" asks for a login at start and "0" does not. Empty when the row is missing.
 QString lerExigirLogin(Banco& banco);

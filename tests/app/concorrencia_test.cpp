@@ -113,6 +113,24 @@ public:
         dialogos.respostas = {true};
         acionar(barra, {item});
     }
+    /// "Configurar usuários", with Ana picked.
+    void abrirUsuarios() {
+        banco().executar("INSERT INTO login (nome, senha) VALUES ('Ana', 'a'), ('Bia', 'b')");
+        comecar();
+        menu("mnuconflogin");
+        achar<Lista>("frmgerenciarlogin/lstusuarios")->selecionar(0);
+    }
+    void atualizarUsuario(const QString& nome, const QString& senha) {
+        digitar("frmgerenciarlogin/txtusuario", nome);
+        digitar("frmgerenciarlogin/txtsenha", senha);
+        clicar("frmgerenciarlogin/cdmatualizar");
+    }
+    /// The name in the box, whether it can be updated, and the listed names.
+    QString usuarios() {
+        return texto("frmgerenciarlogin/txtusuario") + '|' +
+               (achar("frmgerenciarlogin/cdmatualizar")->isEnabled() ? "Atualizar" : "") + '|' +
+               coluna("frmgerenciarlogin/lstusuarios", 0).join(',');
+    }
     void editarValor(const QString& valor) {
         digitar("frmeditar/txtvalor", valor);
         clicar("frmeditar/cmdinserir");
@@ -370,6 +388,33 @@ const Caso kCasos[] = {
      {"Dentista|10:00"},
      [](Concorrencia& t) { return t.coluna("lstcompromisso", 1).join('|'); },
      "10:00"},
+    {"UserEdited",
+     [](Concorrencia& t) { t.abrirUsuarios(); },
+     "UPDATE login SET nome = 'Ana Paula', senha = 'outra' WHERE nome = 'Ana'",
+     [](Concorrencia& t) { t.atualizarUsuario("Ana", "minha"); },
+     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Erro},
+     "SELECT nome, senha FROM login ORDER BY codigo",
+     {"Ana Paula|outra", "Bia|b"},
+     [](Concorrencia& t) { return t.usuarios(); },
+     "Ana Paula|Atualizar|Ana Paula,Bia"},
+    {"UserRemovedWhileEdited",
+     [](Concorrencia& t) { t.abrirUsuarios(); },
+     "DELETE FROM login WHERE nome = 'Ana'",
+     [](Concorrencia& t) { t.atualizarUsuario("Ana Maria", "minha"); },
+     {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Erro},
+     "SELECT nome, senha FROM login ORDER BY codigo",
+     {"Bia|b"},
+     [](Concorrencia& t) { return t.usuarios(); },
+     "Ana Maria||Bia"},
+    {"UserRemoved",
+     [](Concorrencia& t) { t.abrirUsuarios(); },
+     "UPDATE login SET senha = 'outra' WHERE nome = 'Ana'",
+     [](Concorrencia& t) { t.confirmar("frmgerenciarlogin/cdmremover"); },
+     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     "SELECT nome, senha FROM login ORDER BY codigo",
+     {"Ana|outra", "Bia|b"},
+     [](Concorrencia& t) { return t.usuarios(); },
+     "Ana|Atualizar|Ana,Bia"},
 };
 
 TEST_P(ConcorrenciaPorJanela, AWindowNeverUndoesWhatAnotherUserChangedMeanwhile) {

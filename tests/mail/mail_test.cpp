@@ -2,10 +2,15 @@
 
 #include "platform/arquivo.h"
 #include "servidor.h"
+#include "store/espera.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace orvalis {
@@ -28,7 +33,11 @@ protected:
         movimentar({.valor = reais("50"), .estatus = "PENDENTE"});
         movimentar({.movimento = kRetirada, .valor = reais("20"), .estatus = "Concluido"});
         movimentar({.movimento = kTransferencia, .valor = reais("5"), .destino = "Caixa"});
-        dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_FALSE(aberta("frmenviando")); };
+        // No copy of the report outlives its send, even while the user reads how it went.
+        dialogos.duranteAMensagem = [this](const Mensagem&) {
+            EXPECT_FALSE(aberta("frmenviando"));
+            EXPECT_FALSE(QFileInfo(ctx.pastas.arquivo(kAnexo)).isFile());
+        };
     }
 
     /// `sufixo` is that of the panel's boxes.
@@ -192,6 +201,63 @@ TEST_F(ViaEmail, TheSendingWindowStaysAliveWhileTheServerWaits) {
     relogio.start(10);
     enviar("cmdenviarret", servidor);
     EXPECT_GT(voltas, 1);
+}
+
+TEST_F(ViaEmail, CancelarLeavesAStalledServerAtOnceAndSaysWhetherTheMailWent) {
+    const Mensagem kNada{"Via e-mail", "O envio foi cancelado. Nenhum e-mail foi enviado.", Icone::Informacao};
+    const Mensagem kTalvez{"Via e-mail",
+                           "O envio foi cancelado depois que o servidor recebeu o e-mail inteiro, antes que ele "
+                           "confirmasse o recebimento: o e-mail pode ter sido entregue. Confira a sua caixa de "
+                           "entrada antes de enviá-lo novamente.",
+                           Icone::Aviso};
+    // A server that takes the connection and never greets; one that takes the whole mail and never answers it.
+    const std::tuple<QStringList, bool, Mensagem> casos[] = {{{"--silent"}, false, kNada},
+                                                             {{"--delay", "600"}, true, kTalvez}};
+    for (const auto& [opcoes, todoEnviado, esperada] : casos) {
+        Servidor servidor(opcoes);
+        mnuretviaemail(ctx);
+        identificar(servidor);
+        marcar("chkpordata");
+        digitar("cboinicioret", "01032026");
+        digitar("cbofinalret", "31032026");
+        QElapsedTimer relogio;
+        qint64 maiorPausa = 0;
+        QElapsedTimer cancelado;
+        QTimer pulso;
+        pulso.callOnTimeout([&] {
+            // While the send is under way.
+            if (!aberta("frmenviando"))
+                relogio.invalidate();
+            else if (relogio.isValid())
+                maiorPausa = std::max(maiorPausa, relogio.restart());
+            else
+                relogio.start();
+            for (QWidget* janela : QApplication::topLevelWidgets()) {
+                if (janela->objectName() != "frmcarregando" || !janela->isVisible() || cancelado.isValid() ||
+                    (todoEnviado && janela->findChild<QProgressBar*>("progressobarra")->value() < 1000))
+                    continue;
+                EXPECT_TRUE(aberta("frmenviando"));
+                fotografar(*janela, "envio-cancelavel");
+                QTest::mouseClick(janela->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+                cancelado.start();
+            }
+        });
+        pulso.start(1);
+        clicar("cmdenviarret");
+        pulso.stop();
+        ASSERT_TRUE(cancelado.isValid()) << opcoes.join(' ').toStdString();
+        EXPECT_LT(cancelado.elapsed(), 500);
+        EXPECT_LT(maiorPausa, 100);
+        EXPECT_EQ(mensagem(), esperada);
+        // The send itself ended, its connection dropped, rather than being left to run.
+        EXPECT_TRUE(terminarTrabalhosAParte(std::chrono::milliseconds(100)));
+        EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo(kAnexo)));
+        EXPECT_FALSE(aberta("frmenviando"));
+        EXPECT_TRUE(aberta("frmviaemail"));
+        EXPECT_EQ(texto("txtnome") + texto("cboinicioret"), "Zé <b>01/03/2026");
+        EXPECT_TRUE(servidor.parar().isEmpty());
+        janela("frmviaemail")->close();
+    }
 }
 
 TEST_F(ViaEmail, ClosingEveryWindowMeanwhileLetsTheMailGoOut) {

@@ -16,6 +16,7 @@ parser.add_argument("--implicit", metavar="ADDRESS", help="speak TLS from the fi
 parser.add_argument("--login", help="user:password, required of the client even without TLS")
 parser.add_argument("--delay", type=float, default=0, help="seconds to wait before taking a mail")
 parser.add_argument("--refuse", action="store_true", help="refuse each mail once it was sent whole")
+parser.add_argument("--silent", action="store_true", help="take each connection and never answer")
 options = parser.parse_args()
 
 
@@ -50,6 +51,8 @@ async def main():
         tls.load_cert_chain(*options.tls)
 
     def session():
+        if options.silent:
+            return asyncio.Protocol()
         return SMTP(Handler(), hostname="localhost", tls_context=None if options.implicit else tls,
                     authenticator=authenticate, auth_required=bool(options.login), auth_require_tls=False)
 

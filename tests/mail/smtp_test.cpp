@@ -2,6 +2,10 @@
 
 #include "servidor.h"
 
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <thread>
+
 namespace orvalis {
 namespace {
 
@@ -59,6 +63,43 @@ TEST(Smtp, AWrongPasswordOrARefusalAtTheEndIsAFailure) {
 TEST(Smtp, AServerThatStallsIsGivenUp) {
     const Servidor servidor({"--delay", "600"});
     EXPECT_THROW(enviarPorSmtp({.endereco = servidor.endereco(), .prazo = std::chrono::seconds(1)}, kCarta), Falha);
+}
+
+TEST(Smtp, AStopEndsTheSendAtOnceAndNeverLetsPartOfTheMailThrough) {
+    QTemporaryDir pasta;
+    Carta grande = kCarta;
+    grande.anexo = pasta.filePath("grande.txt");
+    QFile anexo(grande.anexo);
+    ASSERT_TRUE(anexo.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(anexo.resize(16 << 20));
+    anexo.close();
+    // Stopped halfway through the data, while it waits for the greeting, and while it waits for the answer to the
+    // whole mail.
+    const std::tuple<QStringList, Carta, double> casos[] = {
+        {{}, grande, 0.5}, {{"--silent"}, kCarta, 0}, {{"--delay", "600"}, kCarta, 1}};
+    for (const auto& [opcoes, carta, fracao] : casos) {
+        Servidor servidor(opcoes);
+        std::stop_source parada;
+        QElapsedTimer pedido;
+        std::jthread relogio([&, fracao = fracao] {
+            if (fracao == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                pedido.start();
+                parada.request_stop();
+            }
+        });
+        EXPECT_THROW(enviarPorSmtp({servidor.endereco()}, carta, parada.get_token(),
+                                   [&, fracao = fracao](qint64 feito, qint64 total) {
+                                       if (fracao > 0 && feito >= total * fracao && !parada.stop_requested()) {
+                                           pedido.start();
+                                           parada.request_stop();
+                                       }
+                                   }),
+                     EnvioInterrompido)
+            << opcoes.join(' ').toStdString();
+        EXPECT_LT(pedido.elapsed(), 100) << opcoes.join(' ').toStdString();
+        EXPECT_TRUE(servidor.parar().isEmpty()) << opcoes.join(' ').toStdString();
+    }
 }
 
 TEST(Smtp, NothingTypedCanChangeTheCommandsOrTheUrl) {

@@ -4,7 +4,9 @@
 #include "widgets/tema.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <sodium.h>
 
 namespace orvalis {
 namespace {
@@ -64,6 +66,42 @@ TEST_F(Login, StoresSaltedHashesAndStillAcceptsAPlainPassword) {
     EXPECT_EQ(VerificarUsuario(banco(), "caio", "antiga"), Credencial::Aceita);
     EXPECT_EQ(VerificarUsuario(banco(), "caio", "Antiga"), Credencial::Recusada);
     EXPECT_EQ(VerificarUsuario(banco(), "Ana", "antiga"), Credencial::Recusada);
+}
+
+/// A true hash of `senha` made with those costs, marked as the program stores it.
+QString resumoCom(const QString& senha, unsigned long long passos, size_t memoria) {
+    char resumo[crypto_pwhash_STRBYTES];
+    const QByteArray clara = senha.toUtf8();
+    EXPECT_EQ(
+        crypto_pwhash_str_alg(resumo, clara.constData(), clara.size(), passos, memoria, crypto_pwhash_ALG_ARGON2ID13),
+        0);
+    return "#" + QString::fromLatin1(resumo);
+}
+
+TEST_F(Login, RefusesAtOnceAStoredHashThatWouldCostMoreThanTheProgramAllows) {
+    inserirUsuario(banco(), "Ana", "certa");
+    const QString sal = sql("SELECT senha FROM login")[0].section('$', 4);
+    // The costs of the right password's hash are raised beyond the bounds; the forged ones would take gigabytes,
+    // or never end.
+    const QString caros[] = {
+        resumoCom("certa", crypto_pwhash_OPSLIMIT_INTERACTIVE + 1, 8 << 20), "#$argon2id$v=19$m=4194304,t=2,p=1$" + sal,
+        "#$argon2id$v=19$m=65536,t=4294967295,p=1$" + sal, "#$argon2id$v=19$m=65536,t=2,p=16777215$" + sal,
+        "#$argon2id$v=19$m=65536,t=99999999999,p=1$" + sal};
+    gravarExigirLogin(banco(), true);
+    comecar();
+    for (const QString& caro : caros) {
+        banco().executar("UPDATE login SET senha = ?", {caro});
+        QElapsedTimer relogio;
+        relogio.start();
+        entrarComo("Ana", "certa");
+        EXPECT_LT(relogio.elapsed(), 500) << caro.toStdString();
+        EXPECT_EQ(mensagem(), kInvalido) << caro.toStdString();
+        EXPECT_FALSE(ctx.janelas().achar("frmprincipal"));
+    }
+    // Within the bounds, other costs than the program's own still let their user in.
+    banco().executar("UPDATE login SET senha = ?", {resumoCom("certa", 1, 8 << 20)});
+    entrarComo("Ana", "certa");
+    EXPECT_TRUE(aberta("frmprincipal"));
 }
 
 TEST_F(Login, ABookWithoutUsersLetsAnyoneIn) {
@@ -207,10 +245,13 @@ TEST_F(Usuarios, UpdatesThePickedUser) {
 
     gravar("cdmatualizar", "mariana", "nova");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", kRepetido, Icone::Erro}));
+    // The row written is the one picked, whatever the code's box says.
+    achar<QLineEdit>("txtcodigo")->setText("1");
     gravar("cdmatualizar", "ANA", "nova");
     EXPECT_EQ(mensagem().texto, "Dados atualizados com sucesso!");
     EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("Mariana", "ANA"));
     EXPECT_EQ(VerificarUsuario(banco(), "ana", "nova"), Credencial::Aceita);
+    EXPECT_EQ(VerificarUsuario(banco(), "Mariana", "x"), Credencial::Aceita);
 }
 
 TEST_F(Usuarios, RemovesOnYesButNeverTheLastOfTheTable) {
