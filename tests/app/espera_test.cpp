@@ -1,5 +1,6 @@
 #include "shell/programa.h"
 #include "support/livro.h"
+#include "support/testemunha.h"
 #include "widgets/progresso.h"
 
 #include <QCloseEvent>
@@ -105,34 +106,6 @@ private:
     QElapsedTimer inicio_;
     QElapsedTimer ultimo_;
     qint64 maior_ = 0;
-};
-
-/// A second thread that naps 2 ms at a time and notes how late it woke at worst: how long the machine itself, when too
-/// busy, may keep any thread from running. It is allowed to the program on top of its 100 ms.
-class Testemunha {
-public:
-    Testemunha()
-        : vigia_([this] {
-              while (!parar_) {
-                  const auto antes = std::chrono::steady_clock::now();
-                  std::this_thread::sleep_for(2ms);
-                  const auto atraso = std::chrono::steady_clock::now() - antes - 2ms;
-                  pior_ =
-                      std::max<qint64>(pior_, std::chrono::duration_cast<std::chrono::milliseconds>(atraso).count());
-              }
-          }) {}
-    ~Testemunha() {
-        parar_ = true;
-        vigia_.join();
-    }
-    Q_DISABLE_COPY_MOVE(Testemunha)
-
-    qint64 limite() const { return 100 + pior_; }
-
-private:
-    std::atomic<bool> parar_ = false;
-    std::atomic<qint64> pior_ = 0;
-    std::thread vigia_;
 };
 
 QWidget* progresso() {

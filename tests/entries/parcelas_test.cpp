@@ -119,7 +119,8 @@ QWidget* janelaDeProgresso() {
 
 TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
     ctx.esperaDoProgresso = {};
-    preencher(kPagar, "5000");
+    // Enough that the series outlasts a few of the progress window's repaints on a fast machine.
+    preencher(kPagar, "50000");
     QStringList vistos;
     QTimer cancelar;
     QObject::connect(&cancelar, &QTimer::timeout, [&] {
@@ -141,7 +142,7 @@ TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
     EXPECT_THAT(noticias, testing::IsEmpty());
     EXPECT_TRUE(janela("frmmultiplos")->isVisible());
-    EXPECT_EQ(texto("txtnparcelas"), "5000");
+    EXPECT_EQ(texto("txtnparcelas"), "50000");
     EXPECT_FALSE(janelaDeProgresso());
 }
 

@@ -1,4 +1,5 @@
 #include "support/teste.h"
+#include "support/testemunha.h"
 #include "widgets/em_segundo_plano.h"
 #include "widgets/progresso.h"
 
@@ -38,6 +39,7 @@ TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhat
             barra = janela->findChild<QProgressBar*>("progressobarra")->value();
         }
     });
+    const Testemunha maquina;
     relogio.start();
     pulso.start(1);
     observador.start(20);
@@ -48,7 +50,7 @@ TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhat
     pulso.stop();
     EXPECT_EQ(titulo, "Copiando ...");
     EXPECT_EQ(barra, 500);
-    EXPECT_LT(maiorPausa, 100);
+    EXPECT_LT(maiorPausa, maquina.limite());
     EXPECT_FALSE(progresso());
 
     EXPECT_THROW(emSegundoPlano(ctx, "Copiando ...", "Aguarde.",
