@@ -182,6 +182,18 @@ public:
         // Measuring the texts is a pass over the rows as long as finding the page breaks.
         const auto primeira = [&](qint64 feito, qint64 total) { andamento(feito, 2 * total); };
         Distribuicao distribuicao = distribuirColunas(lista, area_.width(), andamento ? primeira : Andamento());
+        // A list too wide for an upright sheet even with its texts cut is turned, rather than printed without columns.
+        if (distribuicao.deixadas > 0 && papel_.orientacao == QPageLayout::Portrait) {
+            const Papel deitado{papel_.tamanho, QPageLayout::Landscape};
+            const QRectF area = QRectF({}, deitado.emTwips()) - lista.margens * milimetros(1);
+            if (Distribuicao outra = distribuirColunas(lista, area.width(), {});
+                outra.deixadas < distribuicao.deixadas) {
+                papel_ = deitado;
+                area_ = area;
+                fimDoCorpo_ = area_.height() - lista.desenho.alturaDoRodape;
+                distribuicao = std::move(outra);
+            }
+        }
         faixas_ = std::move(distribuicao.faixas);
         deixadas_ = distribuicao.deixadas;
         montarCabecalho();

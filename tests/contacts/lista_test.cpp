@@ -154,7 +154,7 @@ TEST_F(Contatos, SavesTheShownRowsUnderTheirStatusLine) {
     EXPECT_THAT(html, Contem("14:05:09<br>|<br>|<b>ORVALIS</b><br>|<br>|&lt;Sempre&gt;<br>|"));
 }
 
-TEST_F(Contatos, PrintsEveryColumnThatFitsCutAndSaysHowManyDidNot) {
+TEST_F(Contatos, PrintsEveryColumnCutOnAnUprightSheetOrElseOnATurnedOne) {
     ctx.config.salvar(chaves::Nome, "Loja");
     abrirClientes();
     acionar("tbrbarra", {"Imprimir lista"});
@@ -171,15 +171,17 @@ TEST_F(Contatos, PrintsEveryColumnThatFitsCutAndSaysHowManyDidNot) {
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "lista-de-clientes");
     fotografar(impressos[1], "lista-de-fornecedores");
-    // Full addresses do not fit a portrait page even cut; short ones do.
+    // Full addresses do not fit an upright sheet even cut, so the sheet is turned; short ones do.
+    EXPECT_EQ(impressos[0].papel.orientacao, QPageLayout::Landscape);
+    EXPECT_EQ(impressos[1].papel.orientacao, QPageLayout::Portrait);
     const QStringList clientes = linhasDaPagina(impressos[0]);
     EXPECT_THAT(clientes,
                 testing::IsSupersetOf({"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
                                        "Total de cadastros: 3", "Visite nosso site: https://www.orvalis.example"}));
     EXPECT_EQ(clientes.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
-                                 "Endereço | CEP | Telefone");
+                                 "Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
     EXPECT_THAT(clientes.join('\n'), Contem("123.456.789-00 | 07/03/1980 | Brasil | SP | São Paulo | Bela Vista"));
-    EXPECT_EQ(clientes.last(), "3 colunas não couberam na página");
+    EXPECT_THAT(clientes.join('\n'), testing::Not(Contem("não coube")));
 
     const QStringList fornecedores = linhasDaPagina(impressos[1]);
     EXPECT_THAT(fornecedores, testing::IsSupersetOf({"LISTA DE FORNECEDORES", "Loja"}));
