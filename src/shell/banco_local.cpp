@@ -22,6 +22,14 @@ QString nomeGuardado(const QString& caminho, const QDateTime& agora) {
     return nome;
 }
 
+/// A book that is busy, out of reach or awaited no longer is no matter of its content. The program cannot go on
+/// without it, so the user tries again, as when another instance lets it go, or leaves.
+bool tentarDeNovo(Contexto& ctx, const Falha& falha) {
+    const int escolha = ctx.dialogos->escolher(
+        nullptr, {"Erro", falhaDoBancoLocal(ctx.conexao.caminho(), falha), Icone::Erro}, {"Tentar novamente", "Sair"});
+    return escolha == 0;
+}
+
 } // namespace
 
 bool abrirBancoLocal(Contexto& ctx) {
@@ -37,9 +45,12 @@ bool abrirBancoLocal(Contexto& ctx) {
             return true;
         } catch (const Falha& falha) {
             ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
-            // A busy file or one out of reach is no matter of its content: it is reported as any failed connection.
-            if (QFileInfo::exists(conexao.caminho()) && !ilegivel)
-                return true;
+            if (QFileInfo::exists(conexao.caminho()) && !ilegivel) {
+                if (tentarDeNovo(ctx, falha))
+                    continue;
+                encerrar(ctx);
+                return false;
+            }
             texto = falhaDoBancoLocal(conexao.caminho(), falha);
         }
 

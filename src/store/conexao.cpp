@@ -24,6 +24,12 @@ Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, 
     return std::move(**aberto);
 }
 
+/// The local file is opened once: only its slowness is shown.
+constexpr Aguardo kAbrindo{.causa = Aguardo::Causa::Tarefa,
+                           .titulo = "Abrindo o banco de dados ...",
+                           .texto = "O banco de dados está demorando a responder: ele pode estar em uso por outro "
+                                    "usuário ou numa pasta que não responde. Para desistir, clique em Cancelar."};
+
 } // namespace
 
 Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal)
@@ -38,9 +44,12 @@ const QString& Conexao::caminho() {
 }
 
 void Conexao::abrir(int tentativa) {
-    if (espera && !local()) {
+    // A home folder on a network, a file held by another program or another instance's long commit can hold the
+    // local file's open just as long.
+    if (espera) {
         banco_.reset();
-        banco_.emplace(abrirAParte(caminho(), senha(), *espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}));
+        const Aguardo aguardo = local() ? kAbrindo : Aguardo{Aguardo::Causa::Conexao, tentativa, kTentativas + 1};
+        banco_.emplace(abrirAParte(caminho(), senha(), *espera, aguardo));
     } else {
         banco_.emplace(caminho(), senha());
     }
@@ -58,7 +67,8 @@ void Conexao::ConectarBanco() {
     try {
         abrir(1);
     } catch (const Desistencia&) {
-        voltarAoLocal();
+        if (!local())
+            voltarAoLocal();
         throw;
     } catch (const Falha&) {
         // Waiting brings back a network path, never a local file.
