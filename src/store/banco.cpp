@@ -216,6 +216,13 @@ void Banco::esperarCom(Espera* espera) {
     paciencia_->espera = espera;
 }
 
+void Banco::interromperQuando(std::function<bool()> parar) {
+    interrupcao_ = std::make_unique<std::function<bool()>>(std::move(parar));
+    sqlite3_progress_handler(
+        conexao_.get(), 1000, [](void* parar) { return (*static_cast<std::function<bool()>*>(parar))() ? 1 : 0; },
+        interrupcao_.get());
+}
+
 void Banco::comando(const char* sql) {
     const Chamada chamada(*paciencia_);
     conferir(conexao_.get(), sqlite3_exec(conexao_.get(), sql, nullptr, nullptr, nullptr));
