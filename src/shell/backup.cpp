@@ -11,6 +11,7 @@ namespace orvalis {
 namespace {
 
 constexpr const char* kFiltro = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
+constexpr const char* kRestaurando = "O backup está sendo copiado e verificado. Para desistir, clique em Cancelar.";
 
 /// Runs a backup or a restore apart, under the progress window, since a large book on a pen drive or a share takes
 /// long. After Cancelar the half-done copy is gone before the user can look for it, unless the copy had already
@@ -61,12 +62,19 @@ bool restaurar(Contexto& ctx, const QString& guardarComo) {
     const QString senha = ctx.conexao.senha();
     // Those who share a book reach it as they did before.
     const AcessoDoLivro acesso = ctx.conexao.local() ? AcessoDoLivro::SoDoDono : AcessoDoLivro::ComoOAnterior;
-    copiarAParte(ctx, "Restaurando backup ...",
-                 "O backup está sendo copiado e verificado. Para desistir, clique em Cancelar.",
+    copiarAParte(ctx, "Restaurando backup ...", kRestaurando,
                  [origem, caminho, senha, guardarComo, acesso](CopiaAParte& aParte) {
                      restaurarBackup(origem, caminho, senha, guardarComo, &aParte, acesso);
                  });
-    ctx.conexao.fechar();
+    // The connection to the file that was replaced is closed apart: freeing its cache takes a while for a large book.
+    // Cancelar leaves it to end alone, and the restore is done all the same.
+    if (auto antiga = std::make_shared<std::optional<Banco>>(ctx.conexao.soltar()); antiga->has_value()) {
+        try {
+            emSegundoPlano(ctx, "Restaurando backup ...", kRestaurando,
+                           [antiga](std::stop_token, const Andamento&) { antiga->reset(); });
+        } catch (const Cancelado&) {
+        }
+    }
     ctx.dialogos->informar(dono, "Backup", "Backup restaurado com sucesso!");
     return true;
 }
