@@ -15,11 +15,16 @@ public:
     Desistencia() : Falha("A espera pelo banco de dados foi cancelada.") {}
 };
 
-/// A share that does not answer can hold an open for as long as its server's timeout.
-Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo) {
+/// A share that does not answer can hold an open for as long as its server's timeout. The connection that it replaces
+/// is closed there too, since freeing the cache of a large book takes a while.
+Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo,
+                  std::optional<Banco> anterior) {
     const auto aberto = std::make_shared<std::optional<Banco>>();
-    if (!esperarPor(&espera, aguardo,
-                    [aberto, caminho, senha](std::stop_token, const Andamento&) { aberto->emplace(caminho, senha); }))
+    const auto antiga = std::make_shared<std::optional<Banco>>(std::move(anterior));
+    if (!esperarPor(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token, const Andamento&) {
+            antiga->reset();
+            aberto->emplace(caminho, senha);
+        }))
         throw Desistencia();
     return std::move(**aberto);
 }
@@ -47,9 +52,8 @@ void Conexao::abrir(int tentativa) {
     // A home folder on a network, a file held by another program or another instance's long commit can hold the
     // local file's open just as long.
     if (espera) {
-        banco_.reset();
         const Aguardo aguardo = local() ? kAbrindo : Aguardo{Aguardo::Causa::Conexao, tentativa, kTentativas + 1};
-        banco_.emplace(abrirAParte(caminho(), senha(), *espera, aguardo));
+        banco_.emplace(abrirAParte(caminho(), senha(), *espera, aguardo, std::exchange(banco_, std::nullopt)));
     } else {
         banco_.emplace(caminho(), senha());
     }
