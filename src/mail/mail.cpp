@@ -2,6 +2,7 @@
 
 #include "mail/painel_de_envio.h"
 
+#include <QFile>
 #include <QStackedLayout>
 
 namespace orvalis {
@@ -37,6 +38,14 @@ void mnuretviaemail(Contexto& ctx) {
 
 void mnuestviaemail(Contexto& ctx) {
     ctx.janelas().obter<ViaEmail>("frmviaemail").exibir(kEnvioDeEstatisticas);
+}
+
+QString relatorioDoEnvio(const Pastas& pastas) {
+    return pastas.arquivo("relatório via-email.txt");
+}
+
+void limparEnvioInterrompido(const Pastas& pastas) {
+    QFile::remove(relatorioDoEnvio(pastas));
 }
 
 } // namespace orvalis

@@ -2,6 +2,7 @@
 
 #include "mail/conteudo.h"
 #include "mail/formas.h"
+#include "mail/mail.h"
 #include "mail/smtp.h"
 #include "widgets/campos.h"
 #include "widgets/controles.h"
@@ -20,7 +21,7 @@ public:
 private:
     QGroupBox* montarRemetente();
     QGroupBox* montarConfiguracoes();
-    QString anexo() const { return ctx.pastas.arquivo("relatório via-email.txt"); }
+    QString anexo() const { return relatorioDoEnvio(ctx.pastas); }
     /// Blanks around them would reach the server's commands.
     QString email() const;
     QString servidor() const;

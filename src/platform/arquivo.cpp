@@ -31,10 +31,8 @@ void gravarArquivo(const QString& caminho, const std::function<void(QIODevice&)>
     escrever(arquivo);
     // commit() overlooks a failure of its own last flush and of its sync, which is when a share reports a full disk.
     conferir([&] { return arquivo.flush(); });
-    if (::fsync(arquivo.handle()) != 0 && errno != EINVAL) {
-        const int erro = errno;
+    if (const int erro = ::fsync(arquivo.handle()) != 0 ? errno : 0; erro != 0 && erro != EINVAL)
         throw FalhaDoSistema("Não foi possível gravar o arquivo " + caminho + ": " + motivoDoSistema(erro), erro);
-    }
     conferir([&] { return arquivo.commit(); });
 }
 

@@ -2,11 +2,35 @@
 
 #include "store/backup.h"
 #include "widgets/contexto.h"
+#include "widgets/em_segundo_plano.h"
+#include "widgets/progresso.h"
+
+#include <QScopeGuard>
 
 namespace orvalis {
 namespace {
 
 constexpr const char* kFiltro = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
+constexpr const char* kRestaurando = "O backup está sendo copiado e verificado. Para desistir, clique em Cancelar.";
+
+/// Runs a backup or a restore apart, under the progress window, since a large book on a pen drive or a share takes
+/// long. After Cancelar the half-done copy is gone before the user can look for it, unless the copy had already
+/// taken its place: then it is done, and told as done.
+void copiarAParte(Contexto& ctx, const char* titulo, const char* texto,
+                  std::function<void(CopiaAParte& aParte)> copia) {
+    const auto aParte = std::make_shared<CopiaAParte>();
+    try {
+        emSegundoPlano(ctx, titulo, texto,
+                       [aParte, copia = std::move(copia)](std::stop_token parada, const Andamento& andamento) {
+                           aParte->acompanhar(std::move(parada), andamento);
+                           const auto soltar = qScopeGuard([&] { aParte->acompanhar({}, {}); });
+                           copia(*aParte);
+                       });
+    } catch (const Cancelado&) {
+        if (!aParte->abandonar())
+            throw;
+    }
+}
 
 } // namespace
 
@@ -16,7 +40,16 @@ void mnurealizarbak(Contexto& ctx) {
         dono, {.titulo = "Realizar backup do banco de dados", .filtro = kFiltro, .confirmarSubstituicao = false});
     if (destino.isEmpty())
         return;
-    realizarBackup(ctx.banco(), destino, ctx.conexao.senha());
+    const QString livro = ctx.banco().caminho();
+    const QString senha = ctx.conexao.senha();
+    copiarAParte(ctx, "Realizando backup ...",
+                 "O banco de dados está sendo copiado e verificado. Para desistir, clique em Cancelar.",
+                 [livro, destino, senha](CopiaAParte& aParte) {
+                     // A connection of the job's own, which holds the read lock while the file is copied.
+                     Banco banco(livro, senha);
+                     banco.esperarCom(&aParte);
+                     realizarBackup(banco, destino, senha, &aParte);
+                 });
     ctx.dialogos->informar(dono, "Backup", "Backup realizado com sucesso!");
 }
 
@@ -25,8 +58,23 @@ bool restaurar(Contexto& ctx, const QString& guardarComo) {
     const QString origem = ctx.dialogos->arquivoParaAbrir(dono, {"Restaurar backup do banco de dados", kFiltro});
     if (origem.isEmpty())
         return false;
-    restaurarBackup(origem, ctx.conexao.caminho(), ctx.conexao.senha(), guardarComo);
-    ctx.conexao.fechar();
+    const QString caminho = ctx.conexao.caminho();
+    const QString senha = ctx.conexao.senha();
+    // Those who share a book reach it as they did before.
+    const AcessoDoLivro acesso = ctx.conexao.local() ? AcessoDoLivro::SoDoDono : AcessoDoLivro::ComoOAnterior;
+    copiarAParte(ctx, "Restaurando backup ...", kRestaurando,
+                 [origem, caminho, senha, guardarComo, acesso](CopiaAParte& aParte) {
+                     restaurarBackup(origem, caminho, senha, guardarComo, &aParte, acesso);
+                 });
+    // The connection to the file that was replaced is closed apart: freeing its cache takes a while for a large book.
+    // Cancelar leaves it to end alone, and the restore is done all the same.
+    if (auto antiga = std::make_shared<std::optional<Banco>>(ctx.conexao.soltar()); antiga->has_value()) {
+        try {
+            emSegundoPlano(ctx, "Restaurando backup ...", kRestaurando,
+                           [antiga](std::stop_token, const Andamento&) { antiga->reset(); });
+        } catch (const Cancelado&) {
+        }
+    }
     ctx.dialogos->informar(dono, "Backup", "Backup restaurado com sucesso!");
     return true;
 }

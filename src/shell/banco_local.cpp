@@ -51,6 +51,14 @@ Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
     return Desfecho::Mantido;
 }
 
+/// A book that is busy, out of reach or awaited no longer is no matter of its content. The program cannot go on
+/// without it, so the user tries again, as when another instance lets it go, or leaves.
+bool tentarDeNovo(Contexto& ctx, const Falha& falha) {
+    const int escolha = ctx.dialogos->escolher(
+        nullptr, {"Erro", falhaDoBancoLocal(ctx.conexao.caminho(), falha), Icone::Erro}, {"Tentar novamente", "Sair"});
+    return escolha == 0;
+}
+
 } // namespace
 
 bool abrirBancoLocal(Contexto& ctx) {
@@ -70,9 +78,12 @@ bool abrirBancoLocal(Contexto& ctx) {
             texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();
         } catch (const Falha& falha) {
             ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
-            // A busy file or one out of reach is no matter of its content: it is reported as any failed connection.
-            if (QFileInfo::exists(conexao.caminho()) && !ilegivel)
-                return true;
+            if (QFileInfo::exists(conexao.caminho()) && !ilegivel) {
+                if (tentarDeNovo(ctx, falha))
+                    continue;
+                encerrar(ctx);
+                return false;
+            }
             texto = falhaDoBancoLocal(conexao.caminho(), falha);
         }
         // Whatever replaces the file is to find it free.

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "mail/mail.h"
 #include "shell/autenticacao.h"
 #include "shell/banco_local.h"
 #include "shell/principal.h"
@@ -33,6 +34,7 @@ private:
 void iniciar(Contexto& ctx) {
     for (const QString& livro : QSet<QString>{ctx.pastas.bancoLocal(), ctx.conexao.caminho()})
         limparRestauracoesInterrompidas(livro);
+    limparEnvioInterrompido(ctx.pastas);
     if (!abrirBancoLocal(ctx))
         return;
     Login& login = ctx.janelas().obter<Login>("frmlogin");

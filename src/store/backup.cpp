@@ -6,10 +6,12 @@
 #include "store/esquema.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,10 @@ namespace {
 
 /// The hidden folders in which a restore prepares its copy.
 constexpr const char* kProvisoria = ".restaurando-";
+/// The hidden copies that a backup makes beside its target, and that a backup which was killed leaves there, now and
+/// as earlier versions named them.
+constexpr const char* kCopiaOculta = ".backup-XXXXXX";
+const QRegularExpression kSobraDeBackup(R"(^\..+\.(backup-|orvbd\.)[A-Za-z0-9]{6}$)");
 
 std::filesystem::path nativo(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();
@@ -46,26 +52,47 @@ void abrirParaLer(QFile& arquivo) {
         falharAoLer(arquivo);
 }
 
-void transferir(QFile& origem, QIODevice& copia, const QString& destino) {
+/// A hidden copy on its way to `destino`, readable by its owner only. The reason of a failure is read right after
+/// the call that failed, before another can change it.
+void abrirProvisorio(QTemporaryFile& copia, const QString& destino) {
+    errno = 0;
+    if (!copia.open()) {
+        const int erro = errno;
+        falharAoGravar(destino, motivoDoArquivo(copia, erro));
+    }
+}
+
+void seguir(CopiaAParte* aParte, qint64 feito = -1, qint64 total = -1) {
+    if (aParte)
+        aParte->seguir(feito, total);
+}
+
+/// `destino` names the file in the user's words.
+void transferir(QFile& origem, QIODevice& copia, const QString& destino, CopiaAParte* aParte) {
     QByteArray bloco(1 << 20, Qt::Uninitialized);
+    const qint64 total = origem.size();
+    qint64 feito = 0;
     while (const qint64 lidos = origem.read(bloco.data(), bloco.size())) {
         if (lidos < 0)
             falharAoLer(origem);
         if (copia.write(bloco.constData(), lidos) != lidos)
             falharAoGravar(destino, motivoDoArquivo(copia.errorString()));
+        seguir(aParte, feito += lidos, total);
     }
 }
 
 /// The whole of `origem` into `copia`, on the disk before anything renames it into place.
-void transferirAteODisco(QFile& origem, QFileDevice& copia, const QString& destino) {
-    transferir(origem, copia, destino);
-    if (!copia.flush() || ::fsync(copia.handle()) != 0)
-        falharAoGravar(destino, motivoDoArquivo(copia, errno));
-}
-
-void copiar(QFile& origem, const QString& destino) {
-    gravarArquivo(
-        destino, [&](QIODevice& copia) { transferir(origem, copia, destino); }, Acesso::SoDoUsuario);
+void transferirAteODisco(QFile& origem, QFileDevice& copia, const QString& destino, CopiaAParte* aParte = nullptr) {
+    transferir(origem, copia, destino, aParte);
+    errno = 0;
+    if (!copia.flush()) {
+        const int erro = errno;
+        falharAoGravar(destino, motivoDoArquivo(copia, erro));
+    }
+    if (::fsync(copia.handle()) != 0) {
+        const int erro = errno;
+        falharAoGravar(destino, motivoDoSistema(erro));
+    }
 }
 
 /// A rename survives a power cut only once its folder is on the disk. Not every file system can be asked to.
@@ -85,14 +112,21 @@ void renomear(const QString& de, const QString& para) {
         throw Falha("Não foi possível substituir o arquivo " + para + ": " + motivoDoSistema(falha.value()));
 }
 
-/// Throws unless the copy opens under `senha` and is a whole book.
-void conferirCopia(const QString& copia, const QString& senha) {
+/// Throws unless the copy opens under `senha` and is a whole book. A check that was stopped says so, never that the
+/// copy is damaged.
+void conferirCopia(const QString& copia, const QString& senha, CopiaAParte* aParte = nullptr) {
     try {
         Banco banco(copia, senha);
+        if (aParte)
+            banco.interromperQuando([aParte] { return aParte->parando(); });
         conferirBanco(banco);
     } catch (const BancoDanificado&) {
+        seguir(aParte);
         // A backup of the book would not mend its copy.
         throw BancoDanificado(kBancoDanificado);
+    } catch (const Falha&) {
+        seguir(aParte);
+        throw;
     }
 }
 
@@ -119,8 +153,9 @@ bool arquivoDoMotor(const QString& livro, const QString& arquivo) {
     });
 }
 
-/// The others who share the book reach it through its owner, group and mode. Only the superuser may give a file away.
-void herdarAcesso(const QString& antigo, const QString& novo) {
+/// The others who share a book reach it through its owner, group and mode; any other book is its owner's alone, as
+/// the copy already is. Only the superuser may give a file away.
+void herdarAcesso(const QString& antigo, const QString& novo, AcessoDoLivro acesso) {
     struct stat estado {};
     if (::stat(nativo(antigo).c_str(), &estado) != 0)
         return;
@@ -128,34 +163,51 @@ void herdarAcesso(const QString& antigo, const QString& novo) {
         if (::chown(nativo(novo).c_str(), dono, estado.st_gid) == 0)
             break;
     }
-    ::chmod(nativo(novo).c_str(), estado.st_mode & ACCESSPERMS);
+    if (acesso == AcessoDoLivro::ComoOAnterior)
+        ::chmod(nativo(novo).c_str(), estado.st_mode & ACCESSPERMS);
+}
+
+/// Never over a file of that name, even one that appeared a moment ago.
+void renomearSemSubstituir(const QString& de, const QString& para) {
+    if (::renameat2(AT_FDCWD, nativo(de).c_str(), AT_FDCWD, nativo(para).c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    int erro = errno;
+    // Where the file system cannot rename so, a link is just as sure.
+    if (erro == EINVAL || erro == ENOSYS || erro == EOPNOTSUPP) {
+        if (::link(nativo(de).c_str(), nativo(para).c_str()) == 0) {
+            ::unlink(nativo(de).c_str());
+            return;
+        }
+        erro = errno;
+    }
+    throw Falha("Não foi possível gravar o arquivo " + para + ": " + motivoDoSistema(erro));
 }
 
 /// A second name for the file, or a copy where the file system has no links. Never over another file.
 void guardar(const QString& arquivo, const QString& como) {
     if (::link(nativo(arquivo).c_str(), nativo(como).c_str()) == 0)
         return;
-    if (errno == EEXIST)
-        falharAoGravar(como, motivoDoSistema(EEXIST));
+    if (const int erro = errno; erro == EEXIST)
+        falharAoGravar(como, motivoDoSistema(erro));
     QFile original(arquivo);
     abrirParaLer(original);
     QTemporaryFile copia(como + ".XXXXXX");
-    if (!copia.open())
-        falharAoGravar(como, motivoDoArquivo(copia, errno));
+    abrirProvisorio(copia, como);
     transferirAteODisco(original, copia, como);
-    if (QFile::exists(como))
-        falharAoGravar(como, motivoDoSistema(EEXIST));
-    renomear(copia.fileName(), como);
+    renomearSemSubstituir(copia.fileName(), como);
     copia.setAutoRemove(false);
 }
 
 /// The write lock of the file about to be replaced. One that nobody can read has no writers to keep out.
 class Trava {
 public:
-    Trava(const QString& caminho, const QString& senha) {
+    Trava(const QString& caminho, const QString& senha, CopiaAParte* aParte) {
         try {
-            if (QFile::exists(caminho))
-                transacao_.emplace(banco_.emplace(caminho, senha));
+            if (QFile::exists(caminho)) {
+                banco_.emplace(caminho, senha);
+                banco_->esperarCom(aParte);
+                transacao_.emplace(*banco_);
+            }
         } catch (const BancoIlegivel&) {
             banco_.reset();
         }
@@ -170,14 +222,25 @@ private:
 /// tell the leftover of a restore that was killed from one under way.
 class Provisoria {
 public:
-    explicit Provisoria(const QString& destino)
-        : pasta_(QFileInfo(destino).absoluteDir().filePath(QString(kProvisoria) + "XXXXXX")),
-          trava_(::open(nativo(pasta_.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (!pasta_.isValid())
-            throw Falha("Não foi possível gravar na pasta " + QFileInfo(destino).absolutePath() + ": " +
-                        motivoDoArquivo(pasta_.errorString()));
-        if (trava_ >= 0)
-            ::flock(trava_, LOCK_EX);
+    explicit Provisoria(const QString& destino) {
+        const QDir dono = QFileInfo(destino).absoluteDir();
+        // Between its making and its lock, another start's clean-up may take the folder for a leftover and remove it:
+        // a folder that is not in its place once locked is made anew.
+        for (int vez = 0; vez < 8 && !pronta_; ++vez) {
+            pasta_.emplace(dono.filePath(QString(kProvisoria) + "XXXXXX"));
+            if (!pasta_->isValid())
+                throw Falha("Não foi possível gravar na pasta " + dono.path() + ": " +
+                            motivoDoArquivo(pasta_->errorString()));
+            trava_ = ::open(nativo(pasta_->path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // Where folders cannot be locked, none is ever removed as a leftover either.
+            if (trava_ >= 0 && ::flock(trava_, LOCK_EX) != 0)
+                pronta_ = true;
+            pronta_ = pronta_ || noLugar();
+            if (!pronta_ && trava_ >= 0)
+                ::close(std::exchange(trava_, -1));
+        }
+        if (!pronta_)
+            throw Falha("Não foi possível gravar na pasta " + dono.path() + ": " + motivoDoSistema(ENOENT));
     }
     ~Provisoria() {
         if (trava_ >= 0)
@@ -185,23 +248,32 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Provisoria)
 
-    QString arquivo() const { return pasta_.filePath("copia"); }
+    QString caminho() const { return pasta_->path(); }
+    QString arquivo() const { return pasta_->filePath("copia"); }
 
 private:
-    QTemporaryDir pasta_;
-    int trava_;
+    /// Whether the locked folder still has its name.
+    bool noLugar() const {
+        struct stat travada {};
+        struct stat nomeada {};
+        return trava_ >= 0 && ::fstat(trava_, &travada) == 0 && ::stat(nativo(caminho()).c_str(), &nomeada) == 0 &&
+               travada.st_dev == nomeada.st_dev && travada.st_ino == nomeada.st_ino;
+    }
+
+    std::optional<QTemporaryDir> pasta_;
+    int trava_ = -1;
+    bool pronta_ = false;
 };
 
-/// Replaces `destino` by the checked copy under the write lock of the old file, keeping that one under `guardarComo`.
-void colocarNoLugar(const QString& copia, const QString& destino, const QString& senha, const QString& guardarComo) {
-    const Trava trava(destino, senha);
+/// The steps of colocarNoLugar that cannot be undone.
+void colocarSobATrava(const QString& copia, const QString& destino, const QString& guardarComo) {
     const bool guardando = !guardarComo.isEmpty() && QFile::exists(destino);
     if (guardando)
         guardar(destino, guardarComo);
     // A journal left by the old file would be played back into the new one. It belongs to the file that is kept.
     if (QFile diario(destino + "-journal"); diario.exists()) {
         if (guardando)
-            renomear(diario.fileName(), guardarComo + "-journal");
+            renomearSemSubstituir(diario.fileName(), guardarComo + "-journal");
         else if (!diario.remove())
             throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + motivoDoArquivo(diario));
         sincronizarPastaDe(destino);
@@ -210,9 +282,126 @@ void colocarNoLugar(const QString& copia, const QString& destino, const QString&
     sincronizarPastaDe(destino);
 }
 
+/// Whether the open file `aberto` still has the name `caminho`.
+bool temONome(int aberto, const QString& caminho) {
+    struct stat aberta {};
+    struct stat nomeada {};
+    return aberto >= 0 && ::fstat(aberto, &aberta) == 0 && ::lstat(nativo(caminho).c_str(), &nomeada) == 0 &&
+           aberta.st_dev == nomeada.st_dev && aberta.st_ino == nomeada.st_ino;
+}
+
+/// The hidden copy beside a backup's target. It is locked while in use, so that a later backup can tell the leftover
+/// of one that was killed from one under way.
+class CopiaOculta {
+public:
+    CopiaOculta(const QString& alvo, const QString& destino) {
+        const QFileInfo informacoes(alvo);
+        // Between its making and its lock, another backup may take the file for a leftover: it is made anew then.
+        for (int vez = 0; vez < 8 && trava_ < 0; ++vez) {
+            arquivo_.emplace(informacoes.absoluteDir().filePath('.' + informacoes.fileName() + kCopiaOculta));
+            abrirProvisorio(*arquivo_, destino);
+            trava_ = ::open(nativo(arquivo_->fileName()).c_str(), O_RDONLY | O_CLOEXEC);
+            if (trava_ < 0)
+                continue;
+            // Where files cannot be locked, none is removed as a leftover either.
+            if (::flock(trava_, LOCK_EX | LOCK_NB) == 0 ? temONome(trava_, arquivo_->fileName()) : errno != EWOULDBLOCK)
+                break;
+            ::close(std::exchange(trava_, -1));
+        }
+        if (trava_ < 0)
+            falharAoGravar(destino, motivoDoSistema(ENOENT));
+    }
+    ~CopiaOculta() { ::close(trava_); }
+    Q_DISABLE_COPY_MOVE(CopiaOculta)
+
+    QTemporaryFile& arquivo() { return *arquivo_; }
+
+private:
+    std::optional<QTemporaryFile> arquivo_;
+    int trava_ = -1;
+};
+
+/// Removes the hidden copies that backups which were killed left in `pasta`: the program's own, by their name and
+/// owner, that no backup under way holds.
+void limparBackupsInterrompidos(const QDir& pasta) {
+    for (const QFileInfo& sobra : pasta.entryInfoList({".*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!kSobraDeBackup.match(sobra.fileName()).hasMatch() || sobra.ownerId() != ::geteuid())
+            continue;
+        // Never waits, whatever the file turned out to be.
+        const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (trava < 0)
+            continue;
+        struct stat estado {};
+        if (::flock(trava, LOCK_EX | LOCK_NB) == 0 && ::fstat(trava, &estado) == 0 && S_ISREG(estado.st_mode) &&
+            temONome(trava, sobra.filePath()))
+            ::unlink(nativo(sobra.filePath()).c_str());
+        ::close(trava);
+    }
+}
+
+/// Replaces `destino` by the checked copy under the write lock of the old file, keeping that one under `guardarComo`.
+void colocarNoLugar(const QString& copia, const QString& destino, const QString& senha, const QString& guardarComo,
+                    CopiaAParte* aParte = nullptr) {
+    const Trava trava(destino, senha, aParte);
+    if (aParte)
+        aParte->colocar([&] { colocarSobATrava(copia, destino, guardarComo); });
+    else
+        colocarSobATrava(copia, destino, guardarComo);
+}
+
 } // namespace
 
-void realizarBackup(Banco& banco, const QString& destino, const QString& senha) {
+void CopiaAParte::acompanhar(std::stop_token parada, Andamento andamento) {
+    const std::lock_guard trava(trava_);
+    parada_ = std::move(parada);
+    andamento_ = std::move(andamento);
+}
+
+bool CopiaAParte::parando() const {
+    const std::lock_guard trava(trava_);
+    return abandonada_ || parada_.stop_requested();
+}
+
+bool CopiaAParte::aguardar(const Aguardo&) {
+    return !parando();
+}
+
+void CopiaAParte::seguir(qint64 feito, qint64 total) {
+    if (parando())
+        throw Falha("A cópia foi cancelada.");
+    if (feito >= 0 && andamento_)
+        andamento_(feito, total);
+}
+
+void CopiaAParte::provisoria(const QString& caminho) {
+    {
+        const std::lock_guard trava(trava_);
+        provisoria_ = caminho;
+    }
+    seguir();
+}
+
+void CopiaAParte::colocar(const std::function<void()>& passo) {
+    const std::lock_guard trava(trava_);
+    if (abandonada_ || parada_.stop_requested())
+        throw Falha("A cópia foi cancelada.");
+    passo();
+    colocada_ = true;
+}
+
+bool CopiaAParte::abandonar() {
+    const std::lock_guard trava(trava_);
+    if (colocada_)
+        return true;
+    abandonada_ = true;
+    if (const QFileInfo provisoria(provisoria_); provisoria.isDir() && !provisoria.isSymLink())
+        QDir(provisoria_).removeRecursively();
+    else if (!provisoria_.isEmpty())
+        QFile::remove(provisoria_);
+    return false;
+}
+
+void realizarBackup(Banco& banco, const QString& destino, const QString& senha, CopiaAParte* aParte) {
     if (mesmoLugar(banco.caminho(), destino))
         throw Falha("O backup não pode ser gravado sobre o próprio banco de dados.");
     if (arquivoDoMotor(banco.caminho(), destino))
@@ -221,10 +410,11 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha) 
 
     // Beside the target, so that the rename is one step; hidden, and readable by its owner only, like any book.
     const QString alvo = real(destino);
-    const QFileInfo informacoes(alvo);
-    QTemporaryFile copia(informacoes.absoluteDir().filePath('.' + informacoes.fileName() + ".XXXXXX"));
-    if (!copia.open())
-        falharAoGravar(destino, motivoDoArquivo(copia, errno));
+    limparBackupsInterrompidos(QFileInfo(alvo).absoluteDir());
+    CopiaOculta oculta(alvo, destino);
+    QTemporaryFile& copia = oculta.arquivo();
+    if (aParte)
+        aParte->provisoria(copia.fileName());
     {
         // Closing any descriptor of the file drops this process's locks on it, so this one outlives the lock.
         QFile origem(banco.caminho());
@@ -234,31 +424,49 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha) 
         trava.proxima();
         if (banco.substituido())
             throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
-        transferirAteODisco(origem, copia, destino);
+        transferirAteODisco(origem, copia, destino, aParte);
     }
     copia.close();
     try {
-        conferirCopia(copia.fileName(), senha);
+        conferirCopia(copia.fileName(), senha, aParte);
     } catch (const Falha& falha) {
+        seguir(aParte);
         throw Falha("O banco de dados em uso não passou na verificação, o backup não foi gravado. " + falha.motivo());
     }
-    renomear(copia.fileName(), alvo);
-    copia.setAutoRemove(false);
-    sincronizarPastaDe(alvo);
+    const auto colocar = [&] {
+        renomear(copia.fileName(), alvo);
+        copia.setAutoRemove(false);
+        sincronizarPastaDe(alvo);
+    };
+    if (aParte)
+        aParte->colocar(colocar);
+    else
+        colocar();
 }
 
-void restaurarBackup(const QString& origem, const QString& caminho, const QString& senha, const QString& guardarComo) {
+void restaurarBackup(const QString& origem, const QString& caminho, const QString& senha, const QString& guardarComo,
+                     CopiaAParte* aParte, AcessoDoLivro acesso) {
     // Other instances may reach the file by another path, so a link is followed, not replaced.
     const QString destino = real(caminho);
     const Provisoria pasta(destino);
+    if (aParte)
+        aParte->provisoria(pasta.caminho());
     {
         QFile arquivo(origem);
         abrirParaLer(arquivo);
-        copiar(arquivo, pasta.arquivo());
+        // In a folder of its own, readable by its owner only; a failure names the book, the file that the user knows.
+        QFile copia(pasta.arquivo());
+        errno = 0;
+        if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+            const int erro = errno;
+            falharAoGravar(caminho, motivoDoArquivo(copia, erro));
+        }
+        transferirAteODisco(arquivo, copia, caminho, aParte);
     }
-    conferirCopia(pasta.arquivo(), senha);
-    herdarAcesso(destino, pasta.arquivo());
-    colocarNoLugar(pasta.arquivo(), destino, senha, guardarComo);
+    conferirCopia(pasta.arquivo(), senha, aParte);
+    herdarAcesso(destino, pasta.arquivo(), acesso);
+    colocarNoLugar(pasta.arquivo(), destino, senha, guardarComo, aParte);
 }
 
 void substituirPorBancoNovo(const QString& caminho, const QString& senha, const QString& guardarComo) {

@@ -1,18 +1,60 @@
 #pragma once
 
+#include "core/andamento.h"
 #include "store/banco.h"
+
+#include <mutex>
+#include <stop_token>
 
 namespace orvalis {
 
+/// What a backup or a restore that runs apart shares with whoever waits for it. It tells how far the copy has come,
+/// stops it when asked, between two of its steps, and lets the one who waits give it up: from then on the copy never
+/// takes its place, and what it had made of itself is gone.
+class CopiaAParte : public Espera {
+public:
+    /// By the job, before the copy.
+    void acompanhar(std::stop_token parada, Andamento andamento);
+    /// By whoever waited, after giving up. True when the copy had already taken its place, which cannot be undone;
+    /// otherwise it never will, and its half-done copy is removed before this returns.
+    bool abandonar();
+
+    /// A wait for another instance's lock ends once the copy is to stop.
+    bool aguardar(const Aguardo& aguardo) override;
+    void terminar() noexcept override {}
+
+    /// Whether the copy is to stop.
+    bool parando() const;
+    /// Throws once the copy is to stop.
+    void seguir(qint64 feito = -1, qint64 total = -1);
+    /// Where the half-done copy is, a file or a folder. Throws once the copy is to stop.
+    void provisoria(const QString& caminho);
+    /// Runs the step that puts the copy in its place, unless it was given up.
+    void colocar(const std::function<void()>& passo);
+
+private:
+    std::stop_token parada_;
+    Andamento andamento_;
+    mutable std::mutex trava_;
+    QString provisoria_;
+    bool abandonada_ = false;
+    bool colocada_ = false;
+};
+
 /// Copies the open file byte for byte while no instance can write to it, and checks the copy as a restore would
 /// before it takes the place of `destino`. The copy is whole and sound, or `destino` stays as it was. Throws Falha.
-void realizarBackup(Banco& banco, const QString& destino, const QString& senha);
+void realizarBackup(Banco& banco, const QString& destino, const QString& senha, CopiaAParte* aParte = nullptr);
+
+/// Who may open a restored book: its owner alone, or, for a book that others share, whoever could open the one it
+/// replaces.
+enum class AcessoDoLivro { SoDoDono, ComoOAnterior };
 
 /// Puts a copy of `origem` in the place of the database at `caminho`, which may be damaged or gone. Throws Falha, and
 /// changes nothing, unless that copy is a sound book under `senha`. With `guardarComo`, the file that is replaced is
 /// kept under that name, which must be free.
 void restaurarBackup(const QString& origem, const QString& caminho, const QString& senha,
-                     const QString& guardarComo = {});
+                     const QString& guardarComo = {}, CopiaAParte* aParte = nullptr,
+                     AcessoDoLivro acesso = AcessoDoLivro::SoDoDono);
 
 /// Puts an empty book, as at the first start, in the place of the one at `caminho`, which is kept under
 /// `guardarComo`. Throws Falha.

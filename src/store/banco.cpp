@@ -275,6 +275,13 @@ void Banco::esperarCom(Espera* espera) {
     paciencia_->espera = espera;
 }
 
+void Banco::interromperQuando(std::function<bool()> parar) {
+    interrupcao_ = std::make_unique<std::function<bool()>>(std::move(parar));
+    sqlite3_progress_handler(
+        conexao_.get(), 1000, [](void* parar) { return (*static_cast<std::function<bool()>*>(parar))() ? 1 : 0; },
+        interrupcao_.get());
+}
+
 void Banco::comando(const char* sql) {
     sqlite3* conexao = conexao_.get();
     // Outside a transaction the commands start again when they met the lock, and a COMMIT may be repeated.

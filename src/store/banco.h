@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -77,6 +78,9 @@ public:
     void definirEspera(std::chrono::milliseconds espera);
     /// Who is told while a statement waits for that lock, and may end the wait. May be null.
     void esperarCom(Espera* espera);
+    /// A long statement, such as a whole-book check, stops and fails once `parar` holds. Asked now and then on the
+    /// thread that runs the statement.
+    void interromperQuando(std::function<bool()> parar);
 
     /// Texts and whole numbers bind to the "?" in order. A null QString binds as the empty text.
     Consulta consultar(const QString& sql, const QVariantList& valores = {});
@@ -101,6 +105,7 @@ private:
     QString caminho_;
     // Before the connection, which is closed first: the busy handler holds its address.
     std::unique_ptr<Paciencia> paciencia_;
+    std::unique_ptr<std::function<bool()>> interrupcao_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
     Identidade identidade_;
 };

@@ -9,14 +9,25 @@ namespace {
 constexpr int kTentativas = 20;
 constexpr std::chrono::milliseconds kPausa(800);
 
-/// A share that does not answer can hold an open for as long as its server's timeout.
-Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo) {
+/// A share that does not answer can hold an open for as long as its server's timeout. The connection that it replaces
+/// is closed there too, since freeing the cache of a large book takes a while.
+Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, const Aguardo& aguardo,
+                  std::optional<Banco> anterior) {
     const auto aberto = std::make_shared<std::optional<Banco>>();
-    if (!esperarPor(&espera, aguardo,
-                    [aberto, caminho, senha](std::stop_token, const Andamento&) { aberto->emplace(caminho, senha); }))
+    const auto antiga = std::make_shared<std::optional<Banco>>(std::move(anterior));
+    if (!esperarPor(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token, const Andamento&) {
+            antiga->reset();
+            aberto->emplace(caminho, senha);
+        }))
         throw Desistencia();
     return std::move(**aberto);
 }
+
+/// The local file is opened once: only its slowness is shown.
+constexpr Aguardo kAbrindo{.causa = Aguardo::Causa::Tarefa,
+                           .titulo = "Abrindo o banco de dados ...",
+                           .texto = "O banco de dados está demorando a responder: ele pode estar em uso por outro "
+                                    "usuário ou numa pasta que não responde. Para desistir, clique em Cancelar."};
 
 } // namespace
 
@@ -32,9 +43,11 @@ const QString& Conexao::caminho() {
 }
 
 void Conexao::abrir(int tentativa) {
-    if (espera && !local()) {
-        banco_.reset();
-        banco_.emplace(abrirAParte(caminho(), senha(), *espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}));
+    // A home folder on a network, a file held by another program or another instance's long commit can hold the
+    // local file's open just as long.
+    if (espera) {
+        const Aguardo aguardo = local() ? kAbrindo : Aguardo{Aguardo::Causa::Conexao, tentativa, kTentativas + 1};
+        banco_.emplace(abrirAParte(caminho(), senha(), *espera, aguardo, std::exchange(banco_, std::nullopt)));
     } else {
         banco_.emplace(caminho(), senha());
     }

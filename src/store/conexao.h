@@ -19,6 +19,8 @@ public:
     void ConectarBanco();
     /// Lets go of the file, as before it is replaced. The next ConectarBanco opens it anew.
     void fechar() { banco_.reset(); }
+    /// The same, handing over the connection, whose close takes a while when its cache holds much of a large book.
+    std::optional<Banco> soltar() { return std::exchange(banco_, std::nullopt); }
 
     bool aberta() const { return banco_.has_value(); }
     /// Only while open.

@@ -21,11 +21,15 @@ void gravarPdf(Contexto& ctx, const Documento& documento) {
     for (int numero = 1; caminho.isEmpty() || QFile::exists(caminho); ++numero)
         caminho = ctx.pastas.impressao + QString("/%1.pdf").arg(numero, 4, 10, QChar('0'));
     Progresso progresso(ctx, kProgressoDaImpressao);
-    gravarArquivo(caminho, [&](QIODevice& arquivo) {
-        QPdfWriter pdf(&arquivo);
-        pdf.setTitle(documento.titulo);
-        desenhar(documento, pdf, progresso.andamento());
-    });
+    // It carries the book's data, and is its owner's alone like the book.
+    gravarArquivo(
+        caminho,
+        [&](QIODevice& arquivo) {
+            QPdfWriter pdf(&arquivo);
+            pdf.setTitle(documento.titulo);
+            desenhar(documento, pdf, progresso.andamento());
+        },
+        Acesso::SoDoUsuario);
 }
 
 void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escolher) {

@@ -59,7 +59,8 @@ void imprimirEmArquivo(Contexto& ctx, const Documento& documento, QPrinter& impr
     const QByteArray pdf = lerArquivo(rascunho.fileName());
     if (!pdf.right(16).contains("%%EOF"))
         throw Falha("Não foi possível gravar o arquivo " + caminho + '.');
-    gravarArquivo(caminho, pdf);
+    // It carries the book's data, and is its owner's alone like the book.
+    gravarArquivo(caminho, pdf, Acesso::SoDoUsuario);
 }
 
 } // namespace

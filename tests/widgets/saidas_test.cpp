@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace orvalis {
 namespace {
@@ -157,6 +158,9 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     clicar("cmdimprimir");
     EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(ctx.pastas.impressao + "/0001.pdf").constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 0777, 0600u);
 }
 
 TEST_F(Saidas, ALongPrintCountsItsPagesAndOnceCancelledIsNeitherSentNorReportedAsDone) {

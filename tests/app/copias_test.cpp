@@ -1,0 +1,218 @@
+#include "app/esperas.h"
+#include "shell/programa.h"
+#include "store/backup.h"
+#include "support/livro.h"
+
+#include <QDir>
+#include <iostream>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace orvalis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Mensagem kRealizado{"Backup", "Backup realizado com sucesso!", Icone::Informacao};
+const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
+
+class Copias : public Programa {
+protected:
+    void SetUp() override {
+        lancar(kPagar, {.descricao = "Atual"});
+        ctx.conexao.fechar();
+        ctx.esperaDoProgresso = 0ms;
+    }
+
+    void realizar(const QString& destino) {
+        dialogos.arquivos << destino;
+        menu("mnurealizarbak");
+    }
+    void restaurar(const QString& origem) {
+        dialogos.arquivos << origem;
+        menu("mnurestbak");
+    }
+    /// The hidden files and folders that a backup or a restore makes.
+    static QStringList ocultos(const QString& pasta) {
+        return QDir(pasta).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    const QString arquivo = ctx.pastas.bancoLocal();
+    const QString senha = ctx.conexao.senha();
+};
+
+TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancelarLeavesAllAsItWas) {
+    comecar();
+    const QByteArray livro = lerArquivo(arquivo);
+    const QByteArray copia = lerArquivo(outroLivro("copia", "Restaurada"));
+    // A pen drive or a share that stops answering halfway through the copy.
+    const QString fila = caminho("fila.orvbd");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+    const int escrita = ::open(QFile::encodeName(fila).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::write(escrita, copia.constData(), 32768), 32768);
+
+    QString titulo;
+    QStringList ocultosAntes;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 600 || !titulo.isEmpty() || !progresso())
+            return;
+        titulo = textoDo("lbltitulo");
+        ocultosAntes = ocultos(ctx.pastas.programa);
+        fotografar(*progresso(), "restaurando");
+        cancelar();
+    });
+    const Testemunha maquina;
+    restaurar(fila);
+    const qint64 duracao = pulso.decorrido();
+    const QStringList ocultosDepois = ocultos(ctx.pastas.programa);
+
+    EXPECT_EQ(titulo, "Restaurando backup ...");
+    EXPECT_EQ(ocultosAntes.size(), 1);
+    EXPECT_THAT(ocultosDepois, IsEmpty());
+    EXPECT_LT(duracao, 1500);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_THAT(dialogos.mensagens, IsEmpty());
+    EXPECT_FALSE(progresso());
+    EXPECT_TRUE(lerArquivo(arquivo) == livro);
+    reativar();
+    EXPECT_THAT(despesas(), ElementsAre("Atual"));
+    std::cout << "restore from a source that stalls, cancelled after 0.6 s: " << duracao
+              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
+              << " ms\n";
+
+    // The copy that was left ends once its source does, and never takes the book's place.
+    ::close(escrita);
+    EXPECT_TRUE(terminarTrabalhosAParte(10s));
+    EXPECT_TRUE(lerArquivo(arquivo) == livro);
+    EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
+}
+
+TEST_F(Copias, ABackupThatWaitsForAnotherInstancesCommitCanBeCancelledAndLeavesTheTargetAsItWas) {
+    gravarArquivo(caminho("copia.orvbd"), QByteArray("an older backup"));
+    Trava trava(arquivo, senha, true);
+    comecar();
+    trava.tomar(1h);
+    QString titulo;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 600 || !titulo.isEmpty() || !progresso())
+            return;
+        titulo = textoDo("lbltitulo");
+        cancelar();
+    });
+    const Testemunha maquina;
+    realizar(caminho("copia.orvbd"));
+    const qint64 duracao = pulso.decorrido();
+
+    EXPECT_EQ(titulo, "Realizando backup ...");
+    EXPECT_LT(duracao, 1500);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_THAT(dialogos.mensagens, IsEmpty());
+    EXPECT_THAT(ocultos(caminho("")), IsEmpty());
+    EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
+    std::cout << "backup under another instance's commit, cancelled after 0.6 s: " << duracao
+              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
+              << " ms\n";
+
+    trava.soltar();
+    EXPECT_TRUE(terminarTrabalhosAParte(15s));
+    EXPECT_THAT(ocultos(caminho("")), IsEmpty());
+    EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
+}
+
+TEST_F(Copias, ABookIsCopiedAndRestoredWhileTheWindowsRepaint) {
+    gerarLivro(banco(), 40'000, ctx.hoje());
+    ctx.conexao.fechar();
+    comecar();
+    const QStringList antes = despesas();
+    const qint64 tamanho = QFileInfo(arquivo).size();
+    const Testemunha maquina;
+    int maiorBarra = 0;
+    Pulso backup([&](qint64) {
+        if (progresso())
+            maiorBarra = std::max(maiorBarra, progresso()->findChild<QProgressBar*>("progressobarra")->value());
+    });
+    realizar(caminho("copia.orvbd"));
+    const qint64 duracaoDoBackup = backup.decorrido();
+    const qint64 pausaDoBackup = backup.maiorIntervalo();
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_LT(pausaDoBackup, maquina.limite());
+    EXPECT_GT(maiorBarra, 0);
+    EXPECT_TRUE(lerArquivo(caminho("copia.orvbd")) == lerArquivo(arquivo));
+
+    lancar(kPagar, {.descricao = "Depois"});
+    const Pulso restauracao;
+    // Until the copy is in place: the lists of the new book are read afterwards.
+    qint64 pausaDaRestauracao = -1;
+    dialogos.duranteAMensagem = [&](const Mensagem&) { pausaDaRestauracao = restauracao.maiorIntervalo(); };
+    restaurar(caminho("copia.orvbd"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_LT(pausaDaRestauracao, maquina.limite());
+    EXPECT_EQ(despesas(), antes);
+    std::cout << "book of " << tamanho / 1024 / 1024 << " MiB: backup " << duracaoDoBackup
+              << " ms, longest gap of the event loop " << pausaDoBackup << " ms; restore " << restauracao.decorrido()
+              << " ms, longest gap " << pausaDaRestauracao << " ms until it was done, " << restauracao.maiorIntervalo()
+              << " ms with the lists read again; allowed " << maquina.limite() << " ms\n";
+}
+
+TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsLeftButNothingElse) {
+    QDir(caminho("")).mkpath("pendrive");
+    const QString pasta = caminho("pendrive");
+    // A backup killed while it waited for another instance's commit, as one can be in mid-copy.
+    {
+        Trava trava(arquivo, senha, true);
+        const pid_t filho = fork();
+        if (filho == 0) {
+            Banco livro(arquivo, senha);
+            trava.tomar(1h);
+            realizarBackup(livro, pasta + "/copia.orvbd", senha);
+            _exit(0);
+        }
+        for (const QDeadlineTimer prazo(10'000); ocultos(pasta).isEmpty() && !prazo.hasExpired();)
+            std::this_thread::sleep_for(5ms);
+        kill(filho, SIGKILL);
+        waitpid(filho, nullptr, 0);
+    }
+    const QStringList sobras = ocultos(pasta);
+    ASSERT_EQ(sobras.size(), 1);
+    // What an earlier version left, what a backup under way holds, and what is not the program's.
+    gravarArquivo(pasta + "/.antiga.orvbd.aB3dE9", QByteArray("stale"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.viva.orvbd.backup-Zz9Yy8", QByteArray("live"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.config.backup", QByteArray("the user's"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.notas.txt.aB3dE9", QByteArray("the user's"), Acesso::SoDoUsuario);
+    const int viva = ::open(QFile::encodeName(pasta + "/.viva.orvbd.backup-Zz9Yy8").constData(), O_RDONLY);
+    const pid_t dono = fork();
+    if (dono == 0) {
+        ::flock(viva, LOCK_EX);
+        pause();
+        _exit(0);
+    }
+    ::close(viva);
+    std::this_thread::sleep_for(100ms);
+
+    comecar();
+    realizar(pasta + "/outra.orvbd");
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_EQ(ocultos(pasta), (QStringList{".config.backup", ".notas.txt.aB3dE9", ".viva.orvbd.backup-Zz9Yy8"}));
+    kill(dono, SIGKILL);
+    waitpid(dono, nullptr, 0);
+}
+
+TEST_F(Copias, TheStartRemovesTheReportCopyThatAKilledSendLeft) {
+    const QString relatorio = ctx.pastas.arquivo("relatório via-email.txt");
+    gravarArquivo(relatorio, QByteArray("rows of the book"));
+    comecar();
+    EXPECT_FALSE(QFile::exists(relatorio));
+}
+
+TEST_F(Copias, ARestoredLocalBookIsItsOwnersAlone) {
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    comecar();
+    restaurar(outroLivro("copia", "Restaurada"));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_EQ(acesso(arquivo), 0600);
+    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+}
+
+} // namespace
+} // namespace orvalis
