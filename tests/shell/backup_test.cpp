@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -45,6 +46,30 @@ TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
     emit ctx.avisos.registrosAlterados(Tabela::Pagar);
     restaurar(caminho("copia"));
     EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre("Antes"));
+}
+
+TEST_F(Backup, ARestoreOntoAFullDiskNamesTheBookAndLeavesItAsItWas) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    realizar(caminho("copia"));
+    ASSERT_EQ(mensagem(), kRealizado);
+    const QString local = ctx.pastas.bancoLocal();
+    const QByteArray antes = lerArquivo(local);
+    // The disk fills in the middle of the copy.
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit cheio{rlim_t(lerArquivo(caminho("copia")).size() / 2), limite.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cheio);
+    restaurar(caminho("copia"));
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const Mensagem falha = mensagem();
+    EXPECT_THAT(falha.texto, Contem("Não foi possível gravar o arquivo " + local + ": "));
+    EXPECT_THAT(falha.texto, testing::Not(Contem(".restaurando-")));
+    EXPECT_THAT(falha.texto, testing::Not(Contem("sucesso")));
+    EXPECT_EQ(lerArquivo(local), antes);
+    EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden), testing::IsEmpty());
     EXPECT_THAT(despesas(), ElementsAre("Antes"));
 }
 
