@@ -36,7 +36,7 @@ const TipoDeLinha kServicoDaOrdem{"frmcadservord",
                                   "O valor do serviço deve ser digitado!"};
 
 EditorDeLinha::EditorDeLinha(Contexto& ctx, const TipoDeLinha& tipo, std::function<void(const LinhaDaOrdem&)> entregar)
-    : Janela(ctx, tipo.titulo, {{7800, 0}}), tipo_(tipo), entregar_(std::move(entregar)) {
+    : Janela(ctx, QString::fromUtf8(tipo.titulo), {{7800, 0}}), tipo_(tipo), entregar_(std::move(entregar)) {
     auto* campos = new QFormLayout;
     for (qsizetype i = 0; i < tipo.caixas.size(); ++i) {
         QLineEdit* caixa = tipo.caixas[i] == "txtvalor" ? new ValorComSinal : caixaDeTexto(tipo.caixas[i]);
@@ -56,11 +56,11 @@ void EditorDeLinha::adicionar() {
     for (const QLineEdit* caixa : caixas_)
         linha.textos << caixa->text();
     if (aparar(linha.textos.first()).isEmpty())
-        return avisar("Erro", tipo_.semNome);
+        return avisar("Erro", QString::fromUtf8(tipo_.semNome));
 
     const auto valor = Dinheiro::lerTexto(linha.textos[tipo_.caixas.indexOf("txtvalor")]);
     if (!valor)
-        return avisar("Erro", tipo_.semValor);
+        return avisar("Erro", QString::fromUtf8(tipo_.semValor));
     linha.valor = *valor;
 
     if (const qsizetype lugar = tipo_.caixas.indexOf("txtquantidade"); lugar >= 0) {

@@ -9,7 +9,7 @@
 /// are rounded to four decimals, halves to the even neighbour.
 namespace orvalis {
 
-inline constexpr const char* kMuitoAltos = "Valores muito altos para serem calculados!";
+inline constexpr char kMuitoAltos[] = "Valores muito altos para serem calculados!";
 
 /// The number that a text begins with, blanks ignored, or zero. With a comma in the text that is the decimal mark and
 /// "." groups thousands; without one "." is the decimal mark.

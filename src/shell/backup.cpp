@@ -6,7 +6,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kFiltro = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
+constexpr char kFiltro[] = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
 
 } // namespace
 

@@ -20,7 +20,7 @@ namespace orvalis {
 namespace {
 
 /// The hidden folders in which a restore prepares its copy.
-constexpr const char* kProvisoria = ".restaurando-";
+constexpr char kProvisoria[] = ".restaurando-";
 
 std::filesystem::path nativo(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();

@@ -63,7 +63,7 @@ void criarBanco(const QString& caminho, const QString& senha) {
     for (const auto& [tabela, colunas] : tabelas())
         banco.executar("CREATE TABLE " + tabela + " (" + colunas + ')');
     for (const char* sql : kIndicesELinhasIniciais)
-        banco.executar(sql);
+        banco.executar(QString::fromUtf8(sql));
     transacao.confirmar();
 }
 

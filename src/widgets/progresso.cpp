@@ -46,7 +46,8 @@ bool Progresso::mostrar() {
     // An outer job's window stands for its inner jobs too.
     if (ctx_.janelas().progresso_)
         return false;
-    janela_ = std::make_unique<Carregando>(textos_.titulo, textos_.texto, ctx_.janelas().principal());
+    janela_ = std::make_unique<Carregando>(QString::fromUtf8(textos_.titulo), QString::fromUtf8(textos_.texto),
+                                           ctx_.janelas().principal());
     janela_->permitirCancelar(textos_.cancelavel);
     barra_ = janela_->barra();
     ctx_.janelas().progresso_ = janela_.get();
@@ -63,7 +64,7 @@ void Progresso::avancar(qint64 feito, qint64 total) {
     if (total > 0 && feito >= 0 && feito <= total) {
         barra_->setValue(static_cast<int>(barra_->minimum() + feito * (barra_->maximum() - barra_->minimum()) / total));
         if (janela_ && textos_.contagem)
-            janela_->contar(QString(textos_.contagem).arg(contado(feito), contado(total)));
+            janela_->contar(QString::fromUtf8(textos_.contagem).arg(contado(feito), contado(total)));
     }
     atender(janela_.get());
     if (janela_ && janela_->cancelado())

@@ -16,7 +16,7 @@ protected:
                                             {"txtdias", dias},
                                             {"txtjurosmes", "2"},
                                             {"txtdata", data}})
-            digitar(caixa, teclas);
+            digitar(QString::fromUtf8(caixa), teclas);
         teclar("\n\n");
     }
     QString totais() { return texto("txttotaljuros") + ' ' + texto("txtvalorjuros"); }
@@ -33,10 +33,10 @@ TEST_F(Calculadoras, InterestAndDiscount) {
                                     {"Desconto", "1000", "5", "R$ 50,00 R$ 950,00"},
                                     {"Desconto", "900000000000000", "2", "R$ 50,00 R$ 950,00"}};
     for (const auto& [operacao, total, porcentagem, esperado] : casos) {
-        escolher("cboorigem", operacao);
-        digitar("txttotal", total + QString("\n"));
-        digitar("txtporcentagem", porcentagem + QString("\n\n"));
-        EXPECT_EQ(texto("txtresultado") + ' ' + texto("txtnovovalor"), esperado);
+        escolher("cboorigem", QString::fromUtf8(operacao));
+        digitar("txttotal", QString::fromUtf8(total) + QString("\n"));
+        digitar("txtporcentagem", QString::fromUtf8(porcentagem) + QString("\n\n"));
+        EXPECT_EQ(texto("txtresultado") + ' ' + texto("txtnovovalor"), QString::fromUtf8(esperado));
     }
     EXPECT_EQ(mensagem(), muitoAltos);
     EXPECT_EQ(texto("lblporcentagem"), "Total de desconto:");
@@ -65,7 +65,7 @@ TEST_F(Calculadoras, AFailedCalculationLeavesTheLastResult) {
     abrirJurosEmParcelas(ctx);
     parcelar("1000", "3", "30");
     for (const auto& [valor, parcelas] : {std::pair{"9999999999999999", "3"}, {"1", "99999999999"}, {"1", "99999"}}) {
-        parcelar(valor, parcelas, "30");
+        parcelar(QString::fromUtf8(valor), QString::fromUtf8(parcelas), "30");
         EXPECT_EQ(mensagem(), muitoAltos);
     }
     parcelar("1", "1", "30", "3102");
@@ -79,7 +79,7 @@ TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {
     abrirJurosEmParcelas(ctx);
     abrirCalendario(ctx);
     const auto onde = [this](const char* nome) {
-        QWidget* widget = achar(nome);
+        QWidget* widget = achar(QString::fromUtf8(nome));
         return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
     };
     // One entry under the other, at the same left edge; the results side by side.
@@ -96,7 +96,7 @@ TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {
     EXPECT_TRUE(achar("frmjurosparcelado/txtvalor")->font().bold());
 
     for (const char* nome : {"frmjurosparcelado", "frmcalendario"})
-        EXPECT_TRUE(janela(nome)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << nome;
+        EXPECT_TRUE(janela(QString::fromUtf8(nome))->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << nome;
     EXPECT_FALSE(janela("frmjurosdesconto")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     fotografar("frmjurosdesconto");
     fotografar("frmjurosparcelado", "frmjurosparcelado-vazia");

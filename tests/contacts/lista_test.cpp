@@ -57,10 +57,11 @@ TEST_F(Contatos, SearchesWhileTheUserTypes) {
                  {"Data de nascimento", "03/07/1991", "2"},
                  {"Data de nascimento", "1980/03", ""}};
     for (const auto& [coluna, busca, achados] : casos) {
-        escolher("cbotipo", coluna);
-        digitar("txtbusca", busca);
-        EXPECT_EQ(codigos(), achados) << busca;
-        EXPECT_EQ(texto("lbltopo"), QString("Filtrando dados por %1 - %2").arg(coluna, busca));
+        escolher("cbotipo", QString::fromUtf8(coluna));
+        digitar("txtbusca", QString::fromUtf8(busca));
+        EXPECT_EQ(codigos(), QString::fromUtf8(achados)) << busca;
+        EXPECT_EQ(texto("lbltopo"),
+                  QString("Filtrando dados por %1 - %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(busca)));
     }
     clicar("cmdtudo");
     EXPECT_EQ(codigos(), "3 1 2");
@@ -100,7 +101,7 @@ TEST_F(Contatos, AnEmptyListAsksOpensAndPrintsNothing) {
     fotografar("frmfornecedor");
     for (const char* item :
          {"Editar fornecedor", "Remover fornecedor", "Imprimir lista", "Enviar e-mail", "Acessar site"})
-        acionar("mnupopup", {item});
+        acionar("mnupopup", {QString::fromUtf8(item)});
     EXPECT_EQ(ctx.janelas().todas().size(), 1);
     EXPECT_TRUE(impressos.isEmpty() && abertos.isEmpty());
     EXPECT_EQ(salvarPor("tbrbarra", "Salvar em TXT"),
@@ -164,11 +165,12 @@ TEST_F(Contatos, PrintsTheColumnsThatFitAndTheSummaryOfItsSide) {
 
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "lista-de-clientes");
-    EXPECT_THAT(linhasDaPagina(impressos[0]),
-                testing::IsSupersetOf({"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
-                                       "Maria da Conceição | Pessoa Física | 123.456.789-00 | 07/03/1980 | Brasil | SP",
-                                       "Total de cadastros: 3", "Visite nosso site: https://www.orvalis.example"}));
-    EXPECT_THAT(linhasDaPagina(impressos[1]), testing::IsSupersetOf({"LISTA DE FORNECEDORES", "Loja"}));
+    EXPECT_THAT(
+        linhasDaPagina(impressos[0]),
+        testing::IsSupersetOf({u"LISTA DE CLIENTES", u"Filtrados por: Exibindo todos os clientes",
+                               u"Maria da Conceição | Pessoa Física | 123.456.789-00 | 07/03/1980 | Brasil | SP",
+                               u"Total de cadastros: 3", u"Visite nosso site: https://www.orvalis.example"}));
+    EXPECT_THAT(linhasDaPagina(impressos[1]), testing::IsSupersetOf({u"LISTA DE FORNECEDORES", u"Loja"}));
 }
 
 TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {
@@ -189,10 +191,14 @@ TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {
     const qint64 codigo = cadastrar({.nome = "Loja"});
     for (const auto& [item, gravado, aberto] : casos) {
         alterarContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo),
-                       {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
+                       {.codigo = codigo,
+                        .nome = "Loja",
+                        .site = QString::fromUtf8(gravado),
+                        .email = QString::fromUtf8(gravado)});
         abrirContatos(ctx, kReceber);
-        acionar("mnupopup", {item});
-        EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), aberto) << gravado;
+        acionar("mnupopup", {QString::fromUtf8(item)});
+        EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), QString::fromUtf8(aberto))
+            << gravado;
     }
 }
 

@@ -20,8 +20,8 @@ TEST(Dinheiro, ReadsAndWritesTheBrazilianForm) {
     for (const auto& [lido, texto, simples] : casos) {
         const auto valor = Dinheiro::ler(lido);
         ASSERT_TRUE(valor) << lido;
-        EXPECT_EQ(valor->texto(), texto);
-        EXPECT_EQ(valor->textoSimples(), simples);
+        EXPECT_EQ(valor->texto(), QString::fromUtf8(texto));
+        EXPECT_EQ(valor->textoSimples(), QString::fromUtf8(simples));
     }
     for (const char* ilegivel : {"", " ", ",", ".", "-", "R$", "1,2,3", "1 2", "12a", "1e3", "--1",
                                  "922.337.203.685.477,59", "99999999999999999999999"})
@@ -41,7 +41,7 @@ TEST(Dinheiro, APointIsAThousandsMarkOnlyBeforeThreeDigits) {
     for (const auto& [lido, texto] : lidos) {
         const auto valor = Dinheiro::ler(lido);
         ASSERT_TRUE(valor) << lido;
-        EXPECT_EQ(valor->texto(), texto) << lido;
+        EXPECT_EQ(valor->texto(), QString::fromUtf8(texto)) << lido;
     }
     for (const char* ilegivel : {"10.50", "0.99", "3.14159", "1.05", "1.0500", "1.234.56", "12.34.567", "1..000",
                                  "1.000.", "1.,50", "1.000,5.0", "1,234.567", ". ", "R$ 10.5"})
@@ -87,7 +87,7 @@ TEST(Dinheiro, SumsBeyondSixtyFourBitsAreExactInTheBrazilianForm) {
 
     const char* const arredondados[][2] = {{"-0,005", "-0,01"}, {"-0,0049", "0,00"}, {"12,345", "12,35"}};
     for (const auto& [lido, texto] : arredondados)
-        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), texto) << lido;
+        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), QString::fromUtf8(texto)) << lido;
     EXPECT_EQ(mil.divididoPor(31).texto(), "32.258.064.516.128,71");
 }
 

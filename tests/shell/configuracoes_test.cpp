@@ -15,7 +15,7 @@ public:
         fotografar("frmconfigsoft", aba);
     }
     bool ligado(const QString& nome) { return achar<QAbstractButton>(nome)->isChecked(); }
-    QString entradaDeInicio() const { return lerArquivo(ctx.pastas.autostart + "/Lunaris.desktop"); }
+    QString entradaDeInicio() const { return QString::fromUtf8(lerArquivo(ctx.pastas.autostart + "/Lunaris.desktop")); }
 };
 
 TEST_F(Opcoes, TheLookIsSavedAtOnceAndReachesTheLists) {
