@@ -7,6 +7,8 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> $<$<CXX_C
 # byte 0xC3) followed by about sixteen more characters: equal texts compare unequal. This leaves out every operator that
 # compares a QString with a const char* or a QByteArray that way, while a string literal still becomes a QString.
 add_compile_definitions(QT_RESTRICTED_CAST_FROM_ASCII)
+# Out-of-line copies of Qt's inline members stay inside each binary, so that the program exports none of Qt's symbols.
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)
