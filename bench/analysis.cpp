@@ -11,7 +11,8 @@ Medida::Passo clicar(const QString& botao) {
 }
 
 QString entre(const char* tabela, const char* inicio, const char* fim) {
-    return QString("SELECT * FROM %1 WHERE data BETWEEN '%2' AND '%3'").arg(tabela, inicio, fim);
+    return QString("SELECT * FROM %1 WHERE data BETWEEN '%2' AND '%3'")
+        .arg(QString::fromUtf8(tabela), QString::fromUtf8(inicio), QString::fromUtf8(fim));
 }
 
 void doisAnos(Bancada& b) {
@@ -51,7 +52,7 @@ Medida::Passo fluxo(std::optional<Lado> lado) {
 void configurarIntegrado(Bancada& b) {
     abrirRelatorioIntegrado(b.ctx);
     for (const char* tabela : {"chkpagar", "chkreceber", "chkbancario"})
-        b.achar<QAbstractButton>(tabela)->setChecked(true);
+        b.achar<QAbstractButton>(QString::fromUtf8(tabela))->setChecked(true);
 }
 
 void integrado(Bancada& b) {

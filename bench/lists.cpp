@@ -31,7 +31,7 @@ void iniciar(Bancada& b) {
 /// Choices are saved, so each round first takes back those of the one before.
 void esquecerEscolhas(Bancada& b) {
     for (const Chave& chave : {chaves::FiltroP, chaves::Fornecedor, chaves::OrganizarM})
-        b.ctx.config.salvar(chave, chave.padrao);
+        b.ctx.config.salvar(chave, QString::fromUtf8(chave.padrao));
 }
 
 Medida::Passo naAba(const QString& aba) {

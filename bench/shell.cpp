@@ -33,7 +33,7 @@ double memoriaDoInicio(Bancada& b) {
     // Time to paint.
     programa.waitForFinished(1000);
 
-    const QString estado = lerArquivo(QString("/proc/%1/status").arg(programa.processId()));
+    const QString estado = QString::fromUtf8(lerArquivo(QString("/proc/%1/status").arg(programa.processId())));
     const QRegularExpressionMatch pico = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(estado);
     if (!pico.hasMatch())
         throw Falha("the program's memory could not be read");

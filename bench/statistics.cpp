@@ -11,7 +11,7 @@ Medida::Passo pedir(void (*abridor)(Contexto&)) {
 }
 
 Medida::Passo clicar(const char* botao) {
-    return [botao](Bancada& b) { b.clicar(botao); };
+    return [botao](Bancada& b) { b.clicar(QString::fromUtf8(botao)); };
 }
 
 void configurarDespesas(Contexto& ctx) {

@@ -3,6 +3,12 @@
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers $<$<BOOL:${ORVALIS_WERROR}>:-Werror>)
 # GCC 12 reports these inside libstdc++ and Qt's containers when it optimises.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Qt 6.4 compares UTF-16 against UTF-8 wrongly after a capital Ã (U+00C3, whose UTF-16 unit equals the UTF-8 lead
+# byte 0xC3) followed by about sixteen more characters: equal texts compare unequal. This leaves out every operator that
+# compares a QString with a const char* or a QByteArray that way, while a string literal still becomes a QString.
+add_compile_definitions(QT_RESTRICTED_CAST_FROM_ASCII)
+# Out-of-line copies of Qt's inline members stay inside each binary, so that the program exports none of Qt's symbols.
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)

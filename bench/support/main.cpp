@@ -96,7 +96,7 @@ double medirPiso(const Medida& medida, Bancada& bancada) {
         for (const QString& sql : medida.piso) {
             sqlite3_stmt* comando = nullptr;
             if (sqlite3_prepare_v2(conexao, qUtf8Printable(sql), -1, &comando, nullptr) != SQLITE_OK)
-                throw Falha(sqlite3_errmsg(conexao));
+                throw Falha(QString::fromUtf8(sqlite3_errmsg(conexao)));
             const int colunas = sqlite3_column_count(comando);
             while (sqlite3_step(comando) == SQLITE_ROW) {
                 for (int coluna = 0; coluna < colunas; ++coluna)

@@ -53,8 +53,9 @@ public:
         formulario({cboorigem_, txttotal_, txtporcentagem_, cmdcalcular});
 
         ao(cboorigem_, &QComboBox::activated, [this] {
-            lbltipo_->setText(operacao() == Operacao::Juros ? "Juros:" : "Desconto:");
-            lblporcentagem_->setText(operacao() == Operacao::Juros ? "Total de juros:" : "Total de desconto:");
+            lbltipo_->setText(QString::fromUtf8(operacao() == Operacao::Juros ? "Juros:" : "Desconto:"));
+            lblporcentagem_->setText(
+                QString::fromUtf8(operacao() == Operacao::Juros ? "Total de juros:" : "Total de desconto:"));
         });
         aoClicar(cmdcalcular, [this] { calcular(); });
     }

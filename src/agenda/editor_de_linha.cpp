@@ -36,7 +36,7 @@ const TipoDeLinha kServicoDaOrdem{"frmcadservord",
                                   "O valor do serviço deve ser digitado!"};
 
 EditorDeLinha::EditorDeLinha(Contexto& ctx, const TipoDeLinha& tipo, std::function<void(const LinhaDaOrdem&)> entregar)
-    : Janela(ctx, tipo.titulo, {{7800, 0}}), tipo_(tipo), entregar_(std::move(entregar)) {
+    : Janela(ctx, QString::fromUtf8(tipo.titulo), {{7800, 0}}), tipo_(tipo), entregar_(std::move(entregar)) {
     auto* campos = new QFormLayout;
     for (qsizetype i = 0; i < tipo.caixas.size(); ++i) {
         QLineEdit* caixa = tipo.caixas[i] == "txtvalor" ? new ValorComSinal : caixaDeTexto(tipo.caixas[i]);
@@ -56,12 +56,13 @@ void EditorDeLinha::adicionar() {
     for (const QLineEdit* caixa : caixas_)
         linha.textos << caixa->text();
     if (aparar(linha.textos.first()).isEmpty())
-        return avisar("Erro", tipo_.semNome);
+        return avisar("Erro", QString::fromUtf8(tipo_.semNome));
 
     const QString& digitado = linha.textos[tipo_.caixas.indexOf("txtvalor")];
     const auto valor = Dinheiro::lerTexto(digitado);
     if (!valor)
-        return avisar("Erro", aparar(digitado).isEmpty() ? tipo_.semValor : ValorInvalido(digitado).motivo());
+        return avisar("Erro", aparar(digitado).isEmpty() ? QString::fromUtf8(tipo_.semValor)
+                                                         : ValorInvalido(digitado).motivo());
     linha.valor = *valor;
 
     if (const qsizetype lugar = tipo_.caixas.indexOf("txtquantidade"); lugar >= 0) {

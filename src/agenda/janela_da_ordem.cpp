@@ -22,10 +22,14 @@ struct TipoDeAba {
 /// The products or the services of the order.
 class AbaDaOrdem : public Painel {
 public:
-    AbaDaOrdem(Contexto& ctx, const TipoDeAba& tipo) : Painel(ctx), tipo_(tipo), lista_(new Lista(tipo.lista)) {
-        QPushButton* adicionar = botao(tipo.adicionar.first, tipo.adicionar.second, "list-add");
-        QPushButton* remover = botao(tipo.remover.first, tipo.remover.second, "list-remove");
-        QPushButton* esvaziar = botao(tipo.esvaziar.first, tipo.esvaziar.second, "edit-delete");
+    AbaDaOrdem(Contexto& ctx, const TipoDeAba& tipo)
+        : Painel(ctx), tipo_(tipo), lista_(new Lista(QString::fromUtf8(tipo.lista))) {
+        QPushButton* adicionar =
+            botao(QString::fromUtf8(tipo.adicionar.first), QString::fromUtf8(tipo.adicionar.second), "list-add");
+        QPushButton* remover =
+            botao(QString::fromUtf8(tipo.remover.first), QString::fromUtf8(tipo.remover.second), "list-remove");
+        QPushButton* esvaziar =
+            botao(QString::fromUtf8(tipo.esvaziar.first), QString::fromUtf8(tipo.esvaziar.second), "edit-delete");
         setLayout(comMargens(pilha({estica(lista_), fileira({adicionar, remover, kMola, esvaziar})})));
         listar();
 
@@ -46,16 +50,17 @@ public:
     void selecionarUltima() { lista_->selecionar(lista_->numeroDeLinhas() - 1); }
 
     void fecharEditor() {
-        if (Janela* editor = ctx.janelas().achar(tipo_.linha.janela))
+        if (Janela* editor = ctx.janelas().achar(QString::fromUtf8(tipo_.linha.janela)))
             editor->close();
     }
 
 private:
     void pedirLinha() {
-        ctx.janelas().abrir<EditorDeLinha>(tipo_.linha.janela, tipo_.linha, [this](const LinhaDaOrdem& linha) {
-            linhas_.push_back(linha);
-            listar();
-        });
+        ctx.janelas().abrir<EditorDeLinha>(QString::fromUtf8(tipo_.linha.janela), tipo_.linha,
+                                           [this](const LinhaDaOrdem& linha) {
+                                               linhas_.push_back(linha);
+                                               listar();
+                                           });
     }
 
     void listar() {

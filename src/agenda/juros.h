@@ -9,7 +9,7 @@
 /// ValorInvalido for an amount that is none. Results are rounded to four decimals, halves to the even neighbour.
 namespace orvalis {
 
-inline constexpr const char* kMuitoAltos = "Valores muito altos para serem calculados!";
+inline constexpr char kMuitoAltos[] = "Valores muito altos para serem calculados!";
 
 /// The results are too large to be worked out.
 class ValoresMuitoAltos : public Falha {

@@ -7,7 +7,7 @@ namespace orvalis {
 namespace {
 
 void assinarAgenda(Saida& saida, Identidade identidade) {
-    identidade.slogan = chaves::Slogan.padrao;
+    identidade.slogan = QString::fromUtf8(chaves::Slogan.padrao);
     assinarComOProduto(saida, identidade);
 }
 
@@ -58,7 +58,8 @@ std::optional<Compromisso> QuadroDeCompromissos::selecionado() const {
     return linha ? std::optional(compromissos_->at(*linha)) : std::nullopt;
 }
 
-std::vector<Comando> QuadroDeCompromissos::botoesDeSaida(const char* imprimir, const char* html, const char* texto) {
+std::vector<Comando> QuadroDeCompromissos::botoesDeSaida(const QString& imprimir, const QString& html,
+                                                         const QString& texto) {
     return {{imprimir, [this] { Imprimir(); }, {}, "document-print", "imprimir", "Imprimir a lista de compromisso"},
             {html, [this] { HTML(); }, {}, "globe", "html", "Salva a lista de compromisso em html"},
             {texto, [this] { txt(); }, {}, "document-save", "txt", "Salva a lista de compromisso em txt"}};

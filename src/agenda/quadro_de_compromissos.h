@@ -15,7 +15,7 @@ protected:
     void exibir(std::vector<Compromisso> compromissos, const QString& situacao);
     std::optional<Compromisso> selecionado() const;
     /// The tool bar's buttons that print and save, under these captions.
-    std::vector<Comando> botoesDeSaida(const char* imprimir, const char* html, const char* texto);
+    std::vector<Comando> botoesDeSaida(const QString& imprimir, const QString& html, const QString& texto);
 
 private:
     Tipo tipo_;

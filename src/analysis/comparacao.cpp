@@ -55,7 +55,8 @@ Apuracao apurar(Contexto& ctx, const Lado& lado, const PeriodoEscolhido& periodo
 Resumo::Secao secaoDoPeriodo(const Lado& lado, const Apuracao& apuracao) {
     QStringList linhas;
     for (const Indicador& indicador : kIndicadores)
-        linhas << QString(indicador.rotulo).arg(assunto(lado)) + indicador.de(apuracao.totais.*indicador.parte);
+        linhas << QString::fromUtf8(indicador.rotulo).arg(assunto(lado)) +
+                      indicador.de(apuracao.totais.*indicador.parte);
     const QString texto = linhas.join("\n\n");
     return {QString("Resumo do %1 de: %2").arg(apuracao.periodo.unidade(), apuracao.periodo.texto()), texto,
             html(texto).replace('\n', "<br>")};
@@ -70,11 +71,12 @@ QString blocoDaDiferenca(const Lado& lado, const Indicador& indicador, const Apu
                          const Apuracao& segunda) {
     const Soma& antes = primeira.totais.*indicador.parte;
     const Soma& depois = segunda.totais.*indicador.parte;
-    return QString(indicador.rotulo).arg(assunto(lado)) +
+    return QString::fromUtf8(indicador.rotulo).arg(assunto(lado)) +
            QString("%1 de %2 (%3) - %1 de: %4 (%5)")
                .arg(primeira.periodo.unidade(), primeira.periodo.texto(), indicador.de(antes), segunda.periodo.texto(),
                     indicador.de(depois)) +
-           "\nDiferença de " + indicador.de(diferenca(depois, antes)) + (indicador.emDinheiro ? "" : " cadastros");
+           "\nDiferença de " + indicador.de(diferenca(depois, antes)) +
+           QString::fromUtf8(indicador.emDinheiro ? "" : " cadastros");
 }
 
 Resumo::Secao secaoDasDiferencas(const Lado& lado, const Apuracao& primeira, const Apuracao& segunda) {
@@ -83,7 +85,7 @@ Resumo::Secao secaoDasDiferencas(const Lado& lado, const Apuracao& primeira, con
         if (i > 0) {
             secao.texto += "\n\n";
             // The HTML source of a year is broken once, halfway; that of a month before every block.
-            secao.marcacao += !primeira.periodo.anual() || i == 3 ? "\n\n<br><br>" : "<br><br>";
+            secao.marcacao += QString::fromUtf8(!primeira.periodo.anual() || i == 3 ? "\n\n<br><br>" : "<br><br>");
         }
         const QString bloco = blocoDaDiferenca(lado, kIndicadores[i], primeira, segunda);
         secao.texto += bloco;
@@ -94,7 +96,8 @@ Resumo::Secao secaoDasDiferencas(const Lado& lado, const Apuracao& primeira, con
 
 Resumo resumoCom(const Lado& lado, bool anual, std::vector<Resumo::Secao> secoes) {
     return {anual ? Resumo::Tipo::Anos : Resumo::Tipo::Meses,
-            QString("Comparação de %1 entre %2").arg(assunto(lado), anual ? "anos" : "meses"), std::move(secoes)};
+            QString("Comparação de %1 entre %2").arg(assunto(lado), QString::fromUtf8(anual ? "anos" : "meses")),
+            std::move(secoes)};
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kSoConcluidas = "Concluidas";
-constexpr const char* kSoPendentes = "Pendentes";
+constexpr char kSoConcluidas[] = "Concluidas";
+constexpr char kSoPendentes[] = "Pendentes";
 
 struct Parcela {
     QString rotulo;

@@ -8,7 +8,7 @@ namespace orvalis {
 
 class Contexto;
 
-inline constexpr const char* kTodosOsBancosDoFluxo = "Todos os bancos";
+inline constexpr char kTodosOsBancosDoFluxo[] = "Todos os bancos";
 /// The first is every status.
 QStringList estatusDoFluxo();
 

@@ -48,13 +48,15 @@ constexpr Aba kMeses{.titulo = "Comparativo entre meses",
 class AbaDeComparacao : public PainelDeResumo {
 public:
     AbaDeComparacao(Contexto& ctx, const Lado& lado, const Aba& aba)
-        : PainelDeResumo(ctx), lado_(lado), escolhas_{EscolhaDePeriodo(aba.cboano[0], aba.cbomes[0]),
-                                                      EscolhaDePeriodo(aba.cboano[1], aba.cbomes[1])} {
-        const QString unidade = aba.unidade;
+        : PainelDeResumo(ctx),
+          lado_(lado), escolhas_{EscolhaDePeriodo(QString::fromUtf8(aba.cboano[0]), QString::fromUtf8(aba.cbomes[0])),
+                                 EscolhaDePeriodo(QString::fromUtf8(aba.cboano[1]), QString::fromUtf8(aba.cbomes[1]))} {
+        const QString unidade = QString::fromUtf8(aba.unidade);
         QLayout* escolhas = montarEscolhas(aba);
         QLayout* primeiro = montarSecao("lbl" + unidade + '1', {192, 192, 255}, "txt" + unidade + '1');
         QLayout* segundo = montarSecao("lbl" + unidade + '2', {192, 255, 192}, "txt" + unidade + '2');
-        QLayout* diferencas = montarSecao(aba.lblresultado, kAmarelo, aba.txtresultado);
+        QLayout* diferencas =
+            montarSecao(QString::fromUtf8(aba.lblresultado), kAmarelo, QString::fromUtf8(aba.txtresultado));
         setLayout(comMargens(pilha({escolhas, estica(fileira({estica(primeiro), estica(segundo)}), 14),
                                     estica(diferencas, 20), montarBotoes(aba)})));
     }
@@ -71,12 +73,12 @@ private:
     QLayout* montarEscolhas(const Aba& aba) {
         std::vector<Item> itens;
         for (size_t i = 0; i < escolhas_.size(); ++i) {
-            itens.push_back(rotulo(aba.convites[i]));
+            itens.push_back(rotulo(QString::fromUtf8(aba.convites[i])));
             if (escolhas_[i].cbomes)
                 itens.push_back(estica(escolhas_[i].cbomes, 3));
             itens.push_back(estica(escolhas_[i].cboano, 2));
         }
-        QPushButton* cmdcomparar = botao(aba.cmdcomparar, "COMPARAR", "view-statistics");
+        QPushButton* cmdcomparar = botao(QString::fromUtf8(aba.cmdcomparar), "COMPARAR", "view-statistics");
         aoClicar(cmdcomparar, [this] {
             mostrar(comparar(ctx, lado_, escolhas_[0].escolhido(), escolhas_[1].escolhido()));
             comparou_ = true;
@@ -91,13 +93,13 @@ private:
     }
 
     QLayout* montarBotoes(const Aba& aba) {
-        const QString unidade = aba.unidade;
+        const QString unidade = QString::fromUtf8(aba.unidade);
         const QString assunto = lado_.escolher("despesas", "receitas");
         return fileira(
             {imprimirCom(botaoImprimir("Imprimir Comparação", "cmdimprimir" + unidade)),
-             salvarCom(botaoTxt("cmdtxt" + unidade), Formato::Texto, QString(aba.tituloDoTxt).arg(assunto)),
-             salvarCom(botaoHtml("cmdhtml" + unidade), Formato::Html, QString(aba.tituloDoHtml).arg(assunto)), kMola,
-             botaoSair("Sair", "cmdsair" + unidade)});
+             salvarCom(botaoTxt("cmdtxt" + unidade), Formato::Texto, QString::fromUtf8(aba.tituloDoTxt).arg(assunto)),
+             salvarCom(botaoHtml("cmdhtml" + unidade), Formato::Html, QString::fromUtf8(aba.tituloDoHtml).arg(assunto)),
+             kMola, botaoSair("Sair", "cmdsair" + unidade)});
     }
 
     void mostrar(const Resumo& comparacao) {
@@ -123,7 +125,7 @@ public:
         XTab1->setDocumentMode(true);
         for (const Aba* aba : {&kAnos, &kMeses}) {
             abas_ << new AbaDeComparacao(ctx, lado, *aba);
-            XTab1->addTab(abas_.last(), aba->titulo);
+            XTab1->addTab(abas_.last(), QString::fromUtf8(aba->titulo));
         }
         XTab1->setCurrentIndex(lado.escolher(0, 1));
         setLayout(pilha({XTab1}));

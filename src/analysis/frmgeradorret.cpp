@@ -64,12 +64,14 @@ FormaDaAba abaDeBancarios() {
 class AbaDoGerador : public Painel {
 public:
     AbaDoGerador(Contexto& ctx, const FormaDaAba& forma)
-        : Painel(ctx), tabela_(forma.tabela), sufixo_(forma.sufixo), chktabela_(marcador(forma.marcador, forma.texto)) {
+        : Painel(ctx), tabela_(forma.tabela), sufixo_(QString::fromUtf8(forma.sufixo)),
+          chktabela_(marcador(QString::fromUtf8(forma.marcador), QString::fromUtf8(forma.texto))) {
         QFont negrito = chktabela_->font();
         negrito.setBold(true);
         chktabela_->setFont(negrito);
-        std::vector<Item> itens{chktabela_, divisoria(),
-                                fileira({estica(montarDatas()), montarEstatus(forma.quadroDoEstatus)})};
+        std::vector<Item> itens{
+            chktabela_, divisoria(),
+            fileira({estica(montarDatas()), montarEstatus(QString::fromUtf8(forma.quadroDoEstatus))})};
         for (const ListaDeNomes::Forma& lista : forma.listas)
             itens.push_back(estica(listas_.emplace_back(new ListaDeNomes(ctx, tabela_, lista))));
         setLayout(comMargens(pilha(itens)));
@@ -129,7 +131,7 @@ public:
     explicit GeradorDeRelatorios(Contexto& ctx) : Janela(ctx, "Gerador de relatórios - Integrados", {{8892, 8700}}) {
         setWindowFlag(Qt::WindowMinimizeButtonHint);
         for (const FormaDaAba& forma : {abaDeDespesas(), abaDeReceitas(), abaDeBancarios()})
-            xtab_->addTab(rolagem(abas_.emplace_back(new AbaDoGerador(ctx, forma))), forma.aba);
+            xtab_->addTab(rolagem(abas_.emplace_back(new AbaDoGerador(ctx, forma))), QString::fromUtf8(forma.aba));
         QPushButton* cmdnatela = botao("cmdnatela", "Visualizar na tela", "document-preview");
         setLayout(comMargens(pilha({estica(xtab_), fileira({kMola, cmdnatela, kMola})})));
         aoClicar(cmdnatela, [this] { gerar(); });

@@ -63,7 +63,7 @@ private:
                                            "MOVIMENTO BANCARIO", "DADOS FINANCEIROS"};
         std::vector<Item> itens;
         for (size_t i = 0; i < resumos_.size(); ++i)
-            itens.insert(itens.end(), {rotuloEmNegrito(titulos[i]), estica(resumos_[i])});
+            itens.insert(itens.end(), {rotuloEmNegrito(QString::fromUtf8(titulos[i])), estica(resumos_[i])});
         return pilha(itens);
     }
 

@@ -29,8 +29,8 @@ public:
     }
 
     void carregar(const ListaDeNomes::Forma& forma, const QStringList& nomes) {
-        setWindowTitle(forma.legenda);
-        lbltitulo_->setText(forma.titulo);
+        setWindowTitle(QString::fromUtf8(forma.legenda));
+        lbltitulo_->setText(QString::fromUtf8(forma.titulo));
         cbolista_->recomecarCom(nomes);
     }
 
@@ -46,10 +46,11 @@ private:
 } // namespace
 
 ListaDeNomes::ListaDeNomes(Contexto& ctx, Tabela tabela, const Forma& forma)
-    : Painel(ctx), tabela_(tabela), forma_(forma), marcador_(marcador(forma.marcador, forma.texto)),
-      lista_(new Lista(forma.lista)) {
-    QPushButton* adicionar = botao(forma.adicionar, "Adicionar novo", "list-add");
-    QPushButton* limpar = botao(forma.limpar, "Limpar lista", "edit-delete");
+    : Painel(ctx), tabela_(tabela), forma_(forma),
+      marcador_(marcador(QString::fromUtf8(forma.marcador), QString::fromUtf8(forma.texto))),
+      lista_(new Lista(QString::fromUtf8(forma.lista))) {
+    QPushButton* adicionar = botao(QString::fromUtf8(forma.adicionar), "Adicionar novo", "list-add");
+    QPushButton* limpar = botao(QString::fromUtf8(forma.limpar), "Limpar lista", "edit-delete");
     lista_->horizontalHeader()->hide();
     QVBoxLayout* botoes = pilha({adicionar, limpar, kMola});
     botoes->setSpacing(4);

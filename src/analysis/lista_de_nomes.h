@@ -7,7 +7,7 @@
 namespace orvalis {
 
 /// The picker, which all the lists share.
-inline constexpr const char* kSeletorDeNomes = "frmgeradorad";
+inline constexpr char kSeletorDeNomes[] = "frmgeradorad";
 
 /// A filter of the report generator: a tick box over the names picked from a register.
 class ListaDeNomes : public Painel {

@@ -35,8 +35,8 @@ QPushButton* PainelDeResumo::imprimirCom(QPushButton* botao) {
 }
 
 QPushButton* PainelDeResumo::salvarCom(QPushButton* botao, Formato formato, const QString& tituloDoDialogo) {
-    const PedidoDeArquivo pedido{tituloDoDialogo,
-                                 formato == Formato::Html ? "Arquivos HTML (*.html)|*.html" : kFiltroTxt};
+    const PedidoDeArquivo pedido{
+        tituloDoDialogo, QString::fromUtf8(formato == Formato::Html ? "Arquivos HTML (*.html)|*.html" : kFiltroTxt)};
     aoClicar(botao, [this, formato, pedido] {
         salvarArquivo(ctx, this, formato, pedido,
                       [this](Saida& saida) { escreverResumo(saida, resumo_, ctx.identidade()); });

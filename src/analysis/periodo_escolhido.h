@@ -14,7 +14,7 @@ struct PeriodoEscolhido {
 
     bool anual() const { return mes.isEmpty(); }
     /// "ano" or "mês".
-    QString unidade() const { return anual() ? "ano" : "mês"; }
+    QString unidade() const { return QString::fromUtf8(anual() ? "ano" : "mês"); }
     /// "2007" or "Março/2007".
     QString texto() const { return anual() ? ano : mes + '/' + ano; }
     /// The month's name is read whatever its letter case.

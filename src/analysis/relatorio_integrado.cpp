@@ -68,12 +68,14 @@ QString descrever(const SelecaoIntegrada& selecao) {
                                        : "Datas incluídas: Todas, não filtrada."};
     for (const FraseDoFiltro& frase : textosDe(selecao.tabela).filtros) {
         const QStringList nomes = selecao.nomes.value(frase.campo);
-        linhas << (nomes.isEmpty() ? frase.semNomes : frase.comNomes + nomes.join(", "));
+        linhas << (nomes.isEmpty() ? QString::fromUtf8(frase.semNomes)
+                                   : QString::fromUtf8(frase.comNomes) + nomes.join(", "));
     }
     if (!selecao.estatus)
         linhas << "Estatus: Pendentes e Conluídos";
     else
-        linhas << (*selecao.estatus == kPendente ? "Estatus: Apenas pendentes" : "Estatus: Apenas conluídos");
+        linhas << QString::fromUtf8(*selecao.estatus == kPendente ? "Estatus: Apenas pendentes"
+                                                                  : "Estatus: Apenas conluídos");
     return linhas.join('\n');
 }
 
@@ -92,7 +94,7 @@ Colunas colunasIntegradas() {
         return bancario(r) && nomesIguais(r.movimento(), kTransferencia) ? r.origem() + " / " + r.destino()
                                                                          : r.origem();
     };
-    const auto tipo = [](const Registro& r) -> QString { return textosDe(r.tabela()).tipoDeConta; };
+    const auto tipo = [](const Registro& r) -> QString { return QString::fromUtf8(textosDe(r.tabela()).tipoDeConta); };
     return {{"Data", 1240, celula(Campo::Data)},
             {"Descrição", 4990, celula(Campo::Descricao)},
             {"Documento", 1540, soDeLancamentos(Campo::Documento)},
@@ -122,13 +124,13 @@ void imprimirLinha(Impressora& folha, const Grade& grade, int linha) {
 RelatorioIntegrado RelatorioIntegrado::gerar(Banco& banco, const std::vector<SelecaoIntegrada>& selecoes) {
     RelatorioIntegrado relatorio;
     for (const Tabela tabela : {Tabela::Pagar, Tabela::Receber, Tabela::Bancario})
-        relatorio.resumos[int(tabela)] = textosDe(tabela).excluida;
+        relatorio.resumos[int(tabela)] = QString::fromUtf8(textosDe(tabela).excluida);
     Registros todos;
     for (const SelecaoIntegrada& selecao : selecoes) {
         const Registros registros = selecionar(banco, selecao);
         relatorio.resumos[int(selecao.tabela)] = descrever(selecao);
         relatorio.resumos.back() +=
-            QString(textosDe(selecao.tabela).total).arg(totalizar(registros).todos.valor.texto());
+            QString::fromUtf8(textosDe(selecao.tabela).total).arg(totalizar(registros).todos.valor.texto());
         todos.anexar(registros);
     }
     relatorio.grade = Grade::de(std::move(todos), colunasIntegradas());

@@ -25,8 +25,8 @@ struct SelecaoIntegrada {
 
 /// Payables, receivables and bank movements in one list, with the filters and the total of each table.
 struct RelatorioIntegrado {
-    static constexpr const char* kLegenda = "Relatório - Integrado";
-    static constexpr const char* kTitulo = "RELATÓRIO INTEGRADO";
+    static constexpr char kLegenda[] = "Relatório - Integrado";
+    static constexpr char kTitulo[] = "RELATÓRIO INTEGRADO";
     enum ColunaIntegrada { kData, kDescricao, kDocumento, kParte, kValor, kVencimento, kEstatus, kConta, kTipo };
 
     /// The selections come in the order of their tables; a table without one is left out.

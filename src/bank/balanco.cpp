@@ -26,12 +26,12 @@ QString resumoEmHtml(const ResumoDeCaixa& resumo) {
     QString texto;
     for (const auto& conta : resumo.contas) {
         for (const auto& linha : conta)
-            texto += emHtml(linha) + (&linha == &conta.back() ? "<br><br>" : "<br>\n");
+            texto += emHtml(linha) + QString::fromUtf8(&linha == &conta.back() ? "<br><br>" : "<br>\n");
     }
     texto += "<b>" + resumo.referencias + "</b><br>";
     const char* const fins[] = {"<br>", "<br>\n\n", "<br><br>"};
     for (size_t i = 0; i < resumo.totais.size(); ++i)
-        texto += emHtml(resumo.totais[i]) + fins[i];
+        texto += emHtml(resumo.totais[i]) + QString::fromUtf8(fins[i]);
     return texto;
 }
 

@@ -12,7 +12,7 @@ namespace orvalis {
 
 /// The balances of all accounts, as they are shown, saved and printed.
 struct Balanco {
-    static constexpr const char* kTitulo = "Estatisticas de Caixa/Banco por périodo";
+    static constexpr char kTitulo[] = "Estatisticas de Caixa/Banco por périodo";
 
     Grade lstcaixabanco;
     QString txtresucaixa;

@@ -22,7 +22,7 @@ Montante resultado(const Saldo& saldo) {
 }
 
 Grade listaDe(const std::vector<Saldo>& saldos) {
-    const auto valor = [](const char* titulo, std::function<Montante(const Saldo&)> parcela) -> ColunaDe<Saldo> {
+    const auto valor = [](const QString& titulo, std::function<Montante(const Saldo&)> parcela) -> ColunaDe<Saldo> {
         return {titulo, kLarguraDaColuna, [parcela](const Saldo& s) { return parcela(s).emReais(); }, Qt::AlignRight};
     };
     return Grade::de(
@@ -59,9 +59,10 @@ public:
     };
 
     Aba(Contexto& ctx, const Nomes& nomes, Item escolha, std::function<void(Aba&)> aoVer)
-        : Painel(ctx), lista_(new Lista(nomes.lista, listaDe({}))), totais_(linhaDeTotais({}, nomes.totais)) {
-        QPushButton* ver = botao(nomes.botao, "Ver", "edit-find");
-        QWidget* esquerda = painel(pilha({linhaDeTotais(nomes.titulo, {}), escolha, ver, kMola}));
+        : Painel(ctx), lista_(new Lista(QString::fromUtf8(nomes.lista), listaDe({}))),
+          totais_(linhaDeTotais({}, QString::fromUtf8(nomes.totais))) {
+        QPushButton* ver = botao(QString::fromUtf8(nomes.botao), "Ver", "edit-find");
+        QWidget* esquerda = painel(pilha({linhaDeTotais(QString::fromUtf8(nomes.titulo), {}), escolha, ver, kMola}));
         esquerda->setMinimumWidth(kLarguraDaEscolha);
         totais_->setMinimumHeight(totais_->fontMetrics().lineSpacing() * 3);
         setLayout(comMargens(fileira({esquerda, estica(pilha({estica(lista_), totais_}))})));

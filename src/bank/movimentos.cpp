@@ -36,11 +36,12 @@ constexpr Textos kTextosDaEdicao{"Editar Movimento bancário",
 class FichaDeMovimento : public Ficha {
 protected:
     FichaDeMovimento(Contexto& ctx, const Textos& textos)
-        : Ficha(ctx, textos.titulo, {.twips = {6600, 4200}, .SempreVisivel = true}), textos_(textos) {
+        : Ficha(ctx, QString::fromUtf8(textos.titulo), {.twips = {6600, 4200}, .SempreVisivel = true}),
+          textos_(textos) {
         QSizePolicy guardaOLugar = destino_->sizePolicy();
         guardaOLugar.setRetainSizeWhenHidden(true);
         destino_->setSizePolicy(guardaOLugar);
-        QLayout* acoes = botoes(textos.nomeDoBotao, textos.botao);
+        QLayout* acoes = botoes(QString::fromUtf8(textos.nomeDoBotao), QString::fromUtf8(textos.botao));
         QLayout* rodape = fileira({rotulado("Estatus:", cboestatus_), estica(acoes)});
         rodape->setAlignment(acoes, Qt::AlignBottom);
         setLayout(
@@ -73,7 +74,7 @@ private:
             "Selecione a conta de origem desta operação(para castrar uma conta utilize a guia movimento de báncario)");
         cbodestino_->setToolTip("Seleciona a conta de destino da transação");
         txtvalor_->setToolTip("Digite o valor");
-        txtinfo_->setToolTip(textos_.dicaDasNotas);
+        txtinfo_->setToolTip(QString::fromUtf8(textos_.dicaDasNotas));
         cboestatus_->setToolTip("Estatus da operação");
     }
 
@@ -95,7 +96,8 @@ private:
     }
 
     void gravar() final {
-        if (emBranco(txtvalor_, textos_.semValor) || emBranco(txtdata_, textos_.semData))
+        if (emBranco(txtvalor_, QString::fromUtf8(textos_.semValor)) ||
+            emBranco(txtdata_, QString::fromUtf8(textos_.semData)))
             return;
         if (cboorigem_->texto().isEmpty())
             cboorigem_->definirTexto("-");

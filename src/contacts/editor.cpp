@@ -41,12 +41,12 @@ const Textos& textos(const Lado& lado) {
     return lado.pagar() ? kDoFornecedor : kDoCliente;
 }
 
-constexpr const char* kFiltroDeImagens = "Arquivos de imagens|*.bmp;*.jpg;*.gif;*.BMP;*.JPG;*.GIF";
+constexpr char kFiltroDeImagens[] = "Arquivos de imagens|*.bmp;*.jpg;*.gif;*.BMP;*.JPG;*.GIF";
 
 } // namespace
 
 EditorDeContato::EditorDeContato(Contexto& ctx, const Lado& lado)
-    : Janela(ctx, textos(lado).titulo, {{10488, 6168}}), lado_(lado), img1_(new Retrato),
+    : Janela(ctx, QString::fromUtf8(textos(lado).titulo), {{10488, 6168}}), lado_(lado), img1_(new Retrato),
       abas_(nomeado(new QTabWidget, "XTab1")), txtnome_(caixa("txtnome", &Contato::nome, 200)),
       cbonascimento_(new CaixaDeData("cbonascimento", ctx.relogio)),
       optcpf_(opcao("optcpf", "Pessoal Física - CPF", true)), optcnpj_(opcao("optcnpj", "Pessoal Juridica - CNPJ")),
@@ -70,13 +70,13 @@ EditorDeContato::EditorDeContato(Contexto& ctx, const Lado& lado)
     });
 }
 
-QLineEdit* EditorDeContato::caixa(const char* nome, CampoDoContato campo, int limite) {
+QLineEdit* EditorDeContato::caixa(const QString& nome, CampoDoContato campo, int limite) {
     QLineEdit* caixa = caixas_.emplace_back(caixaDeTexto(nome, limite), campo).first;
     realcarNoFoco({caixa});
     return caixa;
 }
 
-CaixaDeSugestao* EditorDeContato::escolha(const char* nome, CampoDoContato campo) {
+CaixaDeSugestao* EditorDeContato::escolha(const QString& nome, CampoDoContato campo) {
     CaixaDeSugestao* caixa =
         escolhas_.emplace_back(new CaixaDeSugestao(nome, CaixaDeSugestao::Completar::Nao), campo).first;
     realcarNoFoco({caixa});
@@ -86,12 +86,13 @@ CaixaDeSugestao* EditorDeContato::escolha(const char* nome, CampoDoContato campo
 QWidget* EditorDeContato::montarDadosPessoais() {
     realcarNoFoco({cbonascimento_, txtadicionais_});
     txtadicionais_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return painel(comMargens(pilha({rotulado(textos(lado_).nome, txtnome_),
-                                    fileira({rotulado("Data de nascimento:", cbonascimento_), kMola}),
-                                    rotulado(textos(lado_).tipo, fileira({optcpf_, optcnpj_, kMola})),
-                                    fileira({rotulado("CPF/CNPJ:", caixa("txtcpf", &Contato::cpf, 20)),
-                                             rotulado("Inscrição Estadual:", caixa("txtinsc", &Contato::insc, 20))}),
-                                    estica(rotulado("Informações adicionais:", txtadicionais_))})));
+    return painel(
+        comMargens(pilha({rotulado(QString::fromUtf8(textos(lado_).nome), txtnome_),
+                          fileira({rotulado("Data de nascimento:", cbonascimento_), kMola}),
+                          rotulado(QString::fromUtf8(textos(lado_).tipo), fileira({optcpf_, optcnpj_, kMola})),
+                          fileira({rotulado("CPF/CNPJ:", caixa("txtcpf", &Contato::cpf, 20)),
+                                   rotulado("Inscrição Estadual:", caixa("txtinsc", &Contato::insc, 20))}),
+                          estica(rotulado("Informações adicionais:", txtadicionais_))})));
 }
 
 QWidget* EditorDeContato::montarDadosDeContato() {
@@ -109,17 +110,18 @@ QWidget* EditorDeContato::montarDadosDeContato() {
 
 void EditorDeContato::abrirNovo(Contexto& ctx, const Lado& lado, Origem origem) {
     const Textos& doLado = textos(lado);
-    auto& editor = ctx.janelas().obter<EditorDeContato>(doLado.janela, lado);
+    auto& editor = ctx.janelas().obter<EditorDeContato>(QString::fromUtf8(doLado.janela), lado);
     if (editor.editando())
         editor.preencher({.tipo = "f"});
-    editor.exibir(origem == Origem::Lista ? doLado.novo : doLado.adicionar, doLado.adicionar);
+    editor.exibir(QString::fromUtf8(origem == Origem::Lista ? doLado.novo : doLado.adicionar),
+                  QString::fromUtf8(doLado.adicionar));
 }
 
 void EditorDeContato::abrirExistente(Contexto& ctx, const Lado& lado, const Contato& contato) {
     const Textos& doLado = textos(lado);
-    auto& editor = ctx.janelas().obter<EditorDeContato>(doLado.janela, lado);
+    auto& editor = ctx.janelas().obter<EditorDeContato>(QString::fromUtf8(doLado.janela), lado);
     editor.preencher(contato);
-    editor.exibir(doLado.editar, doLado.editar);
+    editor.exibir(QString::fromUtf8(doLado.editar), QString::fromUtf8(doLado.editar));
 }
 
 void EditorDeContato::exibir(const QString& titulo, const QString& acao) {
@@ -181,7 +183,7 @@ void EditorDeContato::escolherImagem() {
 
 void EditorDeContato::gravar() {
     if (aparar(txtnome_->text()).isEmpty())
-        return erro("Erro", textos(lado_).semNome);
+        return erro("Erro", QString::fromUtf8(textos(lado_).semNome));
     const Contato contato = digitado();
     if (editando())
         gravarLido([&] { alterarContato(ctx.banco(), lado_, lido_, contato); }, [this] { mostrarAtual(); });

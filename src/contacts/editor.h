@@ -25,8 +25,8 @@ public:
 private:
     QWidget* montarDadosPessoais();
     QWidget* montarDadosDeContato();
-    QLineEdit* caixa(const char* nome, CampoDoContato campo, int limite);
-    CaixaDeSugestao* escolha(const char* nome, CampoDoContato campo);
+    QLineEdit* caixa(const QString& nome, CampoDoContato campo, int limite);
+    CaixaDeSugestao* escolha(const QString& nome, CampoDoContato campo);
 
     void exibir(const QString& titulo, const QString& acao);
     void preencher(const Contato& contato);

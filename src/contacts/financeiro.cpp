@@ -95,8 +95,8 @@ private:
 Financeiro::Financeiro(Contexto& ctx, const Lado& lado)
     : Janela(ctx, tituloDoFinanceiro(lado), {{15200, 8400}}), lado_(lado), historico_(historicoVazio(lado)),
       img1_(new Retrato("NÃO HÁ IMAGEM")), cbonome_(new CaixaDeEscolha("cbonome")),
-      lista_(new Lista(textos(lado).lista, historico_.grade)),
-      totais_(linhaDeTotais(historico_.totais, textos(lado).totais)) {
+      lista_(new Lista(QString::fromUtf8(textos(lado).lista), historico_.grade)),
+      totais_(linhaDeTotais(historico_.totais, QString::fromUtf8(textos(lado).totais))) {
     // The size that the narrow date and amount columns were cut for.
     QFont fonte = lista_->font();
     fonte.setPointSizeF(8.4);
@@ -109,16 +109,17 @@ Financeiro::Financeiro(Contexto& ctx, const Lado& lado)
 }
 
 QLayout* Financeiro::montarTopo() {
-    QPushButton* cmdverificar = botao("cmdverificar", textos(lado_).verificar, "edit-find");
+    QPushButton* cmdverificar = botao("cmdverificar", QString::fromUtf8(textos(lado_).verificar), "edit-find");
     aoClicar(cmdverificar, [this] { verificar(); });
-    QLabel* lblcliente = paragrafo(textos(lado_).explicacao, "lblcliente");
+    QLabel* lblcliente = paragrafo(QString::fromUtf8(textos(lado_).explicacao), "lblcliente");
     lblcliente->setAlignment(Qt::AlignCenter);
     lblcliente->setContentsMargins(120, 0, 120, 0);
-    return fileira({img1_, estica(pilha({rotuloEmNegrito(textos(lado_).nome), cbonome_, cmdverificar, lblcliente}))});
+    return fileira({img1_, estica(pilha({rotuloEmNegrito(QString::fromUtf8(textos(lado_).nome)), cbonome_, cmdverificar,
+                                         lblcliente}))});
 }
 
 QWidget* Financeiro::montarOpcoes() {
-    const auto escolha = [this](const char* nome, const char* texto, Exibicao exibicao) {
+    const auto escolha = [this](const QString& nome, const QString& texto, Exibicao exibicao) {
         QRadioButton* escolha = opcao(nome, texto, exibicao == exibicao_);
         ao(escolha, &QRadioButton::toggled, [this, exibicao](bool marcada) {
             if (!marcada)
@@ -145,8 +146,12 @@ QLayout* Financeiro::montarBotoes() {
     QPushButton* cmdtxt = botaoTxt();
     QPushButton* cmdhtml = botaoHtml();
     aoClicar(cmdimprimir, [this] { imprimir(); });
-    aoClicar(cmdtxt, [this] { salvar(Formato::Texto, {textos(lado_).salvarTxt, kFiltroTxt, false}); });
-    aoClicar(cmdhtml, [this] { salvar(Formato::Html, {textos(lado_).salvarHtml, kFiltroHtml, false}); });
+    aoClicar(cmdtxt, [this] {
+        salvar(Formato::Texto, {QString::fromUtf8(textos(lado_).salvarTxt), kFiltroTxt, false});
+    });
+    aoClicar(cmdhtml, [this] {
+        salvar(Formato::Html, {QString::fromUtf8(textos(lado_).salvarHtml), kFiltroHtml, false});
+    });
     return fileira({cmdimprimir, cmdtxt, cmdhtml, kMola, botaoSair()});
 }
 
@@ -170,7 +175,7 @@ void Financeiro::mostrarRetrato() {
 void Financeiro::verificar() {
     if (cbonome_->texto().isEmpty()) {
         exibir(historicoVazio(lado_));
-        return avisar("Erro", textos(lado_).semNome);
+        return avisar("Erro", QString::fromUtf8(textos(lado_).semNome));
     }
     const PedidoDeHistorico pedido{lado_, codigos_.at(cbonome_->currentIndex()), cbonome_->texto(), img1_->imagem(),
                                    exibicao_};
@@ -204,7 +209,7 @@ void Financeiro::imprimir() {
 } // namespace
 
 void abrirFinanceiro(Contexto& ctx, const Lado& lado) {
-    auto& financeiro = ctx.janelas().obter<Financeiro>(textos(lado).janela, lado);
+    auto& financeiro = ctx.janelas().obter<Financeiro>(QString::fromUtf8(textos(lado).janela), lado);
     financeiro.carregarNomes();
     financeiro.mostrar();
 }

@@ -29,7 +29,7 @@ QString linhaDosTotais(const Lado& lado, const Totais& totais) {
 QString linhaDoFiltro(Exibicao exibicao) {
     constexpr const char* kLinhas[] = {" Estatus: Exibindo todos os dados", " Estatus: Exibindo apenas dados pendentes",
                                        " Estatus: Exibindo apenas dados concluídos"};
-    return kLinhas[static_cast<int>(exibicao)];
+    return QString::fromUtf8(kLinhas[static_cast<int>(exibicao)]);
 }
 
 void escreverTexto(Saida& saida, const Historico& historico, const Identidade& identidade) {

@@ -34,7 +34,7 @@ QString textoDoNumero(double numero) {
 
 /// A box that, once left, shows the number which `ler` makes of its text.
 template <class Leitor>
-QLineEdit* caixaDeNumero(const char* nome, Leitor ler) {
+QLineEdit* caixaDeNumero(const QString& nome, Leitor ler) {
     QLineEdit* caixa = caixaDeTexto(nome);
     caixa->setAlignment(Qt::AlignRight);
     caixa->setFixedWidth(caixa->fontMetrics().horizontalAdvance("0000,0000"));
@@ -73,9 +73,9 @@ private:
 ConfiguracaoDeEtiquetas::ConfiguracaoDeEtiquetas(Contexto& ctx) : Janela(ctx, "Configura Etiqueta", {{6000, 3600}}) {
     QStringList modelos;
     for (const ModeloDeEtiqueta& modelo : kModelosDeEtiqueta)
-        modelos << modelo.nome;
+        modelos << QString::fromUtf8(modelo.nome);
     cmbModelo_->definirItens(modelos);
-    cmbModelo_->definirTexto(etiqueta6082.nome);
+    cmbModelo_->definirTexto(QString::fromUtf8(etiqueta6082.nome));
     carregarEtiquetas(etiqueta6082);
 
     QPushButton* cmdImprimir = botaoImprimir("IMPRIMIR", "cmdImprimir");
@@ -92,7 +92,8 @@ ConfiguracaoDeEtiquetas::ConfiguracaoDeEtiquetas(Contexto& ctx) : Janela(ctx, "C
 
 QLayout* ConfiguracaoDeEtiquetas::montarMedidas() {
     auto* grade = new QGridLayout;
-    const auto colocar = [grade](int linha, int coluna, const char* legenda, QLineEdit* caixa, const char* unidade) {
+    const auto colocar = [grade](int linha, int coluna, const QString& legenda, QLineEdit* caixa,
+                                 const QString& unidade) {
         caixa->setAccessibleName(legenda);
         grade->addWidget(rotulo(legenda), linha, coluna);
         grade->addWidget(caixa, linha, coluna + 1);

@@ -10,7 +10,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kJanela = "frmboleto";
+constexpr char kJanela[] = "frmboleto";
 
 /// `frmboleto`: collects a boleto's data for the web page that draws it.
 class GeradorDeBoleto : public Janela {
@@ -20,7 +20,7 @@ public:
     void carregarcliente();
 
 private:
-    Item campo(const char* legenda, const char* nome, QString Boleto::*destino);
+    Item campo(const QString& legenda, const QString& nome, QString Boleto::*destino);
     void gerar();
 
     std::vector<std::pair<QLineEdit*, QString Boleto::*>> caixas_;
@@ -49,7 +49,7 @@ GeradorDeBoleto::GeradorDeBoleto(Contexto& ctx) : Janela(ctx, "Gerador de boleto
     aoClicar(cdmgerar, [this] { gerar(); });
 }
 
-Item GeradorDeBoleto::campo(const char* legenda, const char* nome, QString Boleto::*destino) {
+Item GeradorDeBoleto::campo(const QString& legenda, const QString& nome, QString Boleto::*destino) {
     return rotulado(legenda, caixas_.emplace_back(caixaDeTexto(nome), destino).first);
 }
 

@@ -99,10 +99,10 @@ constexpr Opcao kFiltros[] = {{nullptr, &Contato::nome},    {"País", &Contato::
                               {"Estado", &Contato::estado}, {"Cidade", &Contato::cidade},
                               {"Bairro", &Contato::bairro}, {"Data de nascimento", &Contato::nascimento}};
 
-CaixaDeEscolha* caixaDeColunas(const char* nome, const Lado& lado, std::span<const Opcao> opcoes) {
+CaixaDeEscolha* caixaDeColunas(const QString& nome, const Lado& lado, std::span<const Opcao> opcoes) {
     QStringList itens;
     for (const Opcao& opcao : opcoes)
-        itens << (opcao.texto ? opcao.texto : textos(lado).nome);
+        itens << QString::fromUtf8(opcao.texto ? opcao.texto : textos(lado).nome);
     return new CaixaDeEscolha(nome, itens);
 }
 
@@ -116,7 +116,7 @@ ListaDeContatos::ListaDeContatos(Contexto& ctx, const Lado& lado)
       cboordem_(new CaixaDeEscolha("cboordem", {"Crescente", "Decrescente"})),
       cbotipo_(caixaDeColunas("cbotipo", lado, kFiltros)), txtbusca_(caixaDeTexto("txtbusca")) {
     lista->setFont(QFont(font().family(), 9));
-    exibir({}, textos(lado).todos);
+    exibir({}, QString::fromUtf8(textos(lado).todos));
     montar(
         botoes(),
         fileira({rotuloEmNegrito("Organizar dados por:"), cbofiltro_, rotuloEmNegrito("Na ordem:"), cboordem_, kMola}),
@@ -132,18 +132,28 @@ ListaDeContatos::ListaDeContatos(Contexto& ctx, const Lado& lado)
             mostrarGravado(novo);
     });
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] {
-        exibir({}, textos(lado_).todos);
+        exibir({}, QString::fromUtf8(textos(lado_).todos));
         Carregartudo();
     });
 }
 
 std::vector<Comando> ListaDeContatos::botoes() {
     const Textos& doLado = textos(lado_);
-    return {{doLado.novo, [this] { adicionar(); }, {}, "list-add", "novo", "Cadastrar novo contato"},
-            {doLado.editarNaBarra, [this] { editar(); }, {}, "document-edit", "editar", "Editar o contato selecionado"},
+    return {{QString::fromUtf8(doLado.novo), [this] { adicionar(); }, {}, "list-add", "novo", "Cadastrar novo contato"},
+            {QString::fromUtf8(doLado.editarNaBarra),
+             [this] { editar(); },
+             {},
+             "document-edit",
+             "editar",
+             "Editar o contato selecionado"},
             {"Remover", [this] { remover(); }, {}, "edit-delete", "remover", "Remover o contato selecionado"},
             kSeparador,
-            {"Mala direta", [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mala", doLado.dicaDaMala},
+            {"Mala direta",
+             [this] { abrirEtiquetas(ctx, lado_); },
+             {},
+             "tag",
+             "mala",
+             QString::fromUtf8(doLado.dicaDaMala)},
             {"Imprimir lista", [this] { Imprimir(); }, {}, "document-print", "imprimir", "Imprimir lista de contato"},
             {"Salvar em HTML",
              [this] { salvarPelaBarra(Formato::Html); },
@@ -164,19 +174,20 @@ std::vector<Comando> ListaDeContatos::botoes() {
 void ListaDeContatos::montarMenu() {
     const Textos& doLado = textos(lado_);
     QMenu* menu = montarPopup(
-        {{doLado.novo, [this] { adicionar(); }, "Ctrl+A", "list-add", "mnunovo"},
-         {doLado.editar, [this] { editar(); }, "Ctrl+E", "document-edit", "mnueditar"},
-         {doLado.remover, [this] { remover(); }, "Ctrl+R", "edit-delete", "mnuremover"},
+        {{QString::fromUtf8(doLado.novo), [this] { adicionar(); }, "Ctrl+A", "list-add", "mnunovo"},
+         {QString::fromUtf8(doLado.editar), [this] { editar(); }, "Ctrl+E", "document-edit", "mnueditar"},
+         {QString::fromUtf8(doLado.remover), [this] { remover(); }, "Ctrl+R", "edit-delete", "mnuremover"},
          kSeparador,
-         {doLado.mala, [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mnumaladireta"},
+         {QString::fromUtf8(doLado.mala), [this] { abrirEtiquetas(ctx, lado_); }, {}, "tag", "mnumaladireta"},
          {"Imprimir lista", [this] { Imprimir(); }, "Ctrl+I", "document-print", "mnuimprimir"},
          {"Salvar em HTML", [this] { HTML(); }, "Ctrl+S", "globe", "mnuhtml"},
          {"Salvar em TXT", [this] { txt(); }, "Ctrl+T", "document-save", "mnutxt"},
          kSeparador,
-         {doLado.financeiro, [this] { abrirFinanceiro(ctx, lado_); }, "Ctrl+F", "view-financial-list", "mnufin"},
+         {QString::fromUtf8(doLado.financeiro), [this] { abrirFinanceiro(ctx, lado_); }, "Ctrl+F",
+          "view-financial-list", "mnufin"},
          kSeparador,
          {"Enviar e-mail", [this] { enviarEmail(); }, {}, "mail-message", "mnuemail"},
-         {"Acessar site", [this] { acessarSite(); }, doLado.atalhoDoSite, "globe", "mnusite"}},
+         {"Acessar site", [this] { acessarSite(); }, QString::fromUtf8(doLado.atalhoDoSite), "globe", "mnusite"}},
         {{Qt::Key_A, "mnunovo"},
          {Qt::Key_E, "mnueditar"},
          {Qt::Key_F, "mnufin"},
@@ -191,7 +202,8 @@ QWidget* ListaDeContatos::montarBusca() {
     txtbusca_->setToolTip("Os dados são filtrados assim quando são digitados");
     QPushButton* cmdtudo = botao("cmdtudo", "Mostrar Tudo", "view-refresh");
     aoClicar(cmdtudo, [this] { Carregartudo(); });
-    return faixaDeControles(fileira({rotulo(textos(lado_).filtrar), cbotipo_, estica(txtbusca_), cmdtudo}));
+    return faixaDeControles(
+        fileira({rotulo(QString::fromUtf8(textos(lado_).filtrar)), cbotipo_, estica(txtbusca_), cmdtudo}));
 }
 
 void ListaDeContatos::recarregar() {
@@ -202,7 +214,7 @@ void ListaDeContatos::recarregar() {
 }
 
 void ListaDeContatos::Carregartudo() {
-    buscar({}, textos(lado_).todos);
+    buscar({}, QString::fromUtf8(textos(lado_).todos));
 }
 
 void ListaDeContatos::Carregarfiltro() {
@@ -284,7 +296,7 @@ void ListaDeContatos::acessarSite() {
 }
 
 void abrirContatos(Contexto& ctx, const Lado& lado) {
-    auto& janela = ctx.janelas().obter<ListaDeContatos>(textos(lado).janela, lado);
+    auto& janela = ctx.janelas().obter<ListaDeContatos>(QString::fromUtf8(textos(lado).janela), lado);
     janela.Carregartudo();
     janela.mostrar();
     janela.focarFiltro();

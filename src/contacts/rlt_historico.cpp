@@ -28,7 +28,7 @@ Pagina blocoDoContato(const FichaDoHistorico& ficha) {
     Pagina bloco;
     for (const auto& [lugar, largura, legenda, valor] : campos) {
         const QString linha = emUmaLinha(valor);
-        bloco.textos.push_back({lugar, legenda, {7.8, true}});
+        bloco.textos.push_back({lugar, QString::fromUtf8(legenda), {7.8, true}});
         bloco.textos.push_back(
             {lugar + QPointF(0, kEntrelinha), linha.left(metrica.quantosCabem(linha, largura)), fonteDoValor});
     }

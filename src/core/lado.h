@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 namespace orvalis {
 
 /// The three tables of dated amounts.
@@ -20,8 +22,13 @@ struct Lado {
     constexpr bool pagar() const { return tabela == Tabela::Pagar; }
     /// Picks this side's value, as in `lado.escolher("Despesa", "Receita")`.
     template <class T>
-    constexpr T escolher(T dePagar, T deReceber) const {
+    requires(!std::is_array_v<T>) constexpr std::decay_t<T> escolher(const T& dePagar, const T& deReceber) const {
         return pagar() ? dePagar : deReceber;
+    }
+    /// Texts become a QString, through UTF-8.
+    template <std::size_t N, std::size_t M>
+    QString escolher(const char (&dePagar)[N], const char (&deReceber)[M]) const {
+        return QString::fromUtf8(pagar() ? dePagar : deReceber);
     }
     friend constexpr bool operator==(const Lado& a, const Lado& b) { return a.tabela == b.tabela; }
 };

@@ -71,8 +71,9 @@ public:
         QPushButton* cmdeditar = botao("cmdeditar", "Editar selecionado", "document-edit");
         QPushButton* cmdremover = botao("cmdremover", "Remover selecionado", "edit-delete");
         setLayout(comMargens(
-            pilha({rotuloEmNegrito(textos_.rotuloDoNome), fileira({estica(txtnome), cmdcad}),
-                   rotuloEmNegrito(textos_.rotuloDaLista), estica(lista_), fileira({cmdeditar, cmdremover, kMola})})));
+            pilha({rotuloEmNegrito(QString::fromUtf8(textos_.rotuloDoNome)), fileira({estica(txtnome), cmdcad}),
+                   rotuloEmNegrito(QString::fromUtf8(textos_.rotuloDaLista)), estica(lista_),
+                   fileira({cmdeditar, cmdremover, kMola})})));
         setFocusProxy(txtnome);
         aoClicar(cmdcad, [this] { cadastrar(); });
         aoClicar(cmdeditar, [this] { editar(); });
@@ -81,7 +82,8 @@ public:
 
     /// Selects `escolhido`, or else the first centre.
     void exibir(const QStringList& centros, const QString& escolhido = {}) {
-        lista_->mostrar(Grade::de(centros, std::vector{ColunaDe<QString>{textos_.coluna, 3000, std::identity()}}));
+        lista_->mostrar(Grade::de(
+            centros, std::vector{ColunaDe<QString>{QString::fromUtf8(textos_.coluna), 3000, std::identity()}}));
         lista_->selecionar(static_cast<int>(std::max<qsizetype>(centros.indexOf(escolhido), 0)));
     }
 
@@ -94,11 +96,11 @@ private:
     void cadastrar() {
         const QString nome = aparar(txtnome->text());
         if (nome.isEmpty())
-            return avisar("Erro", textos_.nomeVazio);
+            return avisar("Erro", QString::fromUtf8(textos_.nomeVazio));
         try {
             inserirCentro(ctx.banco(), lado_, nome);
         } catch (const NomeDuplicado&) {
-            return avisar("Erro", textos_.repetidoAoCadastrar);
+            return avisar("Erro", QString::fromUtf8(textos_.repetidoAoCadastrar));
         }
         txtnome->clear();
         carregar(nome);
@@ -110,13 +112,14 @@ private:
         if (lista_->grade().vazia())
             return;
         const QString antigo = selecionado();
-        const QString novo = aparar(ctx.dialogos->pedirTexto(this, textos_.tituloDoPedido, textos_.pedido, antigo));
+        const QString novo = aparar(ctx.dialogos->pedirTexto(this, QString::fromUtf8(textos_.tituloDoPedido),
+                                                             QString::fromUtf8(textos_.pedido), antigo));
         if (novo.isEmpty())
             return;
         try {
             gravarLido([&] { renomearCentro(ctx.banco(), lado_, antigo, novo); }, [this] { carregar(); });
         } catch (const NomeDuplicado&) {
-            return avisar("Erro", textos_.repetidoAoEditar);
+            return avisar("Erro", QString::fromUtf8(textos_.repetidoAoEditar));
         }
         for (FichaDeLancamento* ficha : FichaDeLancamento::abertas(ctx, lado_))
             ficha->centroRenomeado(antigo, novo);
@@ -127,7 +130,7 @@ private:
         if (lista_->grade().vazia())
             return;
         const QString nome = selecionado();
-        if (!perguntar("Remover", textos_.remover + nome + " do banco de dados?"))
+        if (!perguntar("Remover", QString::fromUtf8(textos_.remover) + nome + " do banco de dados?"))
             return;
         gravarLido([&] { removerCentro(ctx.banco(), lado_, nome); }, [this] { carregar(); });
         carregar();
@@ -136,7 +139,7 @@ private:
     const Lado lado_;
     const TextosDosCentros& textos_;
     QLineEdit* const txtnome = caixaDeTexto("txtnome");
-    Lista* const lista_ = new Lista(textos_.lista);
+    Lista* const lista_ = new Lista(QString::fromUtf8(textos_.lista));
 };
 
 class AbaDoResumo : public Painel {
@@ -171,7 +174,7 @@ public:
         if (!centros.isEmpty())
             return exibir({lado_, centros, carregar(ctx, filtro)});
         exibir(ResumoDosCentros(lado_));
-        avisar("Plano de conta", textosDe(lado_).semCentros);
+        avisar("Plano de conta", QString::fromUtf8(textosDe(lado_).semCentros));
     }
 
 private:
@@ -199,7 +202,7 @@ private:
 class JanelaDeCentros : public Janela {
 public:
     JanelaDeCentros(Contexto& ctx, const Lado& lado, const QStringList& centros)
-        : Janela(ctx, textosDe(lado).titulo, {{11500, 6852}}), lado_(lado) {
+        : Janela(ctx, QString::fromUtf8(textosDe(lado).titulo), {{11500, 6852}}), lado_(lado) {
         setWindowFlag(Qt::WindowMinimizeButtonHint);
         auto* cadastro = new AbaDoCadastro(ctx, lado);
         auto* resumo = new AbaDoResumo(ctx, lado);
@@ -232,7 +235,7 @@ private:
 } // namespace
 
 void abrirCentros(Contexto& ctx, const Lado& lado) {
-    ctx.janelas().abrir<JanelaDeCentros>(textosDe(lado).janela, lado, centrosDe(ctx.banco(), lado));
+    ctx.janelas().abrir<JanelaDeCentros>(QString::fromUtf8(textosDe(lado).janela), lado, centrosDe(ctx.banco(), lado));
 }
 
 } // namespace orvalis

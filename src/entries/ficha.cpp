@@ -13,7 +13,8 @@ namespace orvalis {
 QList<FichaDeLancamento*> FichaDeLancamento::abertas(Contexto& ctx, const Lado& lado) {
     QList<FichaDeLancamento*> fichas;
     for (const char* nome : {kJanelaDeAdicao, kJanelaDeEdicao}) {
-        if (auto* ficha = ctx.janelas().achar<FichaDeLancamento>(nome); ficha && ficha->lado() == lado)
+        if (auto* ficha = ctx.janelas().achar<FichaDeLancamento>(QString::fromUtf8(nome));
+            ficha && ficha->lado() == lado)
             fichas << ficha;
     }
     return fichas;
@@ -51,7 +52,7 @@ FichaDeLancamento::FichaDeLancamento(Contexto& ctx, QSize twips, QWidget* ultimo
     });
 }
 
-QPushButton* FichaDeLancamento::botaoDeCadastro(const char* nome, std::function<void()> abrir) {
+QPushButton* FichaDeLancamento::botaoDeCadastro(const QString& nome, std::function<void()> abrir) {
     QPushButton* mais = botao(nome, "+");
     mais->setToolTip("Cadastrar novo");
     QFont fonte = mais->font();
@@ -71,7 +72,8 @@ QPushButton* FichaDeLancamento::botaoDeCadastro(const char* nome, std::function<
 
 // The twin opens in the same place, so it follows; it goes first, to end up behind this one.
 void FichaDeLancamento::ficarPorCima(bool porCima) {
-    Janela* gemea = ctx.janelas().achar(objectName() == kJanelaDeAdicao ? kJanelaDeEdicao : kJanelaDeAdicao);
+    Janela* gemea =
+        ctx.janelas().achar(QString::fromUtf8(objectName() == kJanelaDeAdicao ? kJanelaDeEdicao : kJanelaDeAdicao));
     for (const Janela* janela : {gemea, static_cast<Janela*>(this)}) {
         // Asked of the native window, since QWidget would hide itself to change a flag.
         if (QWindow* nativa = janela ? janela->windowHandle() : nullptr)

@@ -4,8 +4,8 @@
 
 namespace orvalis {
 
-inline constexpr const char* kJanelaDeAdicao = "frmadicionar";
-inline constexpr const char* kJanelaDeEdicao = "frmeditar";
+inline constexpr char kJanelaDeAdicao[] = "frmadicionar";
+inline constexpr char kJanelaDeEdicao[] = "frmeditar";
 
 /// The form of one entry, which the add and the edit window both are. Its "+" buttons open the registers, and a name
 /// saved there comes back into its box.
@@ -31,7 +31,7 @@ protected:
     QPlainTextEdit* const txtinfo;
 
 private:
-    QPushButton* botaoDeCadastro(const char* nome, std::function<void()> abrir);
+    QPushButton* botaoDeCadastro(const QString& nome, std::function<void()> abrir);
     void ficarPorCima(bool porCima);
     void aoChegarContato(const QString& nome) override { cbotipo->definirTexto(nome); }
 };

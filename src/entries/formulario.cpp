@@ -99,7 +99,7 @@ void FormularioDeLancamento::carregarcentros() {
 
 bool FormularioDeLancamento::faltamDados(const QLineEdit* txtvencimento) {
     QStringList emBranco;
-    const auto exigir = [&](const char* campo, const QString& texto) {
+    const auto exigir = [&](const QString& campo, const QString& texto) {
         if (aparar(texto).isEmpty())
             emBranco << campo;
     };

@@ -19,7 +19,7 @@ QString NumeroInicial::texto() const {
     QString decimais = QString::number(kEscala + milionesimos_).sliced(1);
     while (decimais.endsWith('0'))
         decimais.chop(1);
-    return QString::number(inteiro_) + (decimais.isEmpty() ? "" : ",") + decimais;
+    return QString::number(inteiro_) + QString::fromUtf8(decimais.isEmpty() ? "" : ",") + decimais;
 }
 
 std::vector<QDate> SerieDeParcelas::vencimentos(QDate inicio) const {

@@ -16,7 +16,7 @@ namespace {
 
 struct ColunaDeLancamento {
     Campo campo;
-    const char* titulo;
+    QString titulo;
     /// Its name in the layout file and in the stored order.
     const char* chave;
     double largura;
@@ -48,7 +48,8 @@ ColunaDe<Registro> colunaDaGrade(const ColunaDeLancamento& coluna) {
 QString ordemGuardada(const ColunaDeLancamento& coluna, Sentido sentido) {
     if (coluna.campo == Campo::Codigo)
         return "";
-    return QString(" order by %1 %2").arg(coluna.chave, sentido == Sentido::Crescente ? "asc" : "desc");
+    return QString(" order by %1 %2")
+        .arg(QString::fromUtf8(coluna.chave), QString::fromUtf8(sentido == Sentido::Crescente ? "asc" : "desc"));
 }
 
 struct Caixas {
@@ -74,22 +75,22 @@ constexpr Caixas kCaixasDeReceber{{"cbocliente", " Por cliente:", chaves::Client
 } // namespace
 
 AbaDeRegistros::Descricao AbaDeLancamentos::descrever(const Lado& lado) {
-    Descricao descricao{.tabela = lado.tabela,
-                        .nome = lado.nome,
-                        .nomeDoPeriodo = lado.escolher("cbofiltrop", "cbofiltror"),
-                        .chaveDoPeriodo = lado.escolher(chaves::FiltroP, chaves::FiltroR),
-                        .periodos = periodosDeLancamentos(),
-                        .arquivo = lado.escolher("pagar.ini", "receber.ini"),
-                        .totaisAntesDaCarga =
-                            lado.escolher("Total de contas apagar: 0 cadastros   -   Total de despesas: R$ 00,00  -  "
-                                          "Total pago: R$ 00,00   -  Total pendente: R$ 00,00 ",
-                                          "Total de contas receber: 0 cadastros   -   Total de lucros: R$ 00,00  -  "
-                                          "Total recebido: R$ 00,00   -  Total pendente: R$ 00,00 "),
-                        .tituloDoProgresso = lado.escolher("Carregando contas a pagar", "Carregando contas a receber"),
-                        .perguntaDaRemocao = "Tem certeza que deseja remover o item selecionado do banco de dados?"};
+    Descricao descricao{
+        .tabela = lado.tabela,
+        .nome = QString::fromUtf8(lado.nome),
+        .nomeDoPeriodo = lado.escolher<const char*>("cbofiltrop", "cbofiltror"),
+        .chaveDoPeriodo = lado.escolher(chaves::FiltroP, chaves::FiltroR),
+        .periodos = periodosDeLancamentos(),
+        .arquivo = lado.escolher("pagar.ini", "receber.ini"),
+        .totaisAntesDaCarga = lado.escolher("Total de contas apagar: 0 cadastros   -   Total de despesas: R$ 00,00  -  "
+                                            "Total pago: R$ 00,00   -  Total pendente: R$ 00,00 ",
+                                            "Total de contas receber: 0 cadastros   -   Total de lucros: R$ 00,00  -  "
+                                            "Total recebido: R$ 00,00   -  Total pendente: R$ 00,00 "),
+        .tituloDoProgresso = lado.escolher<const char*>("Carregando contas a pagar", "Carregando contas a receber"),
+        .perguntaDaRemocao = "Tem certeza que deseja remover o item selecionado do banco de dados?"};
     for (const ColunaDeLancamento& coluna : colunasDe(lado)) {
         descricao.colunas.push_back(colunaDaGrade(coluna));
-        descricao.chavesDasColunas << coluna.chave;
+        descricao.chavesDasColunas << QString::fromUtf8(coluna.chave);
     }
     return descricao;
 }
@@ -184,7 +185,7 @@ void AbaDeLancamentos::AtualizarIcones(std::optional<int> ordenada) {
     int indice = 0;
     for (const ColunaDeLancamento& coluna : colunasDe(lado_)) {
         const char* figura = indice == ordenada ? marca : coluna.figura;
-        lista()->definirFigura(indice++, figura ? icone(figura) : QIcon());
+        lista()->definirFigura(indice++, figura ? icone(QString::fromUtf8(figura)) : QIcon());
     }
 }
 

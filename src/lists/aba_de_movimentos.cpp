@@ -61,7 +61,7 @@ void AbaDeMovimentos::CarregarDados() {
 
 void AbaDeMovimentos::salvartudo() {
     AbaDeRegistros::salvartudo();
-    ctx.config.salvar(chaves::OrdemM, optascm_->isChecked() ? "True" : "False");
+    ctx.config.salvar(chaves::OrdemM, QString::fromUtf8(optascm_->isChecked() ? "True" : "False"));
 }
 
 Filtro AbaDeMovimentos::filtro() const {

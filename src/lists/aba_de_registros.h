@@ -30,11 +30,11 @@ protected:
         Chave chaveDoPeriodo;
         QStringList periodos;
         Colunas colunas;
-        const char* arquivo;
+        QString arquivo;
         QStringList chavesDasColunas;
-        const char* totaisAntesDaCarga;
+        QString totaisAntesDaCarga;
         const char* tituloDoProgresso;
-        const char* perguntaDaRemocao;
+        QString perguntaDaRemocao;
     };
 
     AbaDeRegistros(Contexto& ctx, Descricao descricao);

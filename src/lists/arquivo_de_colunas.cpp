@@ -10,8 +10,8 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kTamanho = "TAMANHO";
-constexpr const char* kPosicao = "POSICAO";
+constexpr char kTamanho[] = "TAMANHO";
+constexpr char kPosicao[] = "POSICAO";
 /// Wider than any screen.
 constexpr double kMaiorLargura = 500'000;
 

@@ -38,10 +38,10 @@ QWidget* montarFileira(const FileiraDeFiltros& descricao, const std::map<qsizety
 } // namespace
 
 CaixaDeFiltro::CaixaDeFiltro(const Descricao& descricao, const QStringList& itens)
-    : CaixaDeEscolha(descricao.nome, itens), descricao_(descricao) {
+    : CaixaDeEscolha(QString::fromUtf8(descricao.nome), itens), descricao_(descricao) {
     if (itens.isEmpty())
-        recomecarCom({descricao.chave.padrao});
-    setToolTip(descricao.dica);
+        recomecarCom({QString::fromUtf8(descricao.chave.padrao)});
+    setToolTip(QString::fromUtf8(descricao.dica));
     setAccessibleName(legenda().trimmed());
     // The same limits for all, or the rows would not line up; but a box of fixed choices shows the longest whole.
     setMinimumWidth(std::max(kMenorCaixa, itensFixos_ ? sizeHint().width() : 0));
@@ -49,11 +49,11 @@ CaixaDeFiltro::CaixaDeFiltro(const Descricao& descricao, const QStringList& iten
 }
 
 std::optional<QString> CaixaDeFiltro::nome() const {
-    return nomesIguais(texto(), descricao_.chave.padrao) ? std::nullopt : std::optional(texto());
+    return nomesIguais(texto(), QString::fromUtf8(descricao_.chave.padrao)) ? std::nullopt : std::optional(texto());
 }
 
 void CaixaDeFiltro::oferecerNomes(const QStringList& nomes) {
-    definirItens(QStringList{descricao_.chave.padrao} + nomes);
+    definirItens(QStringList{QString::fromUtf8(descricao_.chave.padrao)} + nomes);
 }
 
 void CaixaDeFiltro::restaurar(const Configuracoes& config) {

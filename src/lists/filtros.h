@@ -25,7 +25,7 @@ public:
     /// Without items it offers names of the book, after the setting's default, which stands for all of them.
     explicit CaixaDeFiltro(const Descricao& descricao, const QStringList& itens = {});
 
-    QString legenda() const { return descricao_.legenda; }
+    QString legenda() const { return QString::fromUtf8(descricao_.legenda); }
     /// Nothing while it is on the item for all names.
     std::optional<QString> nome() const;
     /// Keeps the text.

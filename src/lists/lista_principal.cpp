@@ -22,12 +22,12 @@ std::optional<QColor> lerCor(const QString& texto) {
 }
 
 QColor corDe(const Configuracoes& config, const Chave& chave) {
-    return lerCor(config.ler(chave).trimmed()).value_or(*lerCor(chave.padrao));
+    return lerCor(config.ler(chave).trimmed()).value_or(*lerCor(QString::fromUtf8(chave.padrao)));
 }
 
 int tamanhoDaFonte(const Configuracoes& config) {
     const int pontos = config.ler(chaves::TamanhoFonte).toInt();
-    return pontos >= 1 && pontos <= 72 ? pontos : QString(chaves::TamanhoFonte.padrao).toInt();
+    return pontos >= 1 && pontos <= 72 ? pontos : QString::fromUtf8(chaves::TamanhoFonte.padrao).toInt();
 }
 
 } // namespace

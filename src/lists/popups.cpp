@@ -20,7 +20,7 @@ namespace {
 using Abridor = std::function<void(Contexto&)>;
 using Itens = std::vector<Comando>;
 
-constexpr const char* kDefinirOrdem = "Definir ordem";
+constexpr char kDefinirOrdem[] = "Definir ordem";
 
 template <class Funcao, class... Argumentos>
 Comando abre(const QString& texto, Funcao abridor, Contexto& ctx, Argumentos... argumentos) {

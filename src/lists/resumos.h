@@ -7,7 +7,7 @@
 /// What the tabs say about their rows: the totals lines and the printed account list.
 namespace orvalis {
 
-inline constexpr const char* kTituloDasContas = "Bancos e Caixa";
+inline constexpr char kTituloDasContas[] = "Bancos e Caixa";
 
 QString totaisDeLancamentos(const Lado& lado, const Registros& lancamentos);
 QString totaisDeMovimentos(const Registros& movimentos);

@@ -30,7 +30,7 @@ QString totaisPorEstatus(const Registros& registros) {
 
 void escreverSecao(Saida& saida, Tabela tabela, const Registros& registros) {
     const bool movimentos = tabela == Tabela::Bancario;
-    saida.linhas({"", kTitulos[int(tabela)], QString(48, '-')});
+    saida.linhas({"", QString::fromUtf8(kTitulos[int(tabela)]), QString(48, '-')});
     saida.tabela(Grade::de(registros, movimentos ? colunasDeMovimentos() : colunasDeLancamentos(ladoDe(tabela))));
     saida.linha();
     if (movimentos)

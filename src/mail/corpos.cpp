@@ -6,7 +6,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kAbertura = "<p><font face='Verdana' style='font-size: 11pt'>";
+constexpr char kAbertura[] = "<p><font face='Verdana' style='font-size: 11pt'>";
 
 /// In the order of Tabela.
 constexpr struct {
@@ -60,10 +60,10 @@ QString notaDoRelatorio(const Pedido& pedido, QDate hoje) {
             "filtrados:<br><br>";
     if (pedido.periodo)
         nota += "<b>Filtrados entre as datas:</b> " + datas(*pedido.periodo) + "<br>";
-    nota += kLinhasDoEstatus[int(pedido.estatus)];
+    nota += QString::fromUtf8(kLinhasDoEstatus[int(pedido.estatus)]);
     nota += "<b>Dados incluídos:</b>";
     for (const Tabela tabela : pedido.tabelas())
-        nota += kTextos[int(tabela)].naNota;
+        nota += QString::fromUtf8(kTextos[int(tabela)].naNota);
     return nota + assinatura(hoje);
 }
 
@@ -73,12 +73,13 @@ QString CarregarDadosEstatisticas(Banco& banco, const Pedido& pedido, QDate hoje
         corpo += "Filtrados entre as datas: " + datas(*pedido.periodo) + "<br><br>";
     corpo += "> Dados incluídos:<br><br>";
     for (const Tabela tabela : pedido.tabelas())
-        corpo += kTextos[int(tabela)].incluida;
+        corpo += QString::fromUtf8(kTextos[int(tabela)].incluida);
     corpo += "<br><br><hr>" + saudacao(pedido) + "Segue abaixo as estatísticas enviadas por você:<br><br>";
     for (const Tabela tabela : pedido.tabelas()) {
         const Totais totais =
             totalizar(consultar(banco, pedido.filtro(tabela), andamento), RegraDoEstatus::IgnorandoMaiusculas);
-        corpo += kTextos[int(tabela)].titulo + linhasDe(totais) + kTextos[int(tabela)].fim;
+        corpo += QString::fromUtf8(kTextos[int(tabela)].titulo) + linhasDe(totais) +
+                 QString::fromUtf8(kTextos[int(tabela)].fim);
     }
     return corpo + assinatura(hoje) + "</font></p>";
 }

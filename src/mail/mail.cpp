@@ -18,7 +18,7 @@ public:
 
     void exibir(const FormaDeEnvio& forma) {
         PainelDeEnvio* painel = forma.relatorio ? picret_ : picestatisticas_;
-        setWindowTitle(forma.tituloDaJanela);
+        setWindowTitle(QString::fromUtf8(forma.tituloDaJanela));
         paineis_->setCurrentWidget(painel);
         painel->restaurar();
         mostrar();

@@ -27,38 +27,42 @@ constexpr struct {
                 {"optpendentesret", "Apenas Pendentes", "Pendentes"},
                 {"optconcluidosret", "Apenas Concluídos", "Concluidos"}};
 
-constexpr const char* kAviso =
+constexpr char kAviso[] =
     "É recomendável enviar pequenas quantidade de dados por e-mail, pois este processo pode ser extremamente lento se "
     "enviado todo o banco de dados, você pode filtrar os dados entre datas para que o envio seja mais rápido.";
 
 } // namespace
 
 PainelDeEnvio::PainelDeEnvio(Contexto& ctx, const FormaDeEnvio& forma)
-    : Painel(ctx), forma_(forma), txtnome_(caixaDeTexto(forma.txtnome)), txtemail_(caixaDeTexto(forma.txtemail)),
-      txtservidor_(caixaDeTexto(forma.txtservidor)), cboinicio_(new CaixaDeData(forma.cboinicio, ctx.relogio)),
-      cbofinal_(new CaixaDeData(forma.cbofinal, ctx.relogio)) {
+    : Painel(ctx), forma_(forma), txtnome_(caixaDeTexto(QString::fromUtf8(forma.txtnome))),
+      txtemail_(caixaDeTexto(QString::fromUtf8(forma.txtemail))),
+      txtservidor_(caixaDeTexto(QString::fromUtf8(forma.txtservidor))),
+      cboinicio_(new CaixaDeData(QString::fromUtf8(forma.cboinicio), ctx.relogio)),
+      cbofinal_(new CaixaDeData(QString::fromUtf8(forma.cbofinal), ctx.relogio)) {
     setObjectName(forma.painel);
     for (size_t i = 0; i < marcas_.size(); ++i) {
-        marcas_[i] = marcador(forma.marcas[i].nome, kTextosDasMarcas[i], true);
+        marcas_[i] = marcador(QString::fromUtf8(forma.marcas[i].nome), QString::fromUtf8(kTextosDasMarcas[i]), true);
         aoClicar(marcas_[i], [this, i] { this->ctx.config.ligar(forma_.marcas[i].chave, marcas_[i]->isChecked()); });
     }
-    QPushButton* cmdenviar = botao(forma.cmdenviar, "Enviar e-mail e salvar configurações", "mail-send");
+    QPushButton* cmdenviar =
+        botao(QString::fromUtf8(forma.cmdenviar), "Enviar e-mail e salvar configurações", "mail-send");
     aoClicar(cmdenviar, [this] { enviar(); });
     // The choices scroll on a low screen; the button that sends stays under them, in sight.
     QLayout* rodape = pilha({cmdenviar});
     rodape->setContentsMargins(12, 0, 12, 12);
-    setLayout(pilha({estica(rolagem(comMargens(pilha(
-                         {fileira({new Logotipo(32), estica(titulo(forma.titulo))}), montarRemetente(),
-                          grupo("Dados a serem enviado:", pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido],
-                                                                 marcas_[kBancarioIncluido]})),
-                          montarConfiguracoes(), kMola})))),
-                     rodape}));
+    setLayout(
+        pilha({estica(rolagem(comMargens(pilha(
+                   {fileira({new Logotipo(32), estica(titulo(QString::fromUtf8(forma.titulo)))}), montarRemetente(),
+                    grupo("Dados a serem enviado:",
+                          pilha({marcas_[kPagarIncluido], marcas_[kReceberIncluido], marcas_[kBancarioIncluido]})),
+                    montarConfiguracoes(), kMola})))),
+               rodape}));
 }
 
 QGroupBox* PainelDeEnvio::montarRemetente() {
     realcarNoFoco({txtnome_, txtemail_, txtservidor_});
     txtservidor_->setToolTip("O nome do servidor, seguido de :porta se ela não for a 587");
-    QPushButton* cmdlogin = botao(forma_.cmdlogin, "Configurar login", "configure");
+    QPushButton* cmdlogin = botao(QString::fromUtf8(forma_.cmdlogin), "Configurar login", "configure");
     aoClicar(cmdlogin, [this] { abrirLoginDoEmail(ctx); });
     QLayout* botoes = fileira({kMola, cmdlogin});
     if (forma_.relatorio) {
@@ -77,8 +81,9 @@ QGroupBox* PainelDeEnvio::montarConfiguracoes() {
     if (forma_.relatorio) {
         QHBoxLayout* opcoes = fileira({});
         for (const auto& [nome, texto, guardado] : kEstatus) {
-            estatus_ << opcao(nome, texto, estatus_.isEmpty());
-            aoClicar(estatus_.last(), [this, valor = guardado] { ctx.config.salvar(chaves::EmailTipoRet, valor); });
+            estatus_ << opcao(QString::fromUtf8(nome), QString::fromUtf8(texto), estatus_.isEmpty());
+            aoClicar(estatus_.last(),
+                     [this, valor = QString::fromUtf8(guardado)] { ctx.config.salvar(chaves::EmailTipoRet, valor); });
             opcoes->addWidget(estatus_.last());
         }
         linhas->insertLayout(0, opcoes);
@@ -95,7 +100,7 @@ void PainelDeEnvio::restaurar() {
             marcas_[i]->setChecked(guardado == "1");
     }
     for (qsizetype i = 0; i < estatus_.size(); ++i) {
-        if (ctx.config.ler(chaves::EmailTipoRet) == kEstatus[i].guardado)
+        if (ctx.config.ler(chaves::EmailTipoRet) == QString::fromUtf8(kEstatus[i].guardado))
             estatus_[i]->setChecked(true);
     }
     txtnome_->setFocus();
@@ -114,7 +119,7 @@ bool PainelDeEnvio::validar() {
         avisar("Erro", "A data inicial e a data final devem ser preenchidas!");
         return false;
     }
-    const auto falta = [](const QLineEdit* campo, const char* nome) {
+    const auto falta = [](const QLineEdit* campo, const QString& nome) {
         return QString(aparar(campo->text()).isEmpty() ? nome : "");
     };
     const QString faltam =
@@ -137,7 +142,7 @@ Pedido PainelDeEnvio::pedido() const {
 }
 
 Carta PainelDeEnvio::redigir() {
-    Carta carta{.endereco = email(), .assunto = forma_.assunto, .data = ctx.relogio.agora()};
+    Carta carta{.endereco = email(), .assunto = QString::fromUtf8(forma_.assunto), .data = ctx.relogio.agora()};
     Banco& banco = ctx.banco();
     Progresso progresso(ctx);
     if (forma_.relatorio) {
@@ -153,7 +158,7 @@ Carta PainelDeEnvio::redigir() {
 PainelDeEnvio::Desfecho PainelDeEnvio::despachar() {
     try {
         const Carta carta = redigir();
-        Janela& frmenviando = abrirEnviando(ctx, forma_.titulo, forma_.enviando);
+        Janela& frmenviando = abrirEnviando(ctx, QString::fromUtf8(forma_.titulo), QString::fromUtf8(forma_.enviando));
         const auto fechar = qScopeGuard([&] { frmenviando.close(); });
         window()->hide();
         const ServidorSmtp smtp{servidor(), ctx.config.ler(chaves::EmailLogin), ctx.config.ler(chaves::EmailSenha)};

@@ -21,7 +21,7 @@ using Linhas = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void conferir(CURLcode resultado) {
     if (resultado != CURLE_OK)
-        throw Falha(curl_easy_strerror(resultado));
+        throw Falha(QString::fromUtf8(curl_easy_strerror(resultado)));
 }
 
 template <class T>
@@ -134,7 +134,7 @@ private:
     static void conferir(CURLcode resultado) { orvalis::conferir(resultado); }
     static void conferir(CURLMcode resultado) {
         if (resultado != CURLM_OK)
-            throw Falha(curl_multi_strerror(resultado));
+            throw Falha(QString::fromUtf8(curl_multi_strerror(resultado)));
     }
 
     template <class Valor>
@@ -206,7 +206,7 @@ private:
         curl_mimepart* parte = novaParte("text/plain; charset=windows-1252");
         conferir(curl_mime_filedata(parte, QFile::encodeName(caminho).constData()));
         // libcurl would put the accented name into the header as raw bytes; this is the form of RFC 2231.
-        const QString nome = QUrl::toPercentEncoding(QFileInfo(caminho).fileName());
+        const QString nome = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(caminho).fileName()));
         disposicao_ = linhasDe({"Content-Disposition: attachment; filename*=UTF-8''" + nome});
         conferir(curl_mime_headers(parte, disposicao_.get(), 0));
     }

@@ -7,7 +7,7 @@
 /// parameter is named `marcacao`.
 namespace orvalis {
 
-inline constexpr const char* kLinhaDoProduto = "Orvalis organizando a sua vida financeira!";
+inline constexpr char kLinhaDoProduto[] = "Orvalis organizando a sua vida financeira!";
 
 /// "Gerado …", the name and the slogan with an empty line between each, then the site.
 void rodapeDeTexto(Saida& saida, const Identidade& identidade, const QString& site = kSiteDoProduto);

@@ -10,7 +10,7 @@ void assinarComOProduto(Saida& saida, Identidade identidade) {
 }
 
 void escreverRelacao(Saida& saida, const Relacao& relacao, const Identidade& identidade) {
-    const QString titulo = relacao.forma.tituloDoArquivo;
+    const QString titulo = QString::fromUtf8(relacao.forma.tituloDoArquivo);
     if (saida.formato() == Formato::Texto) {
         saida.linhas({titulo, "", relacao.situacao, ""});
         saida.tabela(relacao.grade);
@@ -28,8 +28,8 @@ ListaImpressa relacaoImpressa(const Relacao& relacao, const Fonte& fonte, const 
     ListaImpressa lista = rlt_ListView();
     lista.Grid = relacao.grade;
     lista.fonte = fonte;
-    lista.Titulo = QString(relacao.forma.titulo).toUpper();
-    lista.lblfiltro = relacao.forma.filtrado + relacao.situacao;
+    lista.Titulo = QString::fromUtf8(relacao.forma.titulo).toUpper();
+    lista.lblfiltro = QString::fromUtf8(relacao.forma.filtrado) + relacao.situacao;
     lista.lblestatus = relacao.total();
     if (relacao.forma.sumarioDoUsuario) {
         lista.lblsumario1 = identidade.nome;

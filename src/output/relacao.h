@@ -27,7 +27,7 @@ struct Relacao {
     /// Says whether the rows are all of them or those of a search.
     QString situacao;
 
-    QString total() const { return forma.total + QString::number(grade.numeroDeLinhas()); }
+    QString total() const { return QString::fromUtf8(forma.total) + QString::number(grade.numeroDeLinhas()); }
 };
 
 /// The usual HTML foot, with the product's name in place of the user's.

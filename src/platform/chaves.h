@@ -2,8 +2,8 @@
 
 namespace orvalis {
 
-inline constexpr const char* kProduto = "Orvalis";
-inline constexpr const char* kSiteDoProduto = "https://www.orvalis.example";
+inline constexpr char kProduto[] = "Orvalis";
+inline constexpr char kSiteDoProduto[] = "https://www.orvalis.example";
 
 /// The address of a setting, with its default.
 struct Chave {

@@ -28,20 +28,23 @@ QString decodificar(const QString& linha) {
 } // namespace
 
 QString Configuracoes::caminho(const Chave& chave) const {
-    return pasta_ + '/' + QString(chave.aplicativo).toLower() + ".conf";
+    return pasta_ + '/' + QString::fromUtf8(chave.aplicativo).toLower() + ".conf";
 }
 
 QString Configuracoes::ler(const Chave& chave) const {
-    const auto linha = Ini(QString::fromUtf8(lerArquivo(caminho(chave)))).ler(chave.secao, chave.nome);
+    const auto linha = Ini(QString::fromUtf8(lerArquivo(caminho(chave))))
+                           .ler(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome));
     if (!linha)
-        return chave.padrao;
-    return chave.protegida ? desproteger(pasta_, *linha).value_or(chave.padrao) : decodificar(*linha);
+        return QString::fromUtf8(chave.padrao);
+    return chave.protegida ? desproteger(pasta_, *linha).value_or(QString::fromUtf8(chave.padrao))
+                           : decodificar(*linha);
 }
 
 void Configuracoes::salvar(const Chave& chave, const QString& valor) {
     const auto lerIni = [&] { return Ini(QString::fromUtf8(lerArquivo(caminho(chave)))); };
     // Before the lock, which itself waits for the disk: most saves repeat the value.
-    if (!chave.protegida && lerIni().ler(chave.secao, chave.nome) == codificar(valor))
+    if (!chave.protegida &&
+        lerIni().ler(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome)) == codificar(valor))
         return;
     QDir().mkpath(pasta_);
     // Another instance may be saving another key of the same file.
@@ -49,7 +52,8 @@ void Configuracoes::salvar(const Chave& chave, const QString& valor) {
     trava.tryLock(1000);
     try {
         Ini ini = lerIni();
-        ini.gravar(chave.secao, chave.nome, chave.protegida ? proteger(pasta_, valor) : codificar(valor));
+        ini.gravar(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome),
+                   chave.protegida ? proteger(pasta_, valor) : codificar(valor));
         gravarArquivo(caminho(chave), ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
     } catch (const Falha& falha) {
         if (aoFalhar)

@@ -20,8 +20,9 @@ QString entreAspas(QString caminho) {
 void GravarRegistro(const Pastas& pastas, const QString& programa) {
     const QString comando = programa.isEmpty() ? "Exec=\nHidden=true" : "Exec=" + entreAspas(programa);
     QDir().mkpath(pastas.autostart);
-    gravarArquivo(pastas.autostart + "/Lunaris.desktop",
-                  QString("[Desktop Entry]\nType=Application\nName=%1\n%2\n").arg(kProduto, comando).toUtf8());
+    gravarArquivo(
+        pastas.autostart + "/Lunaris.desktop",
+        QString("[Desktop Entry]\nType=Application\nName=%1\n%2\n").arg(QString::fromUtf8(kProduto), comando).toUtf8());
 }
 
 } // namespace orvalis

@@ -10,7 +10,7 @@ namespace {
 
 void iniciarOPrimeiro(std::initializer_list<const char*> programas) {
     for (const char* programa : programas) {
-        const QString caminho = QStandardPaths::findExecutable(programa);
+        const QString caminho = QStandardPaths::findExecutable(QString::fromUtf8(programa));
         if (!caminho.isEmpty() && QProcess::startDetached(caminho, {}))
             return;
     }

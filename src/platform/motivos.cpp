@@ -85,7 +85,7 @@ const char* procurar(const std::pair<Chave, const char*> (&motivos)[N], Chave ch
 
 QString motivoDoSistema(int erro) {
     const char* motivo = procurar(kMotivosDoSistema, erro);
-    return motivo ? QString(motivo) : QString("erro %1 do sistema").arg(erro);
+    return motivo ? QString::fromUtf8(motivo) : QString("erro %1 do sistema").arg(erro);
 }
 
 int erroDoArquivo(const QString& textoDoQt, int erro) {
@@ -100,16 +100,16 @@ QString motivoDoArquivo(const QString& textoDoQt, QFileDevice::FileError tipo, i
     // Qt keeps no code, only the text that it made of one, so the text is matched against what it makes of each.
     for (const auto& [codigo, motivo] : kMotivosDoSistema) {
         if (textoDoQt == qt_error_string(codigo))
-            return motivo;
+            return QString::fromUtf8(motivo);
     }
     for (const auto& [contexto, texto, motivo] : kMotivosDoQt) {
-        if (textoDoQt == texto || textoDoQt == QCoreApplication::translate(contexto, texto))
-            return motivo;
+        if (textoDoQt == QString::fromUtf8(texto) || textoDoQt == QCoreApplication::translate(contexto, texto))
+            return QString::fromUtf8(motivo);
     }
     if (erro != 0)
         return motivoDoSistema(erro);
     const char* motivo = procurar(kMotivosDoTipo, tipo);
-    return motivo ? motivo : "erro desconhecido do sistema";
+    return QString::fromUtf8(motivo ? motivo : "erro desconhecido do sistema");
 }
 
 } // namespace orvalis

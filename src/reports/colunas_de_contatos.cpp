@@ -5,7 +5,7 @@
 namespace orvalis {
 
 QString tipoDoContato(const Contato& contato) {
-    return contato.tipo == "f" ? "Pessoa Física" : "Pessoa Jurídica";
+    return QString::fromUtf8(contato.tipo == "f" ? "Pessoa Física" : "Pessoa Jurídica");
 }
 
 std::vector<ColunaDe<Contato>> colunasDeContatos(const Lado& lado, bool comBranco) {

@@ -9,8 +9,8 @@ namespace {
 
 struct OpcaoDeOrdem {
     /// Without the panel's suffix.
-    const char* nome;
-    const char* texto;
+    QString nome;
+    QString texto;
     Campo campo;
 };
 

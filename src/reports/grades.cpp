@@ -16,7 +16,7 @@ auto celulaGravada(Campo campo) {
     return [campo](const Registro& registro) { return registro.gravado(campo); };
 }
 
-const char* tituloDaParte(const Lado& lado) {
+QString tituloDaParte(const Lado& lado) {
     return lado.escolher("Fornecedor", "Cliente");
 }
 

@@ -14,7 +14,7 @@ public:
     explicit ListasSobrepostas(TipoDeLista ultima) {
         constexpr const char* nomes[] = {"lstpagar", "lstreceber", "lstmovimento", "lstclientes", "lstfornecedores"};
         for (int i = 0; i <= int(ultima); ++i)
-            addWidget(new Lista(nomes[i]));
+            addWidget(new Lista(QString::fromUtf8(nomes[i])));
     }
 
     Lista& visivel() const { return *static_cast<Lista*>(currentWidget()); }

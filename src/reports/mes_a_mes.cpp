@@ -15,7 +15,7 @@ namespace orvalis {
 namespace {
 
 constexpr int kColunaDoValor = 6;
-constexpr const char* kEstiloDasAbas =
+constexpr char kEstiloDasAbas[] =
     "QTabBar::tab { background: #E5E5E5; color: #909090; border: 1px solid #909090; border-bottom: none;"
     " margin-right: -1px; padding: 5px 8px; }"
     "QTabBar::tab:last { margin-right: 0; }"
@@ -48,7 +48,8 @@ struct VisaoDoMes {
 
 VisaoDoMes lerMes(Banco& banco, const Base& base, const Lado& lado, QDate mes) {
     Registros registros = consultar(banco, Filtro(lado.tabela).entre(Periodo::mes(mes), base.campo));
-    return {lado, mes, lado.escolher(base.legendaDePagar, base.legendaDeReceber) + QString::number(mes.year()),
+    return {lado, mes,
+            QString::fromUtf8(lado.escolher(base.legendaDePagar, base.legendaDeReceber)) + QString::number(mes.year()),
             QString::number(registros.size()) + " cadastros  -  " + palavrasDasVisoes(lado).com(totalizar(registros)),
             gradeDoMes(lado, std::move(registros))};
 }
@@ -67,7 +68,8 @@ QString nomeDaAba(int mes) {
 
 class JanelaMesAMes : public Janela {
 public:
-    JanelaMesAMes(Contexto& ctx, const Base& base) : Janela(ctx, base.legendaInicial, {{19800, 7800}}), base_(base) {
+    JanelaMesAMes(Contexto& ctx, const Base& base)
+        : Janela(ctx, QString::fromUtf8(base.legendaInicial), {{19800, 7800}}), base_(base) {
         // The tabs have no pages of their own: one list under them shows the month.
         for (int mes = 1; mes <= 12; ++mes)
             meses_->addTab(new QWidget, nomeDaAba(mes));
@@ -128,7 +130,7 @@ private:
 
 void abrirMesAMes(Contexto& ctx, const Base& base, const Lado& lado) {
     const VisaoDoMes janeiro = lerMes(ctx.banco(), base, lado, {ctx.hoje().year(), 1, 1});
-    ctx.janelas().obter<JanelaMesAMes>(base.janela, base).abrirEm(janeiro);
+    ctx.janelas().obter<JanelaMesAMes>(QString::fromUtf8(base.janela), base).abrirEm(janeiro);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ struct PorPeriodo {
     const char* mes;
     const char* ano;
 
-    const char* operator[](Abrangencia abrangencia) const {
-        return abrangencia == Abrangencia::Dia ? dia : abrangencia == Abrangencia::Mes ? mes : ano;
+    QString operator[](Abrangencia abrangencia) const {
+        return QString::fromUtf8(abrangencia == Abrangencia::Dia ? dia : abrangencia == Abrangencia::Mes ? mes : ano);
     }
 };
 
@@ -54,7 +54,7 @@ constexpr TextosDosRelatorios kDeLancamentos{
 constexpr TextosDosRelatorios kDeMovimentos{
     {kDeLancamentos.contagem.dia, kDeLancamentos.contagem.mes, "Total de cadastros neste ano ({ano}): "},
     {kDeLancamentos.semDados.dia, "Não há dados cadastrados este mês!", kDeLancamentos.semDados.ano}};
-constexpr TextosDoFiltrado kTotaisDeMovimentos{"MOVIMENTO BANCARIO", {"Valor total: R$ ", " - Total concluido: R$ "}};
+const TextosDoFiltrado kTotaisDeMovimentos{"MOVIMENTO BANCARIO", {"Valor total: R$ ", " - Total concluido: R$ "}};
 
 struct TextosDasVisoes {
     PorPeriodo legenda;
@@ -112,7 +112,7 @@ void relatorioDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, c
 
 QString totaisDaVisao(Tabela tabela, Abrangencia abrangencia, const Registros& registros, const QDateTime& agora) {
     if (registros.empty())
-        return kVisoes[int(tabela)].semDados;
+        return QString::fromUtf8(kVisoes[int(tabela)].semDados);
     const PalavrasDosTotais palavras =
         tabela == Tabela::Bancario
             ? PalavrasDosTotais{kSomaDosMovimentos[abrangencia], "  -  Total concluído: R$ ", kPendentesDasVisoes}

@@ -29,9 +29,9 @@ struct Relatorio {
 
 /// The words before the three sums of a totals line.
 struct PalavrasDosTotais {
-    const char* todos;
-    const char* concluidos;
-    const char* pendentes = " - Total pendente: R$ ";
+    QString todos;
+    QString concluidos;
+    QString pendentes = " - Total pendente: R$ ";
 
     QString com(const Totais& totais) const {
         return todos + totais.todos.valor.texto() + concluidos + totais.concluidos.valor.texto() + pendentes +
@@ -40,9 +40,9 @@ struct PalavrasDosTotais {
 };
 
 /// The period views and the month views set their sums further apart than the reports do.
-inline constexpr const char* kPendentesDasVisoes = "  -  Total pendente: R$ ";
+inline constexpr char kPendentesDasVisoes[] = "  -  Total pendente: R$ ";
 
-constexpr PalavrasDosTotais palavrasDasVisoes(const Lado& lado) {
+inline PalavrasDosTotais palavrasDasVisoes(const Lado& lado) {
     return {lado.escolher("Total de despesas: R$ ", "Total de receitas: R$ "),
             lado.escolher("  -  Total pago: R$ ", "  -  Total recebido: R$ "), kPendentesDasVisoes};
 }

@@ -14,8 +14,8 @@ QString asDuasDatas(const std::optional<Periodo>& periodo) {
 QString linhaDoPeriodo(const Filtro& filtro) {
     if (!filtro.periodo)
         return "                      Obs. Este relatório não foi filtrado por data.";
-    return (filtro.campoDoPeriodo == Campo::Data ? "Relatório gerado entre as datas de "
-                                                 : "Relatório gerado entre os vencimentos de ") +
+    return QString::fromUtf8(filtro.campoDoPeriodo == Campo::Data ? "Relatório gerado entre as datas de "
+                                                                  : "Relatório gerado entre os vencimentos de ") +
            asDuasDatas(filtro.periodo) + " - Período de " + QString::number(filtro.periodo->dias()) + " dias.";
 }
 

@@ -12,9 +12,9 @@ class Contexto;
 /// What tells one filtered report from another.
 struct TextosDoFiltrado {
     /// The heading.
-    const char* tipo;
+    QString tipo;
     PalavrasDosTotais totais;
-    const char* semResultados = "A pesquisa não retornou resultados";
+    QString semResultados = "A pesquisa não retornou resultados";
     bool ajustarColunas = false;
 };
 

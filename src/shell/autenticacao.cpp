@@ -40,11 +40,13 @@ QLineEdit* caixaDeSenhaDoUsuario() {
 Autenticacao::Autenticacao(Contexto& ctx, const TextosDaAutenticacao& textos, Forma forma)
     : Janela(ctx, "Login do usuário", forma), txtusuario_(caixaDeTexto("txtusuario")),
       txtsenha_(caixaDeSenhaDoUsuario()) {
-    QPushButton* cmdentrar = botao("cmdentrar", textos.entrar, "dialog-ok-apply");
+    QPushButton* cmdentrar = botao("cmdentrar", QString::fromUtf8(textos.entrar), "dialog-ok-apply");
     QPushButton* cmdcancelar = botaoSair("Cancelar", "cmdcancelar");
-    QLayout* corpo = pilha({fileira({figura(textos.emblema, 64), estica(titulo(textos.titulo, "lbltitulo"))}),
-                            divisoria(), rotulado("Usuário", txtusuario_), rotulado("Senha:", txtsenha_), kMola,
-                            fileira({kMola, cmdentrar, cmdcancelar}), divisoria(), paragrafo(textos.nota)});
+    QLayout* corpo =
+        pilha({fileira({figura(QString::fromUtf8(textos.emblema), 64),
+                        estica(titulo(QString::fromUtf8(textos.titulo), "lbltitulo"))}),
+               divisoria(), rotulado("Usuário", txtusuario_), rotulado("Senha:", txtsenha_), kMola,
+               fileira({kMola, cmdentrar, cmdcancelar}), divisoria(), paragrafo(QString::fromUtf8(textos.nota))});
     corpo->setContentsMargins(20, 14, 20, 14);
     setLayout(corpo);
     formulario({txtusuario_, txtsenha_, cmdentrar, cmdcancelar});

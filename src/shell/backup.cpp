@@ -10,7 +10,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kFiltro = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
+constexpr char kFiltro[] = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
 constexpr const char* kRestaurando = "O backup está sendo copiado e verificado. Para desistir, clique em Cancelar.";
 
 /// Runs a backup or a restore apart, under the progress window, since a large book on a pen drive or a share takes

@@ -18,20 +18,20 @@ namespace {
 
 constexpr const char* kPaginaDoProduto = "produtos/orvalis";
 
-Comando acao(const char* nome, const char* texto, std::function<void()> fazer) {
+Comando acao(const QString& nome, const QString& texto, std::function<void()> fazer) {
     return {.texto = texto, .acao = std::move(fazer), .nome = nome};
 }
 
-Comando marcavel(const char* nome, const char* texto, std::function<void()> fazer) {
+Comando marcavel(const QString& nome, const QString& texto, std::function<void()> fazer) {
     return {.texto = texto, .acao = std::move(fazer), .nome = nome, .marcavel = true};
 }
 
-Comando comAtalho(const char* atalho, Comando comando) {
+Comando comAtalho(const QString& atalho, Comando comando) {
     comando.atalho = atalho;
     return comando;
 }
 
-Comando comIcone(const char* icone, Comando comando) {
+Comando comIcone(const QString& icone, Comando comando) {
     comando.icone = icone;
     return comando;
 }
@@ -69,7 +69,7 @@ Comando menuPrincipal(const Itens& item, Principal& p) {
 }
 
 Comando menuExibir(Principal& p) {
-    const auto ligavel = [&p](const char* nome, const char* texto, const Chave& chave) {
+    const auto ligavel = [&p](const QString& nome, const QString& texto, const Chave& chave) {
         return marcavel(nome, texto, [&p, nome, chave] { p.alternar(nome, chave); });
     };
     return submenu(
@@ -104,14 +104,15 @@ Comando menuSobre(const Itens& item, Principal& p) {
         "Sobre",
         {
             acao("mnumostrardicadia", "Mostrar dica do dia", [&p] { p.mostrarDica(); }),
-            comAtalho("F1", item("mnusoftware", "O software", abrirPaginaDoSite, kPaginaDoProduto)),
-            comAtalho("F2", item("mnumanual", "Manual do software", abrirPaginaDoSite, "produtos/orvalis/manual.aspx")),
+            comAtalho("F1", item("mnusoftware", "O software", abrirPaginaDoSite, QString::fromUtf8(kPaginaDoProduto))),
+            comAtalho("F2", item("mnumanual", "Manual do software", abrirPaginaDoSite,
+                                 QString("produtos/orvalis/manual.aspx"))),
             kSeparador,
-            comAtalho("F3", item("mnusuporte", "Suporte Técnico", abrirPaginaDoSite, "suporte.aspx")),
-            comAtalho("F4", item("mnucontato", "Fale Conosco", abrirPaginaDoSite, "contato.aspx")),
-            comAtalho("F5",
-                      item("mnuboletim", "Boletim Informativo (Newsletter)", abrirPaginaDoSite, "newsletter.aspx")),
-            comAtalho("F6", item("mnuvelmora", "Visite nosso site", abrirPaginaDoSite, "")),
+            comAtalho("F3", item("mnusuporte", "Suporte Técnico", abrirPaginaDoSite, QString("suporte.aspx"))),
+            comAtalho("F4", item("mnucontato", "Fale Conosco", abrirPaginaDoSite, QString("contato.aspx"))),
+            comAtalho("F5", item("mnuboletim", "Boletim Informativo (Newsletter)", abrirPaginaDoSite,
+                                 QString("newsletter.aspx"))),
+            comAtalho("F6", item("mnuvelmora", "Visite nosso site", abrirPaginaDoSite, QString(""))),
         });
 }
 
@@ -166,7 +167,7 @@ std::vector<Comando> barraDaPrincipal(Contexto& ctx, Principal& principal) {
                 },
                 "view-statistics"),
         kSeparador,
-        comIcone("help-about", item("sobre", "Sobre", abrirPaginaDoSite, kPaginaDoProduto)),
+        comIcone("help-about", item("sobre", "Sobre", abrirPaginaDoSite, QString::fromUtf8(kPaginaDoProduto))),
         kSeparador,
         comIcone("application-exit", acao("sair", "Sair", [&principal] { principal.close(); })),
     };

@@ -22,13 +22,13 @@ struct Itens {
     Contexto& ctx;
 
     template <class Abrir, class... Argumentos>
-    Comando operator()(const char* nome, const char* texto, Abrir abrir, Argumentos... argumentos) const {
+    Comando operator()(const QString& nome, const QString& texto, Abrir abrir, Argumentos... argumentos) const {
         return {
             .texto = texto, .acao = [&ctx = ctx, abrir, argumentos...] { abrir(ctx, argumentos...); }, .nome = nome};
     }
 };
 
-inline Comando menu(const char* nome, const char* texto, std::vector<Comando> itens) {
+inline Comando menu(const QString& nome, const QString& texto, std::vector<Comando> itens) {
     return {.texto = texto, .nome = nome, .itens = std::move(itens)};
 }
 

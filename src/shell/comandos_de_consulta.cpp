@@ -11,12 +11,12 @@ namespace orvalis {
 namespace {
 
 struct Abridor {
-    const char* nome;
+    QString nome;
     std::function<void(Contexto&)> abrir;
 };
 
-Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abridor receitas, Abridor bancario,
-                  const char* nome = "") {
+Comando porTabela(const Itens& item, const QString& texto, Abridor despesas, Abridor receitas, Abridor bancario,
+                  const QString& nome = "") {
     Comando comando = submenu(texto, {item(despesas.nome, "Despesas", despesas.abrir),
                                       item(receitas.nome, "Receitas", receitas.abrir),
                                       item(bancario.nome, "Bancário", bancario.abrir)});
@@ -24,8 +24,8 @@ Comando porTabela(const Itens& item, const char* texto, Abridor despesas, Abrido
     return comando;
 }
 
-std::vector<Comando> movimentoDe(const Itens& item, const OrdemDasVisoes& ordem, Abrangencia quando, const char* pagar,
-                                 const char* receber, const char* bancario) {
+std::vector<Comando> movimentoDe(const Itens& item, const OrdemDasVisoes& ordem, Abrangencia quando,
+                                 const QString& pagar, const QString& receber, const QString& bancario) {
     const auto na = std::cref(ordem);
     return {item(pagar, "Contas a pagar", CarregarMovimentoPeriodo, na, Tabela::Pagar, quando),
             item(receber, "Contas a receber", CarregarMovimentoPeriodo, na, Tabela::Receber, quando),

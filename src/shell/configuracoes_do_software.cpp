@@ -44,7 +44,7 @@ public:
 
 private:
     QLayout* abaVisual() {
-        const auto cores = [this](const char* nome, const Chave& posicao, const Chave& cor) {
+        const auto cores = [this](const QString& nome, const Chave& posicao, const Chave& cor) {
             return paletaDeCores(nome, ctx.config, posicao, cor);
         };
         QWidget* cboftamanho =
@@ -89,7 +89,7 @@ private:
         habilitarCom(chkrede, {txtbd_, cmdlocal});
         ao(chkrede, &QCheckBox::clicked, [this](bool emRede) {
             ctx.config.ligar(chaves::EmRede, emRede);
-            salvarLocal(emRede ? txtbd_->text() : chaves::RedeLocal.padrao);
+            salvarLocal(emRede ? txtbd_->text() : QString::fromUtf8(chaves::RedeLocal.padrao));
         });
         aoClicar(cmdlocal, [this] { escolherLocal(); });
         return pilha({chkrede, rotulado("Local do bando de dados:", fileira({estica(txtbd_), cmdlocal})),
@@ -151,7 +151,8 @@ private:
 
     void exibirLocal() {
         const QString local = ctx.config.ler(chaves::RedeLocal);
-        txtbd_->setText(local.isEmpty() || local == chaves::RedeLocal.padrao ? ctx.pastas.bancoLocal() : local);
+        txtbd_->setText(
+            local.isEmpty() || local == QString::fromUtf8(chaves::RedeLocal.padrao) ? ctx.pastas.bancoLocal() : local);
     }
 
     void salvarLocal(const QString& local) {

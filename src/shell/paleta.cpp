@@ -26,8 +26,8 @@ public:
     explicit BotaoDeCor(const Cor& cor) : cor_(cor.rgb) {
         setCheckable(true);
         setFixedSize(34, 30);
-        setToolTip(cor.nome);
-        setAccessibleName(cor.nome);
+        setToolTip(QString::fromUtf8(cor.nome));
+        setAccessibleName(QString::fromUtf8(cor.nome));
     }
 
 protected:

@@ -23,7 +23,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kEstiloDaBarra = "#tbrbarra { background: white; border: none; border-bottom: 1px solid %1; }";
+constexpr char kEstiloDaBarra[] = "#tbrbarra { background: white; border: none; border-bottom: 1px solid %1; }";
 
 /// What stands in for the lists while the records are not to be seen.
 QWidget* capa() {
@@ -106,7 +106,8 @@ bool Principal::carregar() {
                 // Only a shared book that could not be reached gives way to the local one.
                 const bool trocado = ctx.conexao.caminho() != livro;
                 erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
-                                 (trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
+                                 QString::fromUtf8(
+                                     trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
             }
         });
         // The choice is made outside the action, whose keys belong to the damaged file.

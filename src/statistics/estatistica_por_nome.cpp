@@ -16,7 +16,7 @@ ColunaDe<Linha> colunaDeSoma(const char* titulo, double largura, Soma Totais::*p
         const Soma& soma = linha.totais.*parte;
         return QString("%1 (R$ %2)").arg(soma.quantidade).arg(soma.valor.texto());
     };
-    return {titulo, largura, texto, Qt::AlignRight};
+    return {QString::fromUtf8(titulo), largura, texto, Qt::AlignRight};
 }
 
 } // namespace
@@ -29,7 +29,7 @@ Grade gradePorNome(const ListaDeNomes& lista, const QStringList& nomes, const To
     return Grade::de(
         std::move(linhas),
         std::vector<ColunaDe<Linha>>{{"ID", 500, [](const Linha& linha) { return QString::number(linha.numero); }},
-                                     {doNome, 3340, &Linha::nome},
+                                     {QString::fromUtf8(doNome), 3340, &Linha::nome},
                                      colunaDeSoma(pendentes, 2140, &Totais::pendentes),
                                      colunaDeSoma(pagas, 1840, &Totais::concluidos),
                                      colunaDeSoma(total, 1940, &Totais::todos)});
@@ -42,8 +42,8 @@ QString resumoPorNome(const TextosDoResumo& textos, const QStringList& nomes, co
     Totais geral;
     for (const QString& nome : distintos)
         geral += totais.de(nome);
-    return textos.total + geral.todos.valor.texto() + textos.concluido + geral.concluidos.valor.texto() +
-           " - Total pendente: R$ " + geral.pendentes.valor.texto();
+    return QString::fromUtf8(textos.total) + geral.todos.valor.texto() + QString::fromUtf8(textos.concluido) +
+           geral.concluidos.valor.texto() + " - Total pendente: R$ " + geral.pendentes.valor.texto();
 }
 
 } // namespace orvalis

@@ -8,22 +8,28 @@ Legendas legendasDe(Tabela tabela, Redacao redacao) {
         return {"Total de despesas cadastradas:",
                 "Total de despesas:",
                 "Total de despesas pagas:",
-                abreviada ? "Qtd de despesas pagas cadastradas:" : "Quantidade de despesas pagas cadastradas:",
+                QString::fromUtf8(abreviada ? "Qtd de despesas pagas cadastradas:"
+                                            : "Quantidade de despesas pagas cadastradas:"),
                 "Total de despesas pendentes:",
-                abreviada ? "Qtd de despesas pendentes cadastradas:" : "Quantidade de despesas pendentes cadastradas:"};
+                QString::fromUtf8(abreviada ? "Qtd de despesas pendentes cadastradas:"
+                                            : "Quantidade de despesas pendentes cadastradas:")};
     }
     if (tabela == Tabela::Receber) {
         return {"Total de receitas cadastradas:",
                 "Total de receitas:",
                 "Total de receitas recebidas:",
-                abreviada ? "Qtd de receitas recebidas cadastradas:" : "Quantidade de receitas recebidas cadastradas:",
+                QString::fromUtf8(abreviada ? "Qtd de receitas recebidas cadastradas:"
+                                            : "Quantidade de receitas recebidas cadastradas:"),
                 "Total de receitas pendentes:",
-                abreviada ? "Qtd de receitas pendentes cadastradas:" : "Quantidade de receitas pendentes cadastradas:"};
+                QString::fromUtf8(abreviada ? "Qtd de receitas pendentes cadastradas:"
+                                            : "Quantidade de receitas pendentes cadastradas:")};
     }
-    return {
-        "Total de cadastradas:", "Valor Total:",
-        "Total de concluidos:",  abreviada ? "Qtd de concluidos cadastradas:" : "Quantidade de concluidos cadastradas:",
-        "Total de pendentes:",   abreviada ? "Qtd de pendentes cadastradas:" : "Quantidade de pendentes cadastradas:"};
+    return {"Total de cadastradas:",
+            "Valor Total:",
+            "Total de concluidos:",
+            QString::fromUtf8(abreviada ? "Qtd de concluidos cadastradas:" : "Quantidade de concluidos cadastradas:"),
+            "Total de pendentes:",
+            QString::fromUtf8(abreviada ? "Qtd de pendentes cadastradas:" : "Quantidade de pendentes cadastradas:")};
 }
 
 Figuras figurasDe(const Legendas& legendas, const Totais& totais) {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kPainelDeDespesasEReceitas = 3;
 
 /// What sets the chart panels apart from those of the reports.
-FormaDoPainel paraGrafico(FormaDoPainel forma, const char* titulo) {
+FormaDoPainel paraGrafico(FormaDoPainel forma, const QString& titulo) {
     forma.titulo = titulo;
     forma.estatus = FormaDoPainel::Estatus::NenhumMarcado;
     forma.estatusComoTrecho = true;
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    void montarPainel(Tabela tabela, const char* titulo) {
+    void montarPainel(Tabela tabela, const QString& titulo) {
         PainelDeFiltros* painel = adicionar(paraGrafico(formaDoPainel(ctx.banco(), tabela, Digitacao::Trecho), titulo));
         painel->aoVisualizar([this, painel, tabela] {
             if (graficoFiltrado(ctx, this, painel->filtro(tabela)))

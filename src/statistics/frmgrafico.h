@@ -6,7 +6,7 @@ namespace orvalis {
 
 class Contexto;
 
-inline constexpr const char* kJanelaDoGrafico = "frmgrafico";
+inline constexpr char kJanelaDoGrafico[] = "frmgrafico";
 
 /// Shows the chart window with nothing left of what it showed before.
 QWidget* mostrarGrafico(Contexto& ctx, const QString& legenda, const Grafico& grafico);

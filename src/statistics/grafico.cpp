@@ -20,11 +20,11 @@ constexpr int kTopoDoGraficoVazio = 5;
 /// The share of the bars' range that a label needs.
 constexpr double kFolga = 0.08;
 
-Grafico::Barra barraDe(const char* rotulo, const Soma& soma, QColor cor) {
+Grafico::Barra barraDe(const QString& rotulo, const Soma& soma, QColor cor) {
     return {rotulo, static_cast<double>(soma.quantidade), QLocale().toString(soma.quantidade), cor};
 }
 
-Grafico::Barra barraDe(const char* rotulo, Montante valor, QColor cor) {
+Grafico::Barra barraDe(const QString& rotulo, Montante valor, QColor cor) {
     return {rotulo, valor.aproximado(), comSinalNaFrente(valor), cor};
 }
 
@@ -77,7 +77,7 @@ std::vector<Marca> escalaDe(const Grafico& grafico) {
     std::vector<Marca> marcas;
     for (int i = qFloor(menor / passo); i <= qCeil(maior / passo); ++i) {
         const double altura = i * passo / 100.0;
-        const char* prefixo = !emReais ? "" : i < 0 ? "-R$ " : "R$ ";
+        const QString prefixo = QString::fromUtf8(!emReais ? "" : i < 0 ? "-R$ " : "R$ ");
         marcas.push_back({altura, prefixo + QLocale().toString(std::abs(altura), 'f', passo < 100 ? 2 : 0)});
     }
     return marcas;

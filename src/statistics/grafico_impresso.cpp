@@ -23,7 +23,7 @@ Documento graficoImpresso(const Grafico& grafico, const QString& titulo, const I
         impressora.linhas({' ' + figura.legenda + ' ' + figura.valor, ""});
     impressora.linhas({regua, "", ' ' + identidade.gerado(), ""});
     for (const char* aviso : {"Gráfico gerado pelo software Orvalis.", kLinhaDoProduto, kSiteDoProduto})
-        impressora.linha(' ' + QString(aviso));
+        impressora.linha(' ' + QString::fromUtf8(aviso));
     return std::move(impressora).concluir(titulo);
 }
 

@@ -24,7 +24,7 @@ constexpr Textos kTextos[] = {
      "A pesquisa não retornou resultados"},
 };
 
-constexpr const char* kDespesasContraReceitas = "Gráfico de despesas x receitas(personalizado)";
+constexpr char kDespesasContraReceitas[] = "Gráfico de despesas x receitas(personalizado)";
 
 } // namespace
 
@@ -32,10 +32,11 @@ bool graficoFiltrado(Contexto& ctx, QWidget* dono, const Filtro& filtro) {
     const Textos& textos = kTextos[int(filtro.tabela)];
     const Totais totais = totaisPorEstatus(carregar(ctx, filtro));
     if (totais.todos.quantidade == 0) {
-        ctx.dialogos->informar(dono, "Info", textos.semResultados);
+        ctx.dialogos->informar(dono, "Info", QString::fromUtf8(textos.semResultados));
         return false;
     }
-    mostrarGrafico(ctx, textos.legenda, graficoDeEstatus(textos.titulo, filtro.tabela, totais));
+    mostrarGrafico(ctx, QString::fromUtf8(textos.legenda),
+                   graficoDeEstatus(QString::fromUtf8(textos.titulo), filtro.tabela, totais));
     return true;
 }
 

@@ -8,7 +8,8 @@ PainelDeFiguras::PainelDeFiguras(Qt::Orientation pares) {
     QVBoxLayout* linhas = pilha({});
     linhas->setSpacing(0);
     for (const char* nome : {"lbltotalcad", "lbltotal", "lbltotalpg", "lblqtdpg", "lbltotalpen", "lblqtdpen"}) {
-        const Par par{rotuloEmNegrito({}, QString("lbl%1").arg(pares_.size() + 1)), rotulo({}, nome)};
+        const Par par{rotuloEmNegrito({}, QString("lbl%1").arg(pares_.size() + 1)),
+                      rotulo({}, QString::fromUtf8(nome))};
         pares_.push_back(par);
         QBoxLayout* linha = pilha({par.legenda, par.valor});
         if (pares == Qt::Horizontal) {

@@ -42,10 +42,12 @@ QStringList nomesCadastrados(Banco& banco, const Lado& lado, Campo campo) {
 void estatisticaPorNome(Contexto& ctx, const Lado& lado, Campo campo, const Textos& textos) {
     const QStringList nomes = nomesCadastrados(ctx.banco(), lado, campo);
     if (nomes.isEmpty())
-        return ctx.dialogos->avisar(nullptr, textos.tituloDoAviso, textos.semNomes);
+        return ctx.dialogos->avisar(nullptr, QString::fromUtf8(textos.tituloDoAviso),
+                                    QString::fromUtf8(textos.semNomes));
     const TotaisPorNome totais(carregar(ctx, Filtro(lado.tabela)), campo);
-    mostrarEstatisticaPorNome(ctx, {textos.legenda, textos.lista, gradePorNome(textos.lista, nomes, totais),
-                                    resumoPorNome(textos.resumo, nomes, totais)});
+    mostrarEstatisticaPorNome(ctx,
+                              {QString::fromUtf8(textos.legenda), textos.lista,
+                               gradePorNome(textos.lista, nomes, totais), resumoPorNome(textos.resumo, nomes, totais)});
 }
 
 } // namespace

@@ -17,17 +17,18 @@ void avisarSeVazio(Contexto& ctx, QWidget* janela, const Totais& totais, Abrange
     if (totais.todos.quantidade > 0)
         return;
     ctx.dialogos->avisar(janela, "Info",
-                         abrangencia == Abrangencia::Dia   ? "Não há dados cadastrados com a data de hoje!"
-                         : abrangencia == Abrangencia::Mes ? "Não há dados cadastrados este mês!"
-                                                           : "Não há dados cadastrados este ano!");
+                         QString::fromUtf8(abrangencia == Abrangencia::Dia
+                                               ? "Não há dados cadastrados com a data de hoje!"
+                                           : abrangencia == Abrangencia::Mes ? "Não há dados cadastrados este mês!"
+                                                                             : "Não há dados cadastrados este ano!"));
 }
 
-void estatisticaDaTabela(Contexto& ctx, Tabela tabela, const char* legenda) {
+void estatisticaDaTabela(Contexto& ctx, Tabela tabela, const QString& legenda) {
     const Totais totais = totaisPorEstatus(carregar(ctx, Filtro(tabela)));
     mostrarEstatisticas(ctx, legenda, figurasDe(legendasDe(tabela, Redacao::PorExtenso), totais));
 }
 
-void estatisticaDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const char* legenda) {
+void estatisticaDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const QString& legenda) {
     const Filtro filtro = filtroDoPeriodo(ctx, tabela, abrangencia);
     const Totais totais =
         totaisPorEstatus(abrangencia == Abrangencia::Ano ? carregar(ctx, filtro) : consultar(ctx.banco(), filtro));
@@ -35,7 +36,8 @@ void estatisticaDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia,
     avisarSeVazio(ctx, mostrarEstatisticas(ctx, legenda, figurasDe(legendas, totais)), totais, abrangencia);
 }
 
-void graficoDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const char* legenda, const char* titulo) {
+void graficoDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const QString& legenda,
+                      const QString& titulo) {
     const Totais totais = totaisPorEstatus(consultar(ctx.banco(), filtroDoPeriodo(ctx, tabela, abrangencia)));
     avisarSeVazio(ctx, mostrarGrafico(ctx, legenda, graficoDeEstatus(titulo, tabela, totais)), totais, abrangencia);
 }

@@ -31,7 +31,7 @@ void escreverEstatistica(Saida& saida, const EstatisticaPorNome& estatistica, co
 ListaImpressa estatisticaImpressa(const EstatisticaPorNome& estatistica, const Identidade& identidade) {
     ListaImpressa lista = rlt_ListView();
     lista.Grid = estatistica.grade;
-    lista.Titulo = estatistica.lista.tituloImpresso;
+    lista.Titulo = QString::fromUtf8(estatistica.lista.tituloImpresso);
     lista.lblfiltro = "Filtrado por: Todos os dados";
     lista.lblestatus = estatistica.resumo;
     lista.lblsumario1 = identidade.nome;

@@ -22,11 +22,13 @@
 namespace orvalis {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// The hidden folders in which a restore prepares its copy.
-constexpr const char* kProvisoria = ".restaurando-";
+constexpr char kProvisoria[] = ".restaurando-";
 /// The hidden copies that a backup makes beside its target, and that a backup which was killed leaves there, now and
 /// as earlier versions named them.
-constexpr const char* kCopiaOculta = ".backup-XXXXXX";
+constexpr char kCopiaOculta[] = ".backup-XXXXXX";
 const QRegularExpression kSobraDeBackup(R"(^\..+\.(backup-|orvbd\.)[A-Za-z0-9]{6}$)");
 
 std::filesystem::path nativo(const QString& caminho) {
@@ -148,8 +150,8 @@ bool mesmoLugar(const QString& um, const QString& outro) {
 /// whatever it finds under their names.
 bool arquivoDoMotor(const QString& livro, const QString& arquivo) {
     return std::ranges::any_of(QStringList{livro, real(livro)}, [&](const QString& nome) {
-        return std::ranges::any_of(std::initializer_list<const char*>{"-journal", "-wal", "-shm"},
-                                   [&](const char* sufixo) { return mesmoLugar(nome + sufixo, arquivo); });
+        return std::ranges::any_of(QStringList{u"-journal"_s, u"-wal"_s, u"-shm"_s},
+                                   [&](const QString& sufixo) { return mesmoLugar(nome + sufixo, arquivo); });
     });
 }
 

@@ -15,13 +15,13 @@ void conferirCentro(const QStringList& centros, const QString& nome) {
 } // namespace
 
 QStringList nomesDosCentros(Banco& banco, const Lado& lado) {
-    return banco.textos(QString("SELECT descricao FROM %1 ORDER BY rowid").arg(lado.centros));
+    return banco.textos(QString("SELECT descricao FROM %1 ORDER BY rowid").arg(QString::fromUtf8(lado.centros)));
 }
 
 void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
     Transacao transacao(banco);
     recusarRepetido(nomesDosCentros(banco, lado), nome, kCentroRepetido);
-    banco.executar(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(lado.centros), {nome});
+    banco.executar(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(QString::fromUtf8(lado.centros)), {nome});
     transacao.confirmar();
 }
 
@@ -33,10 +33,11 @@ void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const
     recusarRepetido(outros, novo, kCentroRepetido);
 
     const QString troca = "UPDATE %1 SET descricao = ? WHERE descricao = ?";
-    banco.alterar(troca.arg(lado.centros), {novo, antigo});
-    for (const QString& grafia : banco.textos(QString("SELECT DISTINCT descricao FROM %1 ORDER BY 1").arg(lado.nome))) {
+    banco.alterar(troca.arg(QString::fromUtf8(lado.centros)), {novo, antigo});
+    for (const QString& grafia :
+         banco.textos(QString("SELECT DISTINCT descricao FROM %1 ORDER BY 1").arg(QString::fromUtf8(lado.nome)))) {
         if (nomesIguais(grafia, antigo))
-            banco.executar(troca.arg(lado.nome), {novo, grafia});
+            banco.executar(troca.arg(QString::fromUtf8(lado.nome)), {novo, grafia});
     }
     transacao.confirmar();
 }
@@ -44,7 +45,7 @@ void renomearCentro(Banco& banco, const Lado& lado, const QString& antigo, const
 void removerCentro(Banco& banco, const Lado& lado, const QString& nome) {
     Transacao transacao(banco);
     conferirCentro(nomesDosCentros(banco, lado), nome);
-    banco.executar(QString("DELETE FROM %1 WHERE descricao = ?").arg(lado.centros), {nome});
+    banco.executar(QString("DELETE FROM %1 WHERE descricao = ?").arg(QString::fromUtf8(lado.centros)), {nome});
     transacao.confirmar();
 }
 

@@ -37,7 +37,7 @@ Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal)
 const QString& Conexao::caminho() {
     if (caminho_.isEmpty()) {
         const QString rede = configuracoes_.ler(chaves::RedeLocal);
-        caminho_ = rede.isEmpty() || rede == chaves::RedeLocal.padrao ? arquivoLocal_ : rede;
+        caminho_ = rede.isEmpty() || rede == QString::fromUtf8(chaves::RedeLocal.padrao) ? arquivoLocal_ : rede;
     }
     return caminho_;
 }
@@ -95,7 +95,7 @@ void Conexao::ReconectarBanco() {
 
 void Conexao::voltarAoLocal() {
     configuracoes_.salvar(chaves::EmRede, "0");
-    configuracoes_.salvar(chaves::RedeLocal, chaves::RedeLocal.padrao);
+    configuracoes_.salvar(chaves::RedeLocal, QString::fromUtf8(chaves::RedeLocal.padrao));
     configuracoes_.salvar(chaves::BackupID, "0");
     caminho_ = arquivoLocal_;
 }

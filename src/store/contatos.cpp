@@ -8,10 +8,10 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kColunas =
+constexpr char kColunas[] =
     "nome, cpf, nascimento, pais, estado, cidade, bairro, endereco, tel, tel2, cel, site, email, insc, local, "
     "adicionais, tipo";
-constexpr const char* kLugares = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
+constexpr char kLugares[] = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
 constexpr CampoDoContato kMembros[] = {&Contato::nome,   &Contato::cpf,    &Contato::nascimento, &Contato::pais,
                                        &Contato::estado, &Contato::cidade, &Contato::bairro,     &Contato::endereco,
                                        &Contato::tel,    &Contato::tel2,   &Contato::cel,        &Contato::site,
@@ -23,7 +23,7 @@ int indiceDe(CampoDoContato campo) {
 }
 
 QString selecao(const Lado& lado) {
-    return QString("SELECT código, %1 FROM %2").arg(kColunas, lado.parte);
+    return QString("SELECT código, %1 FROM %2").arg(QString::fromUtf8(kColunas), QString::fromUtf8(lado.parte));
 }
 
 Contato contatoDe(const Consulta& linha) {
@@ -124,23 +124,27 @@ std::optional<Contato> lerContato(Banco& banco, const Lado& lado, qint64 codigo)
 }
 
 QStringList nomesDosContatos(Banco& banco, const Lado& lado) {
-    return banco.textos(QString("SELECT nome FROM %1 ORDER BY código").arg(lado.parte));
+    return banco.textos(QString("SELECT nome FROM %1 ORDER BY código").arg(QString::fromUtf8(lado.parte)));
 }
 
 QStringList valoresEmUso(Banco& banco, const Lado& lado, CampoDoContato campo) {
     const QString coluna = QString(kColunas).split(", ").at(indiceDe(campo));
-    return semRepetidos(banco.textos(QString("SELECT DISTINCT %1 FROM %2 ORDER BY 1").arg(coluna, lado.parte)));
+    return semRepetidos(
+        banco.textos(QString("SELECT DISTINCT %1 FROM %2 ORDER BY 1").arg(coluna, QString::fromUtf8(lado.parte))));
 }
 
 qint64 inserirContato(Banco& banco, const Lado& lado, const Contato& contato) {
-    return banco.inserir(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(lado.parte, kColunas, kLugares),
-                         valores(contato));
+    return banco.inserir(
+        QString("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QString::fromUtf8(lado.parte), QString::fromUtf8(kColunas), QString::fromUtf8(kLugares)),
+        valores(contato));
 }
 
 void alterarContato(Banco& banco, const Lado& lado, const Contato& lido, const Contato& contato) {
     Transacao transacao(banco);
     conferirLido(lerContato(banco, lado, lido.codigo), lido);
-    banco.alterar(QString("UPDATE %1 SET (%2) = (%3) WHERE código = ?").arg(lado.parte, kColunas, kLugares),
+    banco.alterar(QString("UPDATE %1 SET (%2) = (%3) WHERE código = ?")
+                      .arg(QString::fromUtf8(lado.parte), QString::fromUtf8(kColunas), QString::fromUtf8(kLugares)),
                   valores(contato) << lido.codigo);
     transacao.confirmar();
 }
@@ -148,7 +152,7 @@ void alterarContato(Banco& banco, const Lado& lado, const Contato& lido, const C
 void removerContato(Banco& banco, const Lado& lado, const Contato& lido) {
     Transacao transacao(banco);
     conferirLido(lerContato(banco, lado, lido.codigo), lido);
-    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(lado.parte), {lido.codigo});
+    banco.executar(QString("DELETE FROM %1 WHERE código = ?").arg(QString::fromUtf8(lado.parte)), {lido.codigo});
     transacao.confirmar();
 }
 

@@ -100,9 +100,10 @@ void criarBanco(const QString& caminho, const QString& senha) {
     for (const auto& [tabela, colunas] : tabelas())
         banco.executar("CREATE TABLE " + tabela + " (" + colunas + ')');
     for (const auto& [nome, tabela, coluna] : kIndices)
-        banco.executar(QString("CREATE INDEX %1 ON %2 (%3)").arg(nome, tabela, coluna));
+        banco.executar(QString("CREATE INDEX %1 ON %2 (%3)")
+                           .arg(QLatin1String(nome), QLatin1String(tabela), QLatin1String(coluna)));
     for (const char* sql : kLinhasIniciais)
-        banco.executar(sql);
+        banco.executar(QString::fromUtf8(sql));
     transacao.confirmar();
 }
 

@@ -6,7 +6,7 @@ namespace orvalis {
 namespace {
 
 QString nomeDaTabela(Tabela tabela) {
-    return tabela == Tabela::Bancario ? "bancario" : ladoDe(tabela).nome;
+    return QString::fromUtf8(tabela == Tabela::Bancario ? "bancario" : ladoDe(tabela).nome);
 }
 
 /// The expression that gives each Campo, in the order of the enum.
@@ -14,15 +14,16 @@ QStringList colunas(Tabela tabela) {
     if (tabela == Tabela::Bancario)
         return {"código",    "data",    "''",     "Valor",   "''",  "informacoes",
                 "movimento", "destino", "origem", "estatus", "'R$'"};
-    return {"código", "data",    "vencimento", "Valor", "documento", "informacoes", "descricao", ladoDe(tabela).parte,
-            "origem", "estatus", "moeda"};
+    return {"código",    "data",        "vencimento", "Valor",
+            "documento", "informacoes", "descricao",  QString::fromUtf8(ladoDe(tabela).parte),
+            "origem",    "estatus",     "moeda"};
 }
 
 /// Walking a date's index visits the table's pages out of order, which costs several times a plain read of the table
 /// once the table outgrows the page cache. So a period that spans a third of the stored dates or more reads the whole
 /// table. The share is guessed from the first and the last stored date, each one look-up in that index.
 bool abrangeUmTerco(Banco& banco, Tabela tabela, const QString& coluna, const Periodo& periodo) {
-    const auto extremo = [&](const char* funcao) {
+    const auto extremo = [&](const QString& funcao) {
         const QStringList lido =
             banco.textos(QString("SELECT %1(%2) FROM %3").arg(funcao, coluna, nomeDaTabela(tabela)));
         return lido.isEmpty() ? QDate() : Dia::ler(lido.front().toStdString()).data();
@@ -79,11 +80,12 @@ QString dataAGravar(QDate data) {
 
 QString colunasAGravar(const Lado& lado) {
     return QString("(estatus, origem, %1, data, descricao, documento, informacoes, Valor, vencimento, moeda)")
-        .arg(lado.parte);
+        .arg(QString::fromUtf8(lado.parte));
 }
 
 QString insercao(const Lado& lado) {
-    return QString("INSERT INTO %1 %2 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(lado.nome, colunasAGravar(lado));
+    return QString("INSERT INTO %1 %2 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(QString::fromUtf8(lado.nome), colunasAGravar(lado));
 }
 
 QVariantList valores(const Lancamento& l) {
@@ -183,7 +185,7 @@ void alterarLancamento(Banco& banco, const Registro& lido, const Lancamento& lan
     Transacao transacao(banco);
     conferirRegistro(banco, lido);
     banco.alterar(QString("UPDATE %1 SET %2 = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE código = ?")
-                      .arg(lado.nome, colunasAGravar(lado)),
+                      .arg(QString::fromUtf8(lado.nome), colunasAGravar(lado)),
                   valores(lancamento) << lido.codigo());
     transacao.confirmar();
 }
@@ -191,7 +193,8 @@ void alterarLancamento(Banco& banco, const Registro& lido, const Lancamento& lan
 void baixarLancamento(Banco& banco, const Registro& lido, QDate dia) {
     Transacao transacao(banco);
     conferirRegistro(banco, lido);
-    banco.alterar(QString("UPDATE %1 SET estatus = ?, vencimento = ? WHERE código = ?").arg(ladoDe(lido.tabela()).nome),
+    banco.alterar(QString("UPDATE %1 SET estatus = ?, vencimento = ? WHERE código = ?")
+                      .arg(QString::fromUtf8(ladoDe(lido.tabela()).nome)),
                   {kConcluido, dataAGravar(dia), lido.codigo()});
     transacao.confirmar();
 }

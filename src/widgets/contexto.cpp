@@ -37,7 +37,8 @@ bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar
             return true;
         } catch (const FalhaRelatada&) {
         } catch (const std::exception& falha) {
-            dialogos->mostrar(dono, {"Erro", aoFalhar.texto + QString::fromUtf8(falha.what()), aoFalhar.icone});
+            dialogos->mostrar(
+                dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()), aoFalhar.icone});
         }
         return false;
     }();
@@ -50,7 +51,8 @@ void Contexto::relatarConfiguracao(QWidget* dono) {
         return;
     // What fails while the box is up waits for the next action.
     const QScopedValueRollback relatando(acoes_, 1);
-    dialogos->mostrar(dono, {"Erro", kErro.texto + std::exchange(configuracaoNaoSalva_, {}), Icone::Erro});
+    dialogos->mostrar(dono,
+                      {"Erro", QString::fromUtf8(kErro.texto) + std::exchange(configuracaoNaoSalva_, {}), Icone::Erro});
 }
 
 bool Contexto::ConectarBanco() {

@@ -12,7 +12,7 @@
 namespace orvalis {
 namespace {
 
-constexpr const char* kNaoImprimiu =
+constexpr char kNaoImprimiu[] =
     "Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e conectada ao computador";
 
 void gravarPdf(Contexto& ctx, const Documento& documento) {

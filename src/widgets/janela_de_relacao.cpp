@@ -12,8 +12,8 @@
 namespace orvalis {
 
 JanelaDeRelacao::JanelaDeRelacao(Contexto& ctx, const Descricao& descricao, Forma forma)
-    : Janela(ctx, descricao.relacao.titulo, forma), lista(new Lista(descricao.lista)), descricao_(descricao),
-      lbltopo_(faixaDeTexto("lbltopo")) {}
+    : Janela(ctx, QString::fromUtf8(descricao.relacao.titulo), forma),
+      lista(new Lista(QString::fromUtf8(descricao.lista))), descricao_(descricao), lbltopo_(faixaDeTexto("lbltopo")) {}
 
 void JanelaDeRelacao::montar(const std::vector<Comando>& tbrbarra, QLayout* sobreALista, QWidget* rodape) {
     QVBoxLayout* corpo = pilha({lbltopo_, estica(lista), barraDeProgresso(), rodape});
@@ -29,7 +29,7 @@ QMenu* JanelaDeRelacao::montarPopup(const std::vector<Comando>& itens, const std
     for (const auto& [tecla, item] : atalhos) {
         auto* atalho = new QShortcut(Qt::ALT | tecla, this);
         atalho->setAutoRepeat(false);
-        connect(atalho, &QShortcut::activated, menu->findChild<QAction*>(item), &QAction::trigger);
+        connect(atalho, &QShortcut::activated, menu->findChild<QAction*>(QString::fromUtf8(item)), &QAction::trigger);
     }
     for (QLineEdit* caixa : findChildren<QLineEdit*>())
         caixa->installEventFilter(this);
@@ -56,8 +56,9 @@ bool JanelaDeRelacao::confirmarRemocao() {
     return perguntar("Remover", "Tem certeza que deseja remover o item selecionado do banco de dados?");
 }
 
-void JanelaDeRelacao::salvar(Formato formato, const char* tituloDoDialogo) {
-    const PedidoDeArquivo pedido{tituloDoDialogo, formato == Formato::Texto ? kFiltroTxt : kFiltroHtml,
+void JanelaDeRelacao::salvar(Formato formato, const QString& tituloDoDialogo) {
+    const PedidoDeArquivo pedido{tituloDoDialogo,
+                                 QString::fromUtf8(formato == Formato::Texto ? kFiltroTxt : kFiltroHtml),
                                  descricao_.confirmarSubstituicao};
     salvarArquivo(ctx, this, formato, pedido,
                   [this](Saida& saida) { escreverRelacao(saida, relacao(), ctx.identidade()); });

@@ -37,8 +37,8 @@ protected:
     Relacao relacao() const;
     bool confirmarRemocao();
 
-    void txt() { salvar(Formato::Texto, descricao_.salvarTxt); }
-    void HTML() { salvar(Formato::Html, descricao_.salvarHtml); }
+    void txt() { salvar(Formato::Texto, QString::fromUtf8(descricao_.salvarTxt)); }
+    void HTML() { salvar(Formato::Html, QString::fromUtf8(descricao_.salvarHtml)); }
     void Imprimir();
 
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -46,7 +46,7 @@ protected:
     Lista* const lista;
 
 private:
-    void salvar(Formato formato, const char* tituloDoDialogo);
+    void salvar(Formato formato, const QString& tituloDoDialogo);
 
     Descricao descricao_;
     QLabel* lbltopo_;

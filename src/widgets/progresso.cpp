@@ -19,8 +19,8 @@ QString contado(qint64 numero) {
 
 Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), proximaPintura_(ctx.esperaDoProgresso.count()) {
-    trabalho_.titulo = textos_.titulo;
-    trabalho_.texto = textos_.texto;
+    trabalho_.titulo = QString::fromUtf8(textos_.titulo);
+    trabalho_.texto = QString::fromUtf8(textos_.texto);
     trabalho_.cancelavel = textos_.cancelavel;
     relogio_.start();
     ctx_.janelas().trabalhos().comecar(trabalho_);
@@ -63,7 +63,7 @@ void Progresso::avancar(qint64 feito, qint64 total) {
         if (passo) {
             trabalho_.valor = static_cast<int>(feito * Trabalho::kPassos / total);
             if (textos_.contagem)
-                trabalho_.contagem = QString(textos_.contagem).arg(contado(feito), contado(total));
+                trabalho_.contagem = QString::fromUtf8(textos_.contagem).arg(contado(feito), contado(total));
         }
         trabalhos.mostrar(trabalho_);
     }

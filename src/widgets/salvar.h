@@ -5,8 +5,8 @@
 
 namespace orvalis {
 
-inline constexpr const char* kFiltroTxt = "Arquivos de Texto(*.txt)|*.txt";
-inline constexpr const char* kFiltroHtml = "Arquivos HTML(*.html)|*.html";
+inline constexpr char kFiltroTxt[] = "Arquivos de Texto(*.txt)|*.txt";
+inline constexpr char kFiltroHtml[] = "Arquivos HTML(*.html)|*.html";
 
 /// Throws Falha when writing to `caminho` would replace the book.
 void recusarOProprioBanco(Contexto& ctx, const QString& caminho);

@@ -34,7 +34,8 @@ public:
         // The arrows are white, for the calendar's blue bar.
         const auto proprio =
             seta && !(widget && widget->inherits("QCalendarWidget")) ? kProprios.end() : kProprios.find(qual);
-        return proprio == kProprios.end() ? QProxyStyle::standardIcon(qual, opcao, widget) : icone(proprio->second);
+        return proprio == kProprios.end() ? QProxyStyle::standardIcon(qual, opcao, widget)
+                                          : icone(QString::fromUtf8(proprio->second));
     }
 };
 

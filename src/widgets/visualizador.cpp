@@ -12,8 +12,8 @@ namespace orvalis {
 namespace {
 
 constexpr int kBeirada = 16;
-constexpr const char* kLarguraDaPagina = "Largura da página";
-constexpr const char* kPaginaInteira = "Página inteira";
+constexpr char kLarguraDaPagina[] = "Largura da página";
+constexpr char kPaginaInteira[] = "Página inteira";
 
 } // namespace
 
@@ -58,7 +58,8 @@ Visualizador::Visualizador(Contexto& ctx)
 }
 
 QLayout* Visualizador::montarBarra() {
-    const auto seta = [this](const char* nome, const char* figura, const char* dica, Qt::Key tecla, int passo) {
+    const auto seta = [this](const QString& nome, const QString& figura, const QString& dica, Qt::Key tecla,
+                             int passo) {
         QPushButton* seta = botao(nome, {}, figura);
         seta->setToolTip(dica);
         seta->setShortcut(tecla);

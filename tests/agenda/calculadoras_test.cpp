@@ -16,7 +16,7 @@ protected:
                                             {"txtdias", dias},
                                             {"txtjurosmes", "2"},
                                             {"txtdata", data}})
-            digitar(caixa, teclas);
+            digitar(QString::fromUtf8(caixa), teclas);
         teclar("\n\n");
     }
     QString totais() { return texto("txttotaljuros") + ' ' + texto("txtvalorjuros"); }
@@ -34,10 +34,10 @@ TEST_F(Calculadoras, InterestAndDiscount) {
                                     {"Desconto", "1000", "5", "R$ 50,00 R$ 950,00"},
                                     {"Desconto", "900000000000000", "2", "R$ 50,00 R$ 950,00"}};
     for (const auto& [operacao, total, porcentagem, esperado] : casos) {
-        escolher("cboorigem", operacao);
-        digitar("txttotal", total + QString("\n"));
-        digitar("txtporcentagem", porcentagem + QString("\n\n"));
-        EXPECT_EQ(texto("txtresultado") + ' ' + texto("txtnovovalor"), esperado);
+        escolher("cboorigem", QString::fromUtf8(operacao));
+        digitar("txttotal", QString::fromUtf8(total) + QString("\n"));
+        digitar("txtporcentagem", QString::fromUtf8(porcentagem) + QString("\n\n"));
+        EXPECT_EQ(texto("txtresultado") + ' ' + texto("txtnovovalor"), QString::fromUtf8(esperado));
     }
     EXPECT_EQ(mensagem(), muitoAltos);
     EXPECT_EQ(texto("lblporcentagem"), "Total de desconto:");
@@ -71,8 +71,9 @@ TEST_F(Calculadoras, AnAmountIsReadAsEverywhereAndNoEarlierResultStandsBesideANe
     };
     EXPECT_EQ(calcular("1000", "5"), "R$ 50,00|R$ 1.050,00");
     for (const char* total : {"12.50", ".500", "0.500", "1234.567", "1 234.56x9"}) {
-        EXPECT_EQ(calcular(total, "5"), "R$ 50,00|R$ 1.050,00");
-        EXPECT_EQ(mensagem(), (Mensagem{"Erro", '"' + QString(total) + "\" não é um valor válido.", Icone::Aviso}));
+        EXPECT_EQ(calcular(QString::fromUtf8(total), "5"), "R$ 50,00|R$ 1.050,00");
+        EXPECT_EQ(mensagem(),
+                  (Mensagem{"Erro", '"' + QString::fromUtf8(total) + "\" não é um valor válido.", Icone::Aviso}));
         EXPECT_EQ(foco(), "txttotal");
     }
     // Only the new amount is too large: the interest is this calculation's, and no earlier amount stays beside it.
@@ -83,7 +84,7 @@ TEST_F(Calculadoras, AnAmountIsReadAsEverywhereAndNoEarlierResultStandsBesideANe
 TEST_F(Calculadoras, AFailedInstalmentCalculationShowsOnlyTheRowsItMade) {
     abrirJurosEmParcelas(ctx);
     parcelar("1000", "3", "30");
-    for (const auto& [valor, parcelas] : {std::pair{"9999999999999999", "3"}, {"1", "99999999999"}}) {
+    for (const auto& [valor, parcelas] : {std::pair<QString, QString>{"9999999999999999", "3"}, {"1", "99999999999"}}) {
         parcelar(valor, parcelas, "30");
         EXPECT_EQ(mensagem(), muitoAltos);
         EXPECT_THAT(coluna("lstmeses", 0), testing::IsEmpty());
@@ -119,7 +120,7 @@ TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {
     abrirJurosEmParcelas(ctx);
     abrirCalendario(ctx);
     const auto onde = [this](const char* nome) {
-        QWidget* widget = achar(nome);
+        QWidget* widget = achar(QString::fromUtf8(nome));
         return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
     };
     // One entry under the other, at the same left edge; the results side by side.
@@ -136,7 +137,7 @@ TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {
     EXPECT_TRUE(achar("frmjurosparcelado/txtvalor")->font().bold());
 
     for (const char* nome : {"frmjurosparcelado", "frmcalendario"})
-        EXPECT_TRUE(janela(nome)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << nome;
+        EXPECT_TRUE(janela(QString::fromUtf8(nome))->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << nome;
     EXPECT_FALSE(janela("frmjurosdesconto")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     fotografar("frmjurosdesconto");
     fotografar("frmjurosparcelado", "frmjurosparcelado-vazia");

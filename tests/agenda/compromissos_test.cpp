@@ -15,7 +15,10 @@ protected:
                                            {"2026/03/10", "%"},
                                            {"2025/03/08", "Dentista"},
                                            {"2026/03/31", "Contador & <sócio>"}})
-            inserirCompromisso(banco(), {.data = data, .hora = "09:30", .Titulo = titulo, .local = "Centro"});
+            inserirCompromisso(banco(), {.data = QString::fromUtf8(data),
+                                         .hora = "09:30",
+                                         .Titulo = QString::fromUtf8(titulo),
+                                         .local = "Centro"});
         abrirCompromissos(ctx);
     }
     void escolherLinha(int linha) {
@@ -141,7 +144,7 @@ TEST_F(Agenda, EachWindowSignsItsFilesAndPrintsInItsOwnWay) {
     ctx.config.salvar(chaves::Nome, "Silva & Filhos");
     const auto salvo = [&](const char* janela, const char* botao) {
         dialogos.arquivos << caminho("a");
-        acionar(QString(janela) + "/tbrbarra", {botao});
+        acionar(QString::fromUtf8(janela) + "/tbrbarra", {QString::fromUtf8(botao)});
         EXPECT_EQ(mensagem().titulo, "Visualizar");
         return lerArquivoSalvo(caminho("a"));
     };

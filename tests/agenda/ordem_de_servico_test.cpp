@@ -49,8 +49,8 @@ TEST_F(OrdemImpressa, RefusesALineThatCouldNotBePrinted) {
                                     {"Cabo\t\t\t\t\t0.500\t1", "\"0.500\" não é um valor válido."},
                                     {"Cabo\t\t\t\t\t1\tdois", "A quantidade deve ser digitada!"}};
     for (const auto& [teclas, aviso] : casos) {
-        produto(teclas);
-        EXPECT_EQ(mensagem(), (Mensagem{"Erro", aviso, Icone::Aviso}));
+        produto(QString::fromUtf8(teclas));
+        EXPECT_EQ(mensagem(), (Mensagem{"Erro", QString::fromUtf8(aviso), Icone::Aviso}));
         clicar("cmdcancelar");
     }
     EXPECT_EQ(achar<Lista>("lstprodutos")->numeroDeLinhas(), 0);

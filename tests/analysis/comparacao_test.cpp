@@ -15,7 +15,10 @@ protected:
     /// December 2007 and January 2008, each entry due in a month that must not count.
     void lancarExemplo(const Lado& lado) {
         const auto em = [&](QDate data, const char* valor, const QString& estatus) {
-            lancar(lado, {.data = data, .vencimento = data.addDays(31), .valor = reais(valor), .estatus = estatus});
+            lancar(lado, {.data = data,
+                          .vencimento = data.addDays(31),
+                          .valor = reais(QString::fromUtf8(valor)),
+                          .estatus = estatus});
         };
         em({2007, 12, 1}, "100", kPendente);
         em({2007, 12, 31}, "50", "PENDENTE");

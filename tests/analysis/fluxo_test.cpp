@@ -20,7 +20,7 @@ protected:
                 const QString& estatus = kPendente, const QString& conta = "Caixa") {
         lancar(lado, {{2025, 1, 2},
                       ctx.hoje().addDays(dias),
-                      reais(valor),
+                      reais(QString::fromUtf8(valor)),
                       descricao,
                       "Silva & Filhos",
                       conta,
@@ -31,7 +31,7 @@ protected:
 
     void preencher() {
         for (const char* conta : {"Caixa", "Caixa 2"})
-            inserirConta(banco(), {conta});
+            inserirConta(banco(), {QString::fromUtf8(conta)});
         vencer(kPagar, 31, "1.000,10", "Aluguel");
         vencer(kPagar, 0, "0,20", "Tarifa", kConcluido, "Caixa 2");
         vencer(kPagar, 0, "34", "Luz", "pendente");
@@ -96,10 +96,10 @@ TEST_F(FluxoDeCaixa, TheAccountIsMatchedWholeAndTheStatusNarrows) {
                  {"Todos os bancos", "Pendentes", "Luz Aluguel "}};
     for (const auto& caso : casos) {
         abrirFluxo(ctx, kPagar);
-        escolher("cbobanco", caso.banco);
-        escolher("cboestatus", caso.estatus);
+        escolher("cbobanco", QString::fromUtf8(caso.banco));
+        escolher("cboestatus", QString::fromUtf8(caso.estatus));
         clicar("cmdnatela");
-        EXPECT_EQ(despesas(), caso.esperadas) << caso.banco << ", " << caso.estatus;
+        EXPECT_EQ(despesas(), QString::fromUtf8(caso.esperadas)) << caso.banco << ", " << caso.estatus;
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(FluxoDeCaixa, TheDialogsPromptsAndDatesAreBold) {
     }
     EXPECT_EQ(negritos, (QStringList{"Data inicial:", "Data final:", "Selecione o Banco:", "Exibir contas:"}));
     for (const char* data : {"cbodata1", "cbodata2"})
-        EXPECT_TRUE(achar(data)->font().bold()) << data;
+        EXPECT_TRUE(achar(QString::fromUtf8(data))->font().bold()) << data;
     EXPECT_FALSE(achar("cbobanco")->font().bold());
 }
 
@@ -244,8 +244,8 @@ TEST_F(FluxoDeCaixa, TheGeneralPrintNumbersItsPagesAcrossBothSidesAndLosesNoText
     for (int pagina = 0; pagina < 3; ++pagina) {
         fotografar(documento, QString("fluxo-geral-pagina%1").arg(pagina), pagina);
         const QStringList linhas = linhasDaPagina(documento, pagina);
-        EXPECT_EQ(linhas.first(),
-                  pagina < 2 ? "FLUXO DE CAIXA - GERAL (contas a pagar)" : "FLUXO DE CAIXA - GERAL (contas a receber)");
+        EXPECT_EQ(linhas.first(), pagina < 2 ? u"FLUXO DE CAIXA - GERAL (contas a pagar)"
+                                             : u"FLUXO DE CAIXA - GERAL (contas a receber)");
         EXPECT_THAT(linhas.last(), Contem(QString("PÁGINA: %1").arg(pagina + 1)));
         tudo << linhas;
     }

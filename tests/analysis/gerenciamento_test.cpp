@@ -10,7 +10,7 @@ class JanelaDeGerenciamento : public Teste {
 protected:
     void preencher(const Lado& lado) {
         for (const char* nome : {"D'Ávila", "A_B", "AxB"})
-            inserirContato(banco(), lado, {.nome = nome});
+            inserirContato(banco(), lado, {.nome = QString::fromUtf8(nome)});
         lancar(lado, {{2026, 3, 5}, {2027, 1, 1}, reais("1.200"), "Aluguel", "D'ÁVILA", "Caixa", kConcluido});
         lancar(lado, {{2026, 1, 31}, {2027, 1, 1}, reais("34,50"), "Água", "A_B", "Caixa 2"});
         lancar(lado, {.data = {2026, 2, 1}, .valor = reais("5"), .descricao = "Luz", .parte = "AxB", .moeda = "US$"});
@@ -25,7 +25,7 @@ protected:
 TEST_F(JanelaDeGerenciamento, OnlyTheCriterionThatIsOnSelects) {
     preencher(kPagar);
     for (const char* nome : {"Caixa 2", "Caixa"})
-        inserirConta(banco(), {nome});
+        inserirConta(banco(), {QString::fromUtf8(nome)});
     abrirGerenciamento(ctx, kPagar);
     EXPECT_EQ(texto("lbltotaldesp"), "Valor Total: R$ 0,00");
     EXPECT_EQ(texto("cbofornecedordesp"), "AxB");
@@ -61,7 +61,7 @@ TEST_F(JanelaDeGerenciamento, BothPanelsShowTheOneDirection) {
     EXPECT_EQ(texto("frmgerenciamento"), "Gerenciamento de receitas");
     EXPECT_FALSE(achar("picdespesas")->isVisible());
     for (const char* data : {"cbodata1r", "cbodata2r"})
-        EXPECT_TRUE(achar(data)->font().bold()) << data;
+        EXPECT_TRUE(achar(QString::fromUtf8(data))->font().bold()) << data;
     EXPECT_TRUE(achar<QAbstractButton>("optdesclucros")->isChecked());
     clicar("cmdconsultarlucros");
     EXPECT_EQ(coluna("lstlucros", 1).join(' '), "Aluguel Luz Água");
@@ -88,9 +88,9 @@ TEST_F(JanelaDeGerenciamento, AnEmptyResultSaysWhatWasLookedFor) {
         {"optdatadesp", "Não há nenhum despesa cadastrada entre a data 01/01/2026 e 02/01/2026"},
     };
     for (const auto& [opcao, aviso] : casos) {
-        marcar(opcao);
+        marcar(QString::fromUtf8(opcao));
         despesas();
-        EXPECT_EQ(mensagem(), (Mensagem{"Gerenciamento", aviso, Icone::Aviso}));
+        EXPECT_EQ(mensagem(), (Mensagem{"Gerenciamento", QString::fromUtf8(aviso), Icone::Aviso}));
         EXPECT_EQ(achar<Lista>("lstdespesas")->numeroDeLinhas(), 0);
         EXPECT_EQ(texto("lbltotaldesp"), "Valor total R$ 0,00");
     }

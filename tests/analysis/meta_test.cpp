@@ -8,7 +8,10 @@ namespace {
 class Meta : public Teste {
 protected:
     void concluir(const Lado& lado, QDate data, const char* valor) {
-        lancar(lado, {.data = data, .vencimento = data.addMonths(1), .valor = reais(valor), .estatus = kConcluido});
+        lancar(lado, {.data = data,
+                      .vencimento = data.addMonths(1),
+                      .valor = reais(QString::fromUtf8(valor)),
+                      .estatus = kConcluido});
     }
 
     QString verificarDespesas(const QString& mes, const QString& ano, const QString& meta) {
@@ -50,7 +53,7 @@ TEST_F(Meta, SumsTheSettledEntriesOfTheMonthAndFramesTheResult) {
     ASSERT_EQ(impressos.size(), 1);
     fotografar(impressos[0], "meta");
     EXPECT_THAT(linhasDaPagina(impressos[0]).mid(3, 2),
-                testing::ElementsAre("Projeção e Meta", "Valor da projeção: R$ 3.000,00"));
+                testing::ElementsAre(u"Projeção e Meta", u"Valor da projeção: R$ 3.000,00"));
 }
 
 TEST_F(Meta, TheStatusIsExactToTheCentAndTheDaysAreTheMonths) {
@@ -66,7 +69,8 @@ TEST_F(Meta, TheStatusIsExactToTheCentAndTheDaysAreTheMonths) {
         {"2010", "280", "Meta diária: R$ 10,00\n"},
     };
     for (const auto& caso : casos)
-        EXPECT_THAT(verificarDespesas("Fevereiro", caso.ano, caso.meta), Contem(caso.esperado));
+        EXPECT_THAT(verificarDespesas("Fevereiro", QString::fromUtf8(caso.ano), QString::fromUtf8(caso.meta)),
+                    Contem(QString::fromUtf8(caso.esperado)));
 }
 
 TEST_F(Meta, AGoalThatIsNoAmountIsToldAndLeavesNoResult) {
@@ -74,9 +78,9 @@ TEST_F(Meta, AGoalThatIsNoAmountIsToldAndLeavesNoResult) {
     metadesp(ctx);
     for (const char* meta : {"12.50", ".500", "0.500", "1234.567"}) {
         EXPECT_THAT(verificarDespesas("julho", "2010", "12"), Contem("Estatus: A meta foi atingida!\n"));
-        verificarDespesas("julho", "2010", meta);
-        EXPECT_EQ(texto("txtvalordesp"), meta);
-        esperarErro('"' + QString(meta) + "\" não é um valor válido.");
+        verificarDespesas("julho", "2010", QString::fromUtf8(meta));
+        EXPECT_EQ(texto("txtvalordesp"), QString::fromUtf8(meta));
+        esperarErro('"' + QString::fromUtf8(meta) + "\" não é um valor válido.");
         EXPECT_EQ(texto("txtresultadodesp"), "") << meta;
         EXPECT_THAT(salvar("cmdhtml"), testing::Not(Contem("Meta diária"))) << meta;
     }
@@ -105,7 +109,7 @@ TEST_F(Meta, EachHalfKeepsAndExportsItsOwnResult) {
     EXPECT_TRUE(resultado.bold());
     EXPECT_DOUBLE_EQ(resultado.pointSizeF(), achar("txtvalorrec")->font().pointSizeF() * 10.8 / 9.6);
     for (const char* botao : {"cmdtxtrec", "cmdhtmlrec"}) {
-        const QString arquivo = salvar(botao);
+        const QString arquivo = salvar(QString::fromUtf8(botao));
         EXPECT_THAT(arquivo, Contem("R$ 222,00"));
         EXPECT_FALSE(arquivo.contains("despesas", Qt::CaseInsensitive));
     }

@@ -9,7 +9,7 @@ class RelatorioDeCentros : public Teste {
 protected:
     void preparar(const Lado& lado) {
         for (const char* centro : {"Obra 2", "Obra"})
-            inserirCentro(banco(), lado, centro);
+            inserirCentro(banco(), lado, QString::fromUtf8(centro));
         lancar(lado, {{2026, 3, 31}, {2026, 4, 1}, reais("100"), "Obra", "Ana", "Caixa"});
         lancar(lado, {{2026, 3, 1}, {2026, 3, 2}, reais("1.000,05"), "OBRA", "Zeca", "Caixa", kConcluido});
         lancar(lado, {{2026, 3, 5}, {2026, 3, 5}, reais("7"), "Obra 2"});

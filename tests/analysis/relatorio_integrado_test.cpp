@@ -14,9 +14,9 @@ class Integrado : public Teste {
 protected:
     Integrado() {
         for (const char* conta : {"Caixa", "Caixa 2"})
-            inserirConta(banco(), {conta});
+            inserirConta(banco(), {QString::fromUtf8(conta)});
         for (const char* nome : {"Luz & Força", "A_B"})
-            inserirContato(banco(), kPagar, {.nome = nome});
+            inserirContato(banco(), kPagar, {.nome = QString::fromUtf8(nome)});
         inserirContato(banco(), kReceber, {.nome = "Ana"});
         inserirCentro(banco(), kPagar, "Energia");
         inserirCentro(banco(), kReceber, "Vendas");
@@ -113,7 +113,7 @@ TEST_F(Integrado, EachListFiltersByWholeNamesAndOnlyWhenTicked) {
 
 TEST_F(Integrado, DatesAndStatusNarrowTheRowsAndAreToldInTheSummary) {
     for (const char* caixa : {"chkpagar", "chkdatap", "optvencp", "optpendentep", "chkfornecedor", "chkorigemp"})
-        marcar(caixa);
+        marcar(QString::fromUtf8(caixa));
     adicionar("cmdfornecedor", "Luz & Força");
     adicionar("cmdfornecedor", "A_B");
     digitar("cbodata1p", "05022026");
@@ -156,7 +156,7 @@ TEST_F(Integrado, TabFollowsTheGeneratorFromTopToBottom) {
                              "lstfornecedor", "cmdfornecedor", "lstlimparforn", "chkorigemp", "cmdorigemp",
                              "cmdlimpaorigemp", "chkcusto", "cmdcusto", "cmdlimpacusto", "cmdnatela"}) {
         teclar("\t");
-        EXPECT_EQ(foco(), nome);
+        EXPECT_EQ(foco(), QString::fromUtf8(nome));
     }
 }
 
@@ -204,10 +204,11 @@ TEST_F(Integrado, PrintShowsDueDatesAndAMovementsOwnDate) {
     fotografar(impressos[0], "integrado-2", 1);
     EXPECT_THAT(
         linhasDaPagina(impressos[0]),
-        testing::IsSupersetOf({"05/02/2026 | Energia | NF 1 | LUZ & FORÇA", "Valor: R$ 1.200,50 | Estatus: Pendente",
-                               "Conta: Caixa | Tipo: DÉBITO", "03/03/2026 | Retirada | - | -"}));
-    EXPECT_THAT(linhasDaPagina(impressos[0], 1),
-                testing::IsSupersetOf({"RELATÓRIO INTEGRADO", "CONTAS A PAGAR - DESPESA", "Total bancário: R$ 47,00"}));
+        testing::IsSupersetOf({u"05/02/2026 | Energia | NF 1 | LUZ & FORÇA", u"Valor: R$ 1.200,50 | Estatus: Pendente",
+                               u"Conta: Caixa | Tipo: DÉBITO", u"03/03/2026 | Retirada | - | -"}));
+    EXPECT_THAT(
+        linhasDaPagina(impressos[0], 1),
+        testing::IsSupersetOf({u"RELATÓRIO INTEGRADO", u"CONTAS A PAGAR - DESPESA", u"Total bancário: R$ 47,00"}));
 }
 
 } // namespace

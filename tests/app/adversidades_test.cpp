@@ -23,7 +23,7 @@ protected:
     }
     /// The refused save is told in clear words, keeps what was typed, and works once the obstacle is gone.
     void conferirRecusa(const QString& motivo) {
-        EXPECT_EQ(mensagem().texto, kErroAoCadastrar.texto + motivo);
+        EXPECT_EQ(mensagem().texto, QString::fromUtf8(kErroAoCadastrar.texto) + motivo);
         EXPECT_EQ(contarRegistros(banco(), Tabela::Pagar), 40);
         clicar("frmadicionar/cmdinserir");
         EXPECT_EQ(sql("SELECT Valor, vencimento FROM pagar WHERE código > 40"), QStringList{"77,70|2026/04/01"});
@@ -116,7 +116,7 @@ TEST_F(Adversidade, AFileThatCannotBeOpenedIsReportedAndLeftAlone) {
     for (const auto& [conteudo, senha] : casos) {
         ctx.conexao.fechar();
         gravarArquivo(arquivo, conteudo);
-        ctx.config.salvar(chaves::SenhaBanco, senha);
+        ctx.config.salvar(chaves::SenhaBanco, QString::fromUtf8(senha));
         // The choice that the start offers is left with "Sair".
         comecar();
         EXPECT_THAT(mensagem().texto,
@@ -136,7 +136,7 @@ TEST_F(Adversidade, DamagedSettingsAndLayoutsStillGiveAUsableMainWindow) {
         for (const QString& nome : nomes)
             configuracoes += nome + '=' + lixo(4) + "\n[Configurações]\n";
         QString colunas;
-        for (const QString chave : {"id", "data", "descricao", "valor"})
+        for (const QString& chave : QStringList{"id", "data", "descricao", "valor"})
             colunas += "[TAMANHO]\n" + chave + '=' + lixo(3) + "\n[POSICAO]\nposicao" + lixo(2) + '=' + lixo(2) + '\n';
         gravarArquivo(ctx.pastas.configuracao + "/orvalis.conf", (configuracoes + lixo(60)).toUtf8());
         gravarArquivo(ctx.pastas.arquivo("pagar.ini"), (colunas + lixo(60)).toUtf8());

@@ -14,10 +14,10 @@ namespace {
 enum class Livro { Vazio, Cheio, EscritoAMao };
 
 void escreverAMao(Banco& banco) {
-    for (const QString tabela : {"pagar", "receber", "bancario", "banco", "cliente", "fornecedor", "pcontapagar",
-                                 "pcontareceber", "compromisso"})
+    for (const QString& tabela : QStringList{"pagar", "receber", "bancario", "banco", "cliente", "fornecedor",
+                                             "pcontapagar", "pcontareceber", "compromisso"})
         banco.executar("INSERT INTO " + tabela + " DEFAULT VALUES");
-    for (const QString tabela : {"pagar", "receber", "bancario"}) {
+    for (const QString& tabela : QStringList{"pagar", "receber", "bancario"}) {
         banco.executar("INSERT INTO " + tabela +
                        " (data, Valor, estatus, origem) VALUES ('2026/03/10', 'dez', 'Concluído', 'Conta 1'),"
                        " ('2026/03/1x', '1,00', 'pago', x'FFFE'), ('2026/03/10', NULL, NULL, NULL), ('', 1.5, '', '')");
@@ -50,7 +50,7 @@ protected:
                 QString::number(abertos.size() + impressos.size()),
                 QString::number(int(ordem.ordemreceber)),
                 QString::number(int(ordem.ordembancario)),
-                lerArquivo(ctx.pastas.configuracao + "/orvalis.conf"),
+                QString::fromUtf8(lerArquivo(ctx.pastas.configuracao + "/orvalis.conf")),
                 sql("SELECT * FROM login_inicia").join("")};
     }
 };
@@ -74,8 +74,9 @@ void conferirAparencia(Janela& janela) {
 TEST_P(TodoOPrograma, EveryCommandDoesSomething) {
     escolher("xtab", "Caixa e banco");
     // They start another program, restate a default, or need a row to act on.
-    const QRegularExpression discretos(QString("Bloco de notas|Calculadora|Padrão") +
-                                       (GetParam() == Livro::Vazio ? "|> Efetuar Baixa|: Alterar|: Remover" : ""));
+    const QRegularExpression discretos(
+        QString("Bloco de notas|Calculadora|Padrão") +
+        QString::fromUtf8(GetParam() == Livro::Vazio ? "|> Efetuar Baixa|: Alterar|: Remover" : ""));
     for (const auto& [caminho, acao] : comandos()) {
         const QStringList antes = estado();
         EXPECT_TRUE(acao->isEnabled()) << caminho.toStdString();
@@ -88,7 +89,7 @@ TEST_P(TodoOPrograma, EveryCommandDoesSomething) {
 
 TEST_P(TodoOPrograma, EveryWindowOpensWholeAndEveryButtonRunsWithoutAFailure) {
     dialogos.duranteAMensagem = [this](const Mensagem& mensagem) {
-        EXPECT_FALSE(mensagem.texto.startsWith(kErro.texto)) << mensagem.texto.toStdString();
+        EXPECT_FALSE(mensagem.texto.startsWith(QString::fromUtf8(kErro.texto))) << mensagem.texto.toStdString();
         dialogos.arquivos = QStringList(4, caminho("salvo"));
     };
     int vistas = 0;

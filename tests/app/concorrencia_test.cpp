@@ -128,7 +128,7 @@ public:
     /// The name in the box, whether it can be updated, and the listed names.
     QString usuarios() {
         return texto("frmgerenciarlogin/txtusuario") + '|' +
-               (achar("frmgerenciarlogin/cdmatualizar")->isEnabled() ? "Atualizar" : "") + '|' +
+               (achar("frmgerenciarlogin/cdmatualizar")->isEnabled() ? QStringLiteral("Atualizar") : QString()) + '|' +
                coluna("frmgerenciarlogin/lstusuarios", 0).join(',');
     }
     void editarValor(const QString& valor) {
@@ -182,7 +182,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrir("cmdalterard"); },
      "UPDATE pagar SET Valor = '111,00'",
      [](Concorrencia& t) { t.editarValor("10"); },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT Valor FROM pagar",
      {"111,00"},
      [](Concorrencia& t) { return t.texto("frmeditar/txtvalor"); },
@@ -193,7 +193,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrir("cmdalterard"); },
      "DELETE FROM pagar",
      [](Concorrencia& t) { t.editarValor("10"); },
-     {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kRemovido, Icone::Aviso},
      "SELECT Valor FROM pagar",
      {},
      [](Concorrencia& t) { return t.texto("frmeditar/txtvalor"); },
@@ -207,7 +207,7 @@ const Caso kCasos[] = {
          t.dialogos.respostas = {true};
          t.acionar("poppagar", {"Recursos adicionais", "Efetuar Baixa"});
      },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT estatus, Valor FROM pagar",
      {"Pendente|111,00"},
      [](Concorrencia& t) { return t.linha("frmprincipal/lstpagar", 0).join('|'); },
@@ -216,7 +216,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.comecar(); },
      "UPDATE pagar SET descricao = 'Força'",
      [](Concorrencia& t) { t.confirmar("cmdremoverd"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT descricao FROM pagar",
      {"Força"},
      [](Concorrencia& t) { return t.despesas().join('|'); },
@@ -225,7 +225,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.comecar(); },
      "DELETE FROM pagar",
      [](Concorrencia& t) { t.confirmar("cmdremoverd"); },
-     {"Erro", kErro.texto + kRemovido, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kRemovido, Icone::Erro},
      "SELECT descricao FROM pagar",
      {},
      [](Concorrencia& t) { return t.despesas().join('|'); },
@@ -240,7 +240,7 @@ const Caso kCasos[] = {
          t.digitar("frmeditarbancario/txtvalor", "10");
          t.clicar("frmeditarbancario/cmdeditar");
      },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {"111,00"},
      [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
@@ -258,7 +258,7 @@ const Caso kCasos[] = {
          t.digitar("frmeditarbancario/txtvalor", "10");
          t.clicar("frmeditarbancario/cmdeditar");
      },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {"111,00"},
      [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
@@ -275,7 +275,7 @@ const Caso kCasos[] = {
          t.digitar("frmeditarbancario/txtvalor", "10");
          t.clicar("frmeditarbancario/cmdeditar");
      },
-     {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kRemovido, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {},
      [](Concorrencia& t) { return t.texto("frmeditarbancario/txtvalor"); },
@@ -286,7 +286,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirAba("Movimento Bancário"); },
      "UPDATE bancario SET estatus = 'Concluído'",
      [](Concorrencia& t) { t.confirmar("cmdremoverm"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT estatus FROM bancario",
      {"Concluído"},
      [](Concorrencia& t) { return t.coluna("frmprincipal/lstmovimento", 0).join('|'); },
@@ -301,7 +301,7 @@ const Caso kCasos[] = {
          t.digitar("frmeditarbanco/txtinfo", "Gaveta");
          t.clicar("frmeditarbanco/cmdinserir");
      },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT informacoes, saldo FROM banco",
      {"Cofre |100,00"},
      [](Concorrencia& t) { return t.texto("frmeditarbanco/txtinfo"); },
@@ -312,7 +312,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirAba("Caixa e banco"); },
      "UPDATE banco SET saldo = '500,00'",
      [](Concorrencia& t) { t.confirmar("cmdremoverb"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT banco, saldo FROM banco",
      {"Caixa|500,00"},
      [](Concorrencia& t) { return t.linha("frmprincipal/lstcaixabanco", 0).at(3); },
@@ -327,7 +327,7 @@ const Caso kCasos[] = {
          t.digitar("frmcadcli/txtnome", "Ana Maria");
          t.clicar("frmcadcli/cmdok");
      },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Erro},
      "SELECT nome, cidade FROM cliente",
      {"Ana|Olinda"},
      [](Concorrencia& t) { return t.texto("frmcadcli/txtnome") + '|' + t.texto("frmcadcli/txtcidade"); },
@@ -336,7 +336,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirLista(abrirClientes, "lstcontato"); },
      "UPDATE cliente SET tel2 = '(81) 3333-4444'",
      [](Concorrencia& t) { t.confirmar("tbrbarra", "Remover"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT nome, tel2 FROM cliente",
      {"Ana|(81) 3333-4444"},
      [](Concorrencia& t) { return t.coluna("lstcontato", 1).join('|'); },
@@ -348,7 +348,7 @@ const Caso kCasos[] = {
          t.dialogos.textos = {"Esgoto"};
          t.clicar("frmcentrocusto/cmdeditar");
      },
-     {"Erro", kErro.texto + kRemovido, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kRemovido, Icone::Erro},
      "SELECT descricao FROM pcontapagar",
      {"Agua"},
      [](Concorrencia& t) { return t.coluna("lstcentrocusto", 0).join('|'); },
@@ -357,7 +357,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirLista(abrirCentrosDeCusto, "lstcentrocusto"); },
      "UPDATE pcontapagar SET descricao = 'Agua'",
      [](Concorrencia& t) { t.confirmar("frmcentrocusto/cmdremover"); },
-     {"Erro", kErro.texto + kRemovido, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kRemovido, Icone::Erro},
      "SELECT descricao FROM pcontapagar",
      {"Agua"},
      [](Concorrencia& t) { return t.coluna("lstcentrocusto", 0).join('|'); },
@@ -383,7 +383,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirLista(abrirCompromissos, "lstcompromisso"); },
      "UPDATE compromisso SET hora = '10:00'",
      [](Concorrencia& t) { t.confirmar("frmcompromisso/tbrbarra", "&Remover"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT Titulo, hora FROM compromisso",
      {"Dentista|10:00"},
      [](Concorrencia& t) { return t.coluna("lstcompromisso", 1).join('|'); },
@@ -392,7 +392,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirUsuarios(); },
      "UPDATE login SET nome = 'Ana Paula', senha = 'outra' WHERE nome = 'Ana'",
      [](Concorrencia& t) { t.atualizarUsuario("Ana", "minha"); },
-     {"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Erro},
      "SELECT nome, senha FROM login ORDER BY codigo",
      {"Ana Paula|outra", "Bia|b"},
      [](Concorrencia& t) { return t.usuarios(); },
@@ -401,7 +401,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirUsuarios(); },
      "DELETE FROM login WHERE nome = 'Ana'",
      [](Concorrencia& t) { t.atualizarUsuario("Ana Maria", "minha"); },
-     {"Erro", kErroAoCadastrar.texto + kRemovido, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kRemovido, Icone::Erro},
      "SELECT nome, senha FROM login ORDER BY codigo",
      {"Bia|b"},
      [](Concorrencia& t) { return t.usuarios(); },
@@ -410,7 +410,7 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { t.abrirUsuarios(); },
      "UPDATE login SET senha = 'outra' WHERE nome = 'Ana'",
      [](Concorrencia& t) { t.confirmar("frmgerenciarlogin/cdmremover"); },
-     {"Erro", kErro.texto + kAlterado, Icone::Erro},
+     {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT nome, senha FROM login ORDER BY codigo",
      {"Ana|outra", "Bia|b"},
      [](Concorrencia& t) { return t.usuarios(); },
@@ -452,7 +452,7 @@ TEST_F(Concorrencia, AnotherRowChangedLetsTheWriteThroughAndARefusedOneWritesOnc
     abrirEdicao(ctx, kPagar, 1);
     mesmaLinha.mudar();
     editarValor("12");
-    EXPECT_EQ(mensagem(), (Mensagem{"Erro", kErroAoCadastrar.texto + kAlterado, Icone::Aviso}));
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso}));
     EXPECT_EQ(texto("frmeditar/txtvalor"), "111,00");
     fotografar("frmeditar");
     editarValor("13");

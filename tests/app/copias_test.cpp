@@ -76,7 +76,7 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
     EXPECT_FALSE(progresso());
     EXPECT_TRUE(lerArquivo(arquivo) == livro);
     reativar();
-    EXPECT_THAT(despesas(), ElementsAre("Atual"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Atual"));
     std::cout << "restore from a source that stalls, cancelled after 0.6 s: " << duracao
               << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
               << " ms\n";
@@ -211,7 +211,7 @@ TEST_F(Copias, ARestoredLocalBookIsItsOwnersAlone) {
     restaurar(outroLivro("copia", "Restaurada"));
     EXPECT_EQ(mensagem(), kRestaurado);
     EXPECT_EQ(acesso(arquivo), 0600);
-    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
 }
 
 } // namespace

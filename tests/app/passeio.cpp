@@ -63,7 +63,7 @@ void Passeio::TearDown() {
 
 QList<Passeio::Parada> Passeio::comandos() {
     QList<Parada> paradas;
-    for (const QString nome : {"menus", "tbrbarra", "poppagar", "popreceber", "popmovimento", "popcaixa"})
+    for (const QString& nome : QStringList{"menus", "tbrbarra", "poppagar", "popreceber", "popmovimento", "popcaixa"})
         colher(nome + ": ", achar("frmprincipal/" + nome)->actions(), paradas);
     return paradas;
 }

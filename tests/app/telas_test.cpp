@@ -42,7 +42,7 @@ QStringList defeitos(const QWidget& janela) {
             controle->objectName().startsWith("qt_") || qobject_cast<const QComboBox*>(controle->parentWidget()))
             continue;
         const QString nome = QString("%1 %2 \"%3\"")
-                                 .arg(controle->metaObject()->className(), controle->objectName(),
+                                 .arg(QString::fromUtf8(controle->metaObject()->className()), controle->objectName(),
                                       controle->property("text").toString());
         const bool comTexto = (qobject_cast<const QLabel*>(controle) || controle->inherits("QAbstractButton")) &&
                               controle->property("text").toString().size() > 1;
@@ -61,7 +61,8 @@ QStringList defeitos(const QWidget& janela) {
             const QWidget* onde = moldura(*controle, janela);
             for (const QWidget* pai = controle->parentWidget(); pai; pai = pai->parentWidget()) {
                 if (!pai->rect().contains(QRect(controle->mapTo(pai, QPoint()), controle->size()))) {
-                    achados << nome + " is cut off by " + pai->metaObject()->className() + " " + pai->objectName();
+                    achados << nome + " is cut off by " + QString::fromUtf8(pai->metaObject()->className()) + " " +
+                                   pai->objectName();
                     break;
                 }
                 if (pai == onde)

@@ -39,7 +39,7 @@ TEST_F(Contas, ARefusedAccountStaysInItsWindow) {
 
     digitar("txtnome", "SÃO JOÃO");
     clicar("cmdinserir");
-    EXPECT_EQ(mensagem().texto, QString(kErroAoCadastrar.texto) + "Já existe um banco/caixa com este nome.");
+    EXPECT_EQ(mensagem().texto, QString::fromUtf8(kErroAoCadastrar.texto) + "Já existe um banco/caixa com este nome.");
 
     digitar("txtnome", "Outro");
     achar<QLineEdit>("txtvalor")->setText("dez");
@@ -60,17 +60,17 @@ TEST_F(Contas, OnlyAChangedBalanceBecomesTheOpeningOne) {
         const char *mostrado, *digitado, *gravado;
     } casos[] = {{"-1.234,50", "", "100,00"}, {"1.234,50", "1234,5", "100,00"}, {"1.234,50", "80", "80,00"}};
     for (const auto& caso : casos) {
-        ASSERT_TRUE(abrirEdicaoDeConta(ctx, "A_B", reais(caso.mostrado)));
+        ASSERT_TRUE(abrirEdicaoDeConta(ctx, "A_B", reais(QString::fromUtf8(caso.mostrado))));
         EXPECT_EQ(foco(), "txtvalor");
-        EXPECT_EQ(texto("txtvalor"), caso.mostrado);
+        EXPECT_EQ(texto("txtvalor"), QString::fromUtf8(caso.mostrado));
         EXPECT_EQ(texto("txtvalorini"), "R$ 100,00");
         fotografar("frmeditarbanco");
         if (*caso.digitado)
-            teclar(caso.digitado);
+            teclar(QString::fromUtf8(caso.digitado));
         teclar("\ndepois\n");
         EXPECT_EQ(foco(), "txtvalor");
         teclar(Qt::Key_E, Qt::AltModifier);
-        EXPECT_EQ(contas(), (QStringList{QString("A_B|depois |") + caso.gravado, "AxB| |7,00"}));
+        EXPECT_EQ(contas(), (QStringList{QString("A_B|depois |") + QString::fromUtf8(caso.gravado), "AxB| |7,00"}));
         EXPECT_EQ(gravadas.takeFirst(), (QVariantList{"A_B", false}));
     }
 }

@@ -10,7 +10,7 @@ class Movimentos : public Teste {
 protected:
     void criarContas() {
         for (const char* nome : {"Poupança", "Água", "Caixa"})
-            inserirConta(banco(), {nome, " ", {}});
+            inserirConta(banco(), {QString::fromUtf8(nome), " ", {}});
     }
 
     QStringList movimentos() {
@@ -75,7 +75,7 @@ TEST_F(Movimentos, WithoutAccountsTheOriginIsAHyphen) {
 }
 
 TEST_F(Movimentos, NothingUnreadableIsStored) {
-    const QString falha = kErroAoCadastrar.texto;
+    const QString falha = QString::fromUtf8(kErroAoCadastrar.texto);
     const struct {
         QString valor, data, mensagem;
     } casos[] = {{" ", "", "O campo valor deve preenchido!"},

@@ -54,8 +54,8 @@ TEST_F(Boletos, DerivesTheAmountAndTheDueDateFactor) {
                  {"txtvencimento", "à vista", "fator", "000000"},
                  {"txtvencimento", "à vista", "vencimento", "à vista"}};
     for (const auto& [campo, digitado, chave, enviado] : casos) {
-        digitar(campo, digitado);
-        EXPECT_EQ(gerar(chave), enviado) << digitado;
+        digitar(QString::fromUtf8(campo), QString::fromUtf8(digitado));
+        EXPECT_EQ(gerar(QString::fromUtf8(chave)), QString::fromUtf8(enviado)) << digitado;
     }
 }
 

@@ -9,10 +9,10 @@ namespace {
 class Editor : public TesteDeContatos {
 protected:
     Editor() {
-        QObject::connect(&ctx.avisos, &Avisos::contatoGravado,
-                         [this](const Lado& lado, const QString& nome, bool novo) {
-                             avisados << QString("%1|%2|%3").arg(lado.parte, nome, novo ? "novo" : "editado");
-                         });
+        QObject::connect(
+            &ctx.avisos, &Avisos::contatoGravado, [this](const Lado& lado, const QString& nome, bool novo) {
+                avisados << QString("%1|%2|%3").arg(QString::fromUtf8(lado.parte), nome, novo ? u"novo" : u"editado");
+            });
     }
 
     void editarLinha(int linha) {

@@ -29,7 +29,7 @@ protected:
         abrirContatos(ctx, kReceber);
         acionar("frmcliente/tbrbarra", {"Mala direta"});
         for (const auto& [campo, valor] : campos)
-            digitar(campo, valor);
+            digitar(QString::fromUtf8(campo), QString::fromUtf8(valor));
     }
     Documento visualizar(const Campos& campos) {
         abrir(campos);
@@ -40,7 +40,7 @@ protected:
         QStringList textos;
         for (const char* campo :
              {"txtAltura", "txtLargura", "txtMSup", "txtMInf", "txtMEsq", "txtColunas", "txtLinIni", "txtColIni"})
-            textos << texto(campo);
+            textos << texto(QString::fromUtf8(campo));
         return textos.join(' ');
     }
 
@@ -78,11 +78,11 @@ TEST_F(Etiquetas, EachPresetPutsItsLabelsInTheirPlacesOnLetterPaper) {
     for (const auto& folha : folhas) {
         SCOPED_TRACE(folha.modelo);
         abrir();
-        escolher("cmbModelo", folha.modelo);
+        escolher("cmbModelo", QString::fromUtf8(folha.modelo));
         marcar("chkVisualizar", false);
         clicar("cmdImprimir");
         EXPECT_FALSE(aberta("frmConfEtiqueta"));
-        fotografar(impressos.last(), "etiquetas-" + QString(folha.modelo).mid(7, 4));
+        fotografar(impressos.last(), "etiquetas-" + QString::fromUtf8(folha.modelo).mid(7, 4));
 
         const auto palavras = medirPdf();
         const int porFolha = folha.linhas * folha.colunas;
@@ -96,7 +96,7 @@ TEST_F(Etiquetas, EachPresetPutsItsLabelsInTheirPlacesOnLetterPaper) {
         const double topo = palavras["Cliente30"].area.top() - 4.23;
         for (const auto& [palavra, abaixo] :
              {std::pair{"Av.", 8.47}, {"Bela", 12.70}, {"SP", 16.93}, {"01310-100", 21.17}})
-            EXPECT_NEAR(palavras[palavra].area.top() - topo, abaixo, 0.1) << palavra;
+            EXPECT_NEAR(palavras[QString::fromUtf8(palavra)].area.top() - topo, abaixo, 0.1) << palavra;
     }
 }
 

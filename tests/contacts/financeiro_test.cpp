@@ -48,12 +48,13 @@ TEST_F(Financeiro, ListsAndAddsUpTheEntriesOfExactlyThatContact) {
                  {"optconcluido", "02/01/2026", "1", "12.000,50", "12.000,50", "0,00"},
                  {"opttudo", "02/01/2026 05/01/2026 09/01/2026", "3", "12.260,50", "12.010,50", "250,00"}};
     for (const auto& [opcao, datas, quantos, total, recebido, pendente] : casos) {
-        clicar(opcao);
-        EXPECT_EQ(coluna("lstreceber", 0).join(' '), datas);
+        clicar(QString::fromUtf8(opcao));
+        EXPECT_EQ(coluna("lstreceber", 0).join(' '), QString::fromUtf8(datas));
         EXPECT_EQ(
             texto("lblreceberest"),
             QString("%1 cadastrados  -  Total de lucros: R$ %2  -  Total recebido: R$ %3  -  Total pendente: R$ %4")
-                .arg(quantos, total, recebido, pendente));
+                .arg(QString::fromUtf8(quantos), QString::fromUtf8(total), QString::fromUtf8(recebido),
+                     QString::fromUtf8(pendente)));
     }
     teclar(Qt::Key_Right);
     EXPECT_EQ(coluna("lstreceber", 0), QStringList{"09/01/2026"});
@@ -74,7 +75,7 @@ TEST_F(Financeiro, AFailedQueryKeepsTheResultAndNoNameClearsIt) {
     EXPECT_EQ(texto("lblreceberest"), totais);
 
     for (const char* controle : {"opttudo", "optpendente", "cmdverificar"}) {
-        clicar(controle);
+        clicar(QString::fromUtf8(controle));
         EXPECT_EQ(mensagem(), (Mensagem{"Erro", "Nenhum cliente foi selecionado!", Icone::Aviso}));
     }
     EXPECT_THAT(texto("lblreceberest"), Contem("0 cadastros   -   Total de lucros: R$ 00,00"));
@@ -127,8 +128,9 @@ TEST_F(Financeiro, TheSupplierWindowHasItsOwnWordsAndPrintsAContactThatIsGone) {
     removerContato(banco(), kPagar, *lerContato(banco(), kPagar, codigo));
     clicar("cmdimprimir");
     ASSERT_EQ(impressos.value(0).paginas, 2);
-    EXPECT_THAT(linhasDaPagina(impressos[0], 1), testing::IsSupersetOf({"HISTÓRICO FINANCEIRO DE FORNECEDOR",
-                                                                        "A_B <Ltda>", "Pessoa física | - | -", "P&Q"}));
+    EXPECT_THAT(linhasDaPagina(impressos[0], 1),
+                testing::IsSupersetOf(
+                    {u"HISTÓRICO FINANCEIRO DE FORNECEDOR", u"A_B <Ltda>", u"Pessoa física | - | -", u"P&Q"}));
 }
 
 } // namespace

@@ -57,10 +57,11 @@ TEST_F(Contatos, SearchesWhileTheUserTypes) {
                  {"Data de nascimento", "03/07/1991", "2"},
                  {"Data de nascimento", "1980/03", ""}};
     for (const auto& [coluna, busca, achados] : casos) {
-        escolher("cbotipo", coluna);
-        digitar("txtbusca", busca);
-        EXPECT_EQ(codigos(), achados) << busca;
-        EXPECT_EQ(texto("lbltopo"), QString("Filtrando dados por %1 - %2").arg(coluna, busca));
+        escolher("cbotipo", QString::fromUtf8(coluna));
+        digitar("txtbusca", QString::fromUtf8(busca));
+        EXPECT_EQ(codigos(), QString::fromUtf8(achados)) << busca;
+        EXPECT_EQ(texto("lbltopo"),
+                  QString("Filtrando dados por %1 - %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(busca)));
     }
     clicar("cmdtudo");
     EXPECT_EQ(codigos(), "3 1 2");
@@ -100,7 +101,7 @@ TEST_F(Contatos, AnEmptyListAsksOpensAndPrintsNothing) {
     fotografar("frmfornecedor");
     for (const char* item :
          {"Editar fornecedor", "Remover fornecedor", "Imprimir lista", "Enviar e-mail", "Acessar site"})
-        acionar("mnupopup", {item});
+        acionar("mnupopup", {QString::fromUtf8(item)});
     EXPECT_EQ(ctx.janelas().todas().size(), 1);
     EXPECT_TRUE(impressos.isEmpty() && abertos.isEmpty());
     EXPECT_EQ(salvarPor("tbrbarra", "Salvar em TXT"),
@@ -175,16 +176,16 @@ TEST_F(Contatos, PrintsEveryColumnCutOnAnUprightSheetOrElseOnATurnedOne) {
     EXPECT_EQ(impressos[0].papel.orientacao, QPageLayout::Landscape);
     EXPECT_EQ(impressos[1].papel.orientacao, QPageLayout::Portrait);
     const QStringList clientes = linhasDaPagina(impressos[0]);
-    EXPECT_THAT(clientes,
-                testing::IsSupersetOf({"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
-                                       "Total de cadastros: 3", "Visite nosso site: https://www.orvalis.example"}));
+    EXPECT_THAT(clientes, testing::IsSupersetOf(
+                              QStringList{"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
+                                          "Total de cadastros: 3", "Visite nosso site: https://www.orvalis.example"}));
     EXPECT_EQ(clientes.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
                                  "Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
     EXPECT_THAT(clientes.join('\n'), Contem("123.456.789-00 | 07/03/1980 | Brasil | SP | São Paulo | Bela Vista"));
     EXPECT_THAT(clientes.join('\n'), testing::Not(Contem("não coube")));
 
     const QStringList fornecedores = linhasDaPagina(impressos[1]);
-    EXPECT_THAT(fornecedores, testing::IsSupersetOf({"LISTA DE FORNECEDORES", "Loja"}));
+    EXPECT_THAT(fornecedores, testing::IsSupersetOf(QStringList{"LISTA DE FORNECEDORES", "Loja"}));
     EXPECT_EQ(fornecedores.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
                                      "Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
     EXPECT_THAT(fornecedores.join('\n'), Contem("SP | Bauru | 3232-1000 | ana.example"));
@@ -209,10 +210,14 @@ TEST_F(Contatos, OpensOnlyWebSitesAndPlainMailAddresses) {
     const qint64 codigo = cadastrar({.nome = "Loja"});
     for (const auto& [item, gravado, aberto] : casos) {
         alterarContato(banco(), kReceber, *lerContato(banco(), kReceber, codigo),
-                       {.codigo = codigo, .nome = "Loja", .site = gravado, .email = gravado});
+                       {.codigo = codigo,
+                        .nome = "Loja",
+                        .site = QString::fromUtf8(gravado),
+                        .email = QString::fromUtf8(gravado)});
         abrirContatos(ctx, kReceber);
-        acionar("mnupopup", {item});
-        EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), aberto) << gravado;
+        acionar("mnupopup", {QString::fromUtf8(item)});
+        EXPECT_EQ(std::exchange(abertos, {}).value(0).toString(QUrl::FullyEncoded), QString::fromUtf8(aberto))
+            << gravado;
     }
 }
 

@@ -13,9 +13,9 @@ TEST(Datas, ConvertBetweenTheTypedAndTheStoredForm) {
     EXPECT_EQ(dataGravada(*lerData(" 5/3/2027")), "2027/03/05");
     EXPECT_EQ(exibirDataGravada("2024/02/29"), "29/02/2024");
     for (const char* texto : {"", "29/02/2026", "1/13/2026", "01/02/26", "01/02/0026", "2026/01/02", "1/1/20261"})
-        EXPECT_FALSE(lerData(texto)) << texto;
+        EXPECT_FALSE(lerData(QString::fromUtf8(texto))) << texto;
     for (const char* texto : {"", "2026/02/29", "2026-02-01", "0000/01/01", "2026/1/1", "ontem à noite"})
-        EXPECT_EQ(exibirDataGravada(texto), texto);
+        EXPECT_EQ(exibirDataGravada(QString::fromUtf8(texto)), QString::fromUtf8(texto));
 }
 
 TEST(Datas, LongFormsArePortugueseAndPeriodsInclusive) {

@@ -20,8 +20,8 @@ TEST(Dinheiro, ReadsAndWritesTheBrazilianForm) {
     for (const auto& [lido, texto, simples] : casos) {
         const auto valor = Dinheiro::ler(lido);
         ASSERT_TRUE(valor) << lido;
-        EXPECT_EQ(valor->texto(), texto);
-        EXPECT_EQ(valor->textoSimples(), simples);
+        EXPECT_EQ(valor->texto(), QString::fromUtf8(texto));
+        EXPECT_EQ(valor->textoSimples(), QString::fromUtf8(simples));
     }
     for (const char* ilegivel : {"", " ", ",", ".", "-", "R$", "1,2,3", "1 2", "12a", "1e3", "--1",
                                  "922.337.203.685.477,59", "99999999999999999999999"})
@@ -43,7 +43,7 @@ TEST(Dinheiro, APointIsAThousandsMarkOnlyInAWholeGrouping) {
     for (const auto& [lido, texto] : lidos) {
         const auto valor = Dinheiro::ler(lido);
         ASSERT_TRUE(valor) << lido;
-        EXPECT_EQ(valor->texto(), texto) << lido;
+        EXPECT_EQ(valor->texto(), QString::fromUtf8(texto)) << lido;
     }
     for (const char* ilegivel :
          {"10.50",    "0.99",        "3.14159",       "1.05",      "1.0500",    "1.234.56", "12.34.567",
@@ -52,7 +52,7 @@ TEST(Dinheiro, APointIsAThousandsMarkOnlyInAWholeGrouping) {
           "1234.567", "1234.567,00", "12345.678.901", "-1234.567"})
         EXPECT_FALSE(Dinheiro::ler(ilegivel)) << ilegivel;
     EXPECT_EQ(Dinheiro::digitado("1.050"), reais("1050"));
-    for (const QString digitado : {"10.50", ".500", "0.500", "1234.567"}) {
+    for (const QString& digitado : QStringList{"10.50", ".500", "0.500", "1234.567"}) {
         try {
             Dinheiro::digitado(digitado);
             ADD_FAILURE() << digitado.toStdString() << " was read";
@@ -94,7 +94,7 @@ TEST(Dinheiro, SumsBeyondSixtyFourBitsAreExactInTheBrazilianForm) {
 
     const char* const arredondados[][2] = {{"-0,005", "-0,01"}, {"-0,0049", "0,00"}, {"12,345", "12,35"}};
     for (const auto& [lido, texto] : arredondados)
-        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), texto) << lido;
+        EXPECT_EQ(Montante(*Dinheiro::ler(lido, 4)).texto(), QString::fromUtf8(texto)) << lido;
     EXPECT_EQ(mil.divididoPor(31).texto(), "32.258.064.516.128,71");
 }
 

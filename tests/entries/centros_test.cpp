@@ -40,7 +40,7 @@ TEST_F(Centros, AddingTrimsAndRefusesBlanksAndDuplicates) {
 
 TEST_F(Centros, RenamingTakesTheEntriesAlongOrChangesNothing) {
     for (const char* descricao : {"Aluguel", "ALUGUEL", "Aluguel da loja"})
-        lancar(kPagar, {.descricao = descricao});
+        lancar(kPagar, {.descricao = QString::fromUtf8(descricao)});
     abrirCentros(ctx, kPagar);
     renomear(" ");
     renomear("luz");
@@ -61,7 +61,7 @@ TEST_F(Centros, RemovingAsksFirstAndLeavesTheEntries) {
     lancar(kPagar, {.descricao = "Aluguel"});
     abrirCentros(ctx, kPagar);
     dialogos.respostas = {false, true, true};
-    for (const QString nome : {"Aluguel", "Aluguel", "Luz"}) {
+    for (const QString& nome : QStringList{"Aluguel", "Aluguel", "Luz"}) {
         clicar("cmdremover");
         EXPECT_EQ(mensagem().texto, "Tem certeza que deseja remover o centro de custo " + nome + " do banco de dados?");
     }

@@ -65,7 +65,7 @@ TEST_F(Adicao, ReceivableKeepsFreeTextAndReloadsTheListWhateverTheSetting) {
 TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
     abrirAdicao(ctx, kPagar);
     for (const char* campo : {"txtdescricao", "cbotipo", "txtdata"})
-        digitar(campo, " ");
+        digitar(QString::fromUtf8(campo), " ");
     clicar("cmdinserir");
     EXPECT_EQ(mensagem(), aviso("Os seguintes dados estão em branco: \r\n\r\nDescrição\r\nForcenedor/cliente\r\n"
                                 "Valor\r\nData\r\nVencimento"));
@@ -78,10 +78,10 @@ TEST_F(Adicao, BlankFieldsAreListedAndUnreadableOnesRefused) {
     for (const auto& [campo, colado, invalido] : casos) {
         digitar("txtdata", "10032026");
         preencher();
-        achar<QLineEdit>(campo)->setText(colado);
+        achar<QLineEdit>(QString::fromUtf8(campo))->setText(QString::fromUtf8(colado));
         clicar("cmdinserir");
-        esperarErroAoCadastrar('"' + QString(colado) + "\" não é " + invalido + '.');
-        EXPECT_EQ(texto(campo), colado);
+        esperarErroAoCadastrar('"' + QString::fromUtf8(colado) + "\" não é " + QString::fromUtf8(invalido) + '.');
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(colado));
     }
     EXPECT_THAT(gravados(kPagar), testing::IsEmpty());
 }
@@ -96,17 +96,18 @@ TEST_F(Adicao, AnAmountWithAPointTypedTheEnglishWayIsRefusedNotReadAHundredfold)
     for (const auto& caso : casos) {
         abrirAdicao(ctx, kPagar);
         preencher();
-        digitar("txtvalor", caso.digitado);
+        digitar("txtvalor", QString::fromUtf8(caso.digitado));
         clicar("cmdinserir");
         if (caso.gravado) {
-            esperados << caso.gravado;
+            esperados << QString::fromUtf8(caso.gravado);
             continue;
         }
-        EXPECT_EQ(
-            mensagem(),
-            (Mensagem{"Erro", kErroAoCadastrar.texto + QString("\"%1\" não é um valor válido.").arg(caso.digitado),
-                      Icone::Aviso}));
-        EXPECT_EQ(texto("txtvalor"), caso.digitado);
+        EXPECT_EQ(mensagem(),
+                  (Mensagem{"Erro",
+                            QString::fromUtf8(kErroAoCadastrar.texto) +
+                                QString("\"%1\" não é um valor válido.").arg(QString::fromUtf8(caso.digitado)),
+                            Icone::Aviso}));
+        EXPECT_EQ(texto("txtvalor"), QString::fromUtf8(caso.digitado));
         clicar("cmdcancelar");
     }
     EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), esperados);
@@ -125,7 +126,7 @@ TEST_F(Adicao, ContinuingClearsHalfTheFormAndReloadsEachSideOnceOnClosing) {
                   (Mensagem{"Cadastrada", lado.escolher("Despesa", "Receita") + QString(" cadastrada com sucesso!"),
                             Icone::Informacao}));
         for (const char* campo : {"txtvencimento", "txtinfo", "txtvalor", "txtdocumento", "cbotipo"})
-            EXPECT_EQ(texto(campo), "") << campo;
+            EXPECT_EQ(texto(QString::fromUtf8(campo)), "") << campo;
         EXPECT_EQ(texto("txtdescricao"), lado.escolher("Aluguel", "Serviços"));
     }
     EXPECT_TRUE(achar("PIC1")->isHidden() && achar("PIC2")->isVisible());

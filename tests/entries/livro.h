@@ -17,29 +17,30 @@ class TesteDeLancamentos : public Teste {
 protected:
     TesteDeLancamentos() {
         for (const char* conta : {"Caixa", "Banco Azul"})
-            inserirConta(banco(), {conta});
+            inserirConta(banco(), {QString::fromUtf8(conta)});
         for (const char* nome : {"Papelaria Sul", "Padaria Norte", "Águas da Serra"})
-            inserirContato(banco(), kPagar, {.nome = nome});
+            inserirContato(banco(), kPagar, {.nome = QString::fromUtf8(nome)});
         for (const char* nome : {"Zeca", "Ana"})
-            inserirContato(banco(), kReceber, {.nome = nome});
+            inserirContato(banco(), kReceber, {.nome = QString::fromUtf8(nome)});
         for (const char* centro : {"Luz", "Aluguel"})
-            inserirCentro(banco(), kPagar, centro);
+            inserirCentro(banco(), kPagar, QString::fromUtf8(centro));
         for (const char* centro : {"Vendas", "Serviços"})
-            inserirCentro(banco(), kReceber, centro);
+            inserirCentro(banco(), kReceber, QString::fromUtf8(centro));
         ouvir(&Avisos::registroGravado, "gravado");
         ouvir(&Avisos::registrosAlterados, "alterados");
         ouvir(&Avisos::abaPedida, "aba");
     }
 
     void ouvir(void (Avisos::*sinal)(Tabela), const QString& nome) {
-        QObject::connect(&ctx.avisos, sinal, &ouvinte_,
-                         [this, nome](Tabela tabela) { noticias << nome + ' ' + ladoDe(tabela).nome; });
+        QObject::connect(&ctx.avisos, sinal, &ouvinte_, [this, nome](Tabela tabela) {
+            noticias << nome + ' ' + QString::fromUtf8(ladoDe(tabela).nome);
+        });
     }
 
     QStringList gravados(const Lado& lado) {
         return sql(QString("SELECT estatus, origem, %1, data, descricao, documento, informacoes, Valor, vencimento, "
                            "moeda FROM %2 ORDER BY código")
-                       .arg(lado.parte, lado.nome));
+                       .arg(QString::fromUtf8(lado.parte), QString::fromUtf8(lado.nome)));
     }
 
     /// The controls that a key visits, starting with the one that has the focus.

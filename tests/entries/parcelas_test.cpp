@@ -42,15 +42,17 @@ TEST_F(Parcelas, DueDatesStepByMonthsOrByDays) {
     };
     for (const auto& caso : casos) {
         banco().executar("DELETE FROM pagar");
-        preencher(kPagar, caso.parcelas);
+        preencher(kPagar, QString::fromUtf8(caso.parcelas));
         marcar("chkDataInicial", caso.desdeOInicio);
         if (caso.dias) {
             marcar("optperiodo");
-            digitar("txtdiasparcelas", caso.dias);
+            digitar("txtdiasparcelas", QString::fromUtf8(caso.dias));
         }
         clicar("cmdinserir");
-        EXPECT_EQ(sql("SELECT substr(vencimento, 6) FROM pagar ORDER BY código").join(' '), caso.vencimentos);
-        EXPECT_EQ(sql("SELECT informacoes FROM pagar ORDER BY código DESC").value(0), caso.ultimaNota);
+        EXPECT_EQ(sql("SELECT substr(vencimento, 6) FROM pagar ORDER BY código").join(' '),
+                  QString::fromUtf8(caso.vencimentos));
+        EXPECT_EQ(sql("SELECT informacoes FROM pagar ORDER BY código DESC").value(0),
+                  QString::fromUtf8(caso.ultimaNota));
         EXPECT_EQ(std::exchange(noticias, {}), (QStringList{"gravado pagar", "aba pagar"}));
     }
 }
@@ -77,7 +79,7 @@ TEST_F(Parcelas, ChecksStopTheSave) {
     clicar("cmdinserir");
     EXPECT_EQ(mensagem(), aviso("Os seguintes dados estão em branco: \r\n\r\nValor"));
     for (const char* parcelas : {"", "abc", "0.9", "-2"}) {
-        preencher(kPagar, parcelas);
+        preencher(kPagar, QString::fromUtf8(parcelas));
         clicar("cmdinserir");
         EXPECT_EQ(mensagem(), aviso("O número de parcelas não pode ser menor que 1!"));
     }
@@ -98,10 +100,10 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
         {"5", kRecusadoPeloBanco},
         {"99999999999999999999999", "O vencimento da última parcela está fora do intervalo permitido."}};
     for (const auto& [parcelas, motivo] : casos) {
-        preencher(kPagar, parcelas);
+        preencher(kPagar, QString::fromUtf8(parcelas));
         clicar("cmdinserir");
         esperarErroAoCadastrar(motivo);
-        EXPECT_EQ(texto("txtnparcelas"), parcelas);
+        EXPECT_EQ(texto("txtnparcelas"), QString::fromUtf8(parcelas));
         janela("frmmultiplos")->close();
         processar();
     }

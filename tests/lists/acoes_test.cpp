@@ -118,7 +118,7 @@ TEST_F(Acoes, RemovingAsksAndDeletesOnlyThePickedRow) {
             EXPECT_EQ(mensagem(),
                       (Mensagem{"Remover", "Tem certeza que deseja remover o item " + caso[4] + " do banco de dados?",
                                 Icone::Pergunta, true}));
-            EXPECT_EQ(codigos(caso[1]), sim ? "2" : "2 1");
+            EXPECT_EQ(codigos(caso[1]), sim ? u"2" : u"2 1");
         }
         EXPECT_EQ(sql("SELECT código FROM " + caso[3]), QStringList{"2"});
     }

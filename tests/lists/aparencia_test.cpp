@@ -111,7 +111,7 @@ TEST_F(Aspecto, EveryTabFitsASmallScreenAndGrowsWithTheWindow) {
         const QString estatus = i % 3 ? kConcluido : kPendente;
         for (const Lado& lado : {kPagar, kReceber}) {
             lancar(lado, {dia, dia.addDays(10), valor, centros[i % 4], partes[i % 5], contas[i % 3], estatus,
-                          QString("NF %1 ").arg(4100 + i), i % 4 ? " " : "Combinado por telefone "});
+                          QString("NF %1 ").arg(4100 + i), QString::fromUtf8(i % 4 ? " " : "Combinado por telefone ")});
         }
         movimentar({dia, i % 2 ? kDeposito : kTransferencia, valor, contas[i % 3], i % 2 ? " - " : contas[1], estatus});
     }

@@ -58,9 +58,10 @@ TEST_F(Lancamentos, EachPeriodIncludesBothOfItsEnds) {
     };
     for (const auto& caso : casos) {
         ctx.relogio.parar(caso.hoje.startOfDay());
-        escolher("cbofiltrop", caso.periodo);
+        escolher("cbofiltrop", QString::fromUtf8(caso.periodo));
         const QStringList datas = coluna("lstpagar", 1);
-        EXPECT_EQ(datas.value(0) + ' ' + datas.value(datas.size() - 1), caso.extremos) << caso.periodo;
+        EXPECT_EQ(datas.value(0) + ' ' + datas.value(datas.size() - 1), QString::fromUtf8(caso.extremos))
+            << caso.periodo;
     }
 }
 
@@ -117,12 +118,12 @@ TEST_F(Lancamentos, ChoicesSurviveARestartOnTheirOwnSide) {
     };
     iniciar();
     for (const auto& [caixa, escolha, chave] : escolhas) {
-        escolher(caixa, escolha);
-        EXPECT_EQ(ctx.config.ler(chave), escolha);
+        escolher(QString::fromUtf8(caixa), QString::fromUtf8(escolha));
+        EXPECT_EQ(ctx.config.ler(chave), QString::fromUtf8(escolha));
     }
     iniciar();
     for (const auto& [caixa, escolha, chave] : escolhas)
-        EXPECT_EQ(texto(caixa), escolha);
+        EXPECT_EQ(texto(QString::fromUtf8(caixa)), QString::fromUtf8(escolha));
     EXPECT_EQ(codigos("lstpagar"), "1");
     EXPECT_EQ(codigos("lstreceber"), "1 2");
 }
@@ -167,9 +168,9 @@ TEST_F(Lancamentos, EveryHeaderClickReversesAndOnlyTextOrdersOutlastAReload) {
     iniciar();
     const struct {
         int coluna;
-        const char* ordenada;
-        const char* guardada;
-        const char* recarregada;
+        QString ordenada;
+        QString guardada;
+        QString recarregada;
     } cliques[] = {
         {1, "3 2 1", " order by data desc", "1 2 3"},
         {1, "1 2 3", " order by data asc", "1 2 3"},
@@ -193,7 +194,7 @@ TEST_F(Lancamentos, EveryHeaderClickReversesAndOnlyTextOrdersOutlastAReload) {
 
 TEST_F(Lancamentos, ATextColumnSortsByItsLettersAndEqualTextsByCode) {
     for (const char* documento : {"NF 000012B", "NF 000012A", "nf 000012a", "Ação", "acao", "B"})
-        lancar(kPagar, {.documento = documento});
+        lancar(kPagar, {.documento = QString::fromUtf8(documento)});
     iniciar();
     clicarNoTitulo("lstpagar", 3);
     EXPECT_EQ(codigos("lstpagar"), "1 2 3 6 4 5");

@@ -87,7 +87,7 @@ TEST_F(Movimentos, TheOrderSurvivesARestartAndCannotBeBroken) {
 TEST_F(Movimentos, ThePopupOrdersTheViewsAndNotTheList) {
     EXPECT_THAT(marcados(), testing::IsEmpty());
     for (const char* sentido : {"Crescente", "Decrescente", "Decrescente"})
-        acionar("popmovimento", {"Definir ordem", sentido});
+        acionar("popmovimento", {"Definir ordem", QString::fromUtf8(sentido)});
     acionar("popmovimento", {"Organizar dados por", "Conta destino"});
     EXPECT_EQ(marcados(), QStringList{"Decrescente"});
     EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);

@@ -124,12 +124,12 @@ TEST_F(ViaEmail, AReportHoldsOnlyTheChosenKindsAndStatus) {
         identificar(servidor);
         marcar("chkreceber", false);
         marcar("chkbancario", false);
-        clicar(opcao);
+        clicar(QString::fromUtf8(opcao));
         const QJsonObject carta = enviar("cmdenviarret", servidor);
         EXPECT_THAT(carta["html"].toString(),
-                    Contem(QString("filtrados:<br><br><b>Filtrados por estatus:</b> Somente contas ") + nota +
-                           "<br><b>Dados incluídos:</b> Contas a pagar / <hr>"));
-        EXPECT_THAT(anexoDe(carta), Contem(QString("Valor total: R$ ") + total));
+                    Contem(QString("filtrados:<br><br><b>Filtrados por estatus:</b> Somente contas ") +
+                           QString::fromUtf8(nota) + "<br><b>Dados incluídos:</b> Contas a pagar / <hr>"));
+        EXPECT_THAT(anexoDe(carta), Contem(QString("Valor total: R$ ") + QString::fromUtf8(total)));
         EXPECT_EQ(anexoDe(carta).count("Valor total"), 1);
     }
 }
@@ -139,10 +139,10 @@ TEST_F(ViaEmail, BlanksAroundTheAddressAndTheServerAreDropped) {
          {std::tuple{&mnuretviaemail, "", "cmdenviarret"}, std::tuple{&mnuestviaemail, "2", "cmdenviar2"}}) {
         Servidor servidor;
         abrir(ctx);
-        identificar(servidor, sufixo);
-        digitar(QString("txtemail") + sufixo, "  ana@example.com ");
-        digitar(QString("txtservidor") + sufixo, ' ' + servidor.endereco() + ' ');
-        const QJsonObject carta = enviar(botao, servidor);
+        identificar(servidor, QString::fromUtf8(sufixo));
+        digitar(QString("txtemail") + QString::fromUtf8(sufixo), "  ana@example.com ");
+        digitar(QString("txtservidor") + QString::fromUtf8(sufixo), ' ' + servidor.endereco() + ' ');
+        const QJsonObject carta = enviar(QString::fromUtf8(botao), servidor);
         EXPECT_EQ(carta["envelope"].toString(), "ana@example.com ana@example.com");
         EXPECT_EQ(carta["from"].toString(), "<ana@example.com>");
         EXPECT_EQ(carta["to"].toString(), "<ana@example.com>");
@@ -184,8 +184,9 @@ TEST_F(ViaEmail, StatisticsGoOutOverTlsWithTheSavedLogin) {
               "Filtrados entre as datas: 01/03/2026 e 31/03/2026<br><br>> Dados incluídos:<br><br>Contas a pagar<br>"
               "Movimento bancario<br><br><br><hr><b>Olá </b>Zé &lt;b&gt;,<br><br>Segue abaixo as estatísticas enviadas "
               "por você:<br><br>> Contas a pagar<br><br>" +
-                  secao.arg("2", "1", "1.234,56", "1", "100,00", "1.334,56") + "<hr>> Movimento bancario<br><br>" +
-                  secao.arg("3", "2", "55,00", "0", "0,00", "75,00") + kAssinatura + "</font></p>");
+                  secao.arg(u"2", u"1", u"1.234,56", u"1", u"100,00", u"1.334,56") +
+                  "<hr>> Movimento bancario<br><br>" + secao.arg(u"3", u"2", u"55,00", u"0", u"0,00", u"75,00") +
+                  kAssinatura + "</font></p>");
 }
 
 TEST_F(ViaEmail, TheSendingWindowStaysAliveWhileTheServerWaits) {
@@ -292,14 +293,14 @@ TEST_F(ViaEmail, MissingFieldsStopTheSendBeforeAnythingIsSaved) {
 
     EXPECT_TRUE(aberta("frmviaemail"));
     EXPECT_FALSE(QFile::exists(ctx.pastas.arquivo(kAnexo)));
-    EXPECT_EQ(ctx.config.ler(chaves::EmailServidor), chaves::EmailServidor.padrao);
+    EXPECT_EQ(ctx.config.ler(chaves::EmailServidor), QString::fromUtf8(chaves::EmailServidor.padrao));
 }
 
 TEST_F(ViaEmail, AFailureSendsNothingClosesTheWindowsAndKeepsWhatWasTyped) {
     Servidor servidor;
     const auto falhar = [&](void (*abrir)(Contexto&), const char* botao) {
         abrir(ctx);
-        clicar(botao);
+        clicar(QString::fromUtf8(botao));
         EXPECT_EQ(mensagem(), kNaoEnviado);
         EXPECT_THAT(ctx.janelas().todas(), testing::IsEmpty());
     };
@@ -361,7 +362,7 @@ TEST_F(ViaEmail, TabFollowsThePanelFromTopToBottom) {
     for (const char* nome :
          {"txtnome", "txtemail", "txtservidor", "cmdlogin1", "cmdaviso", "chkpagar", "chkreceber", "chkbancario",
           "opttodosret", "chkpordata", "cboinicioret", "cbofinalret", "cmdenviarret"}) {
-        EXPECT_EQ(foco(), nome);
+        EXPECT_EQ(foco(), QString::fromUtf8(nome));
         teclar("\t");
     }
 }

@@ -18,7 +18,8 @@ public:
                 throw std::runtime_error("no SMTP server: " + processo_.readAllStandardError().toStdString());
         }
         const qsizetype implicito = opcoes.indexOf("--implicit");
-        endereco_ = (implicito >= 0 ? opcoes.value(implicito + 1) : "127.0.0.1") + ':' + processo_.readLine().trimmed();
+        endereco_ = (implicito >= 0 ? opcoes.value(implicito + 1) : "127.0.0.1") + ':' +
+                    QString::fromUtf8(processo_.readLine().trimmed());
     }
     ~Servidor() { parar(); }
 

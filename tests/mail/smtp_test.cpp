@@ -108,7 +108,7 @@ TEST(Smtp, NothingTypedCanChangeTheCommandsOrTheUrl) {
     const Servidor servidor;
     for (const char* endereco :
          {"a@b.test\r\nRCPT TO:c@d.test", "a@b.test\n", "a@b.test> SIZE=1", "<a@b.test", "a\t@b"}) {
-        EXPECT_THAT([&] { enviarPorSmtp({servidor.endereco()}, {.endereco = endereco}); },
+        EXPECT_THAT([&] { enviarPorSmtp({servidor.endereco()}, {.endereco = QString::fromUtf8(endereco)}); },
                     ThrowsMessage<Falha>(HasSubstr("endereço")))
             << endereco;
     }

@@ -67,7 +67,7 @@ TEST(Listagem, TheClosingBlockStartsABarePageFrom2500TwipsAboveTheFoot) {
         folha.y = folha.altura() - folga;
         folha.fecho([&] { folha.linha("Totais"); });
         const Documento documento = std::move(folha).concluir({});
-        EXPECT_EQ(linhasDaPagina(documento, documento.paginas - 1).first(), folga == 2500 ? "Totais" : "Título");
+        EXPECT_EQ(linhasDaPagina(documento, documento.paginas - 1).first(), folga == 2500 ? u"Totais" : u"Título");
     }
 }
 

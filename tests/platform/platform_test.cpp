@@ -17,7 +17,8 @@ protected:
 
 TEST_F(Plataforma, SettingsKeepAnyTextAndFoldTheCaseOfTheirAddress) {
     EXPECT_EQ(ctx.config.ler(chaves::ExibirDica), "1");
-    for (const QString valor : {"", " order by data asc ", "a, b; \"c\" = [d]", "um\r\ndois", "%:41", "C:\\novo"}) {
+    for (const QString& valor :
+         QStringList{"", " order by data asc ", "a, b; \"c\" = [d]", "um\r\ndois", "%:41", "C:\\novo"}) {
         ctx.config.salvar({"Centro de CUSTO", "", "CONFIGURAÇÕES"}, valor);
         EXPECT_EQ(Configuracoes(ctx.pastas.configuracao).ler(chaves::CentroDeCusto), valor);
     }
@@ -92,7 +93,8 @@ TEST_F(Plataforma, TheSystemsReasonsAreGivenInPortuguese) {
     for (const auto& [alvo, motivo] : casos) {
         EXPECT_THAT([&] { gravarArquivo(alvo, "y"); },
                     testing::ThrowsMessage<Falha>(testing::StrEq(
-                        QString("Não foi possível gravar o arquivo " + alvo + ": " + motivo).toStdString())));
+                        QString("Não foi possível gravar o arquivo " + alvo + ": " + QString::fromUtf8(motivo))
+                            .toStdString())));
     }
     const Pastas debaixoDeUmArquivo{.programa = caminho("arquivo/orvalis")};
     EXPECT_THAT([&] { prepararPastaDoPrograma(debaixoDeUmArquivo, [](const Pastas&) {}); },

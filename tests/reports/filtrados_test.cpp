@@ -26,7 +26,7 @@ TEST_F(Filtrados, TheWindowStartsOnOnePanelWithItsFiltersOff) {
     preencher(Tabela::Pagar, {});
     fotografar("frmconfrelatorio", "conf-pagar");
     for (const char* nome : {"cbodata1p", "cbodata2p", "optpendentep", "cbofornecedorp", "cboorigemp", "cbodescricaop"})
-        EXPECT_FALSE(achar(nome)->isEnabled()) << nome;
+        EXPECT_FALSE(achar(QString::fromUtf8(nome))->isEnabled()) << nome;
     EXPECT_EQ(texto("cbodescricaop"), "Digite a descricão ou selecione um plano de conta");
     EXPECT_EQ(texto("cboorigemp"), "Banco do Norte");
     preencher(Tabela::Pagar, {"chkfornecedorp", "cbofornecedorp=Mariana"});

@@ -13,12 +13,12 @@ class ComLivro : public Teste {
 protected:
     ComLivro() {
         for (const char* conta : {"Caixa", "Caixa 2", "Banco do Norte"})
-            inserirConta(banco(), {conta, " ", {}});
+            inserirConta(banco(), {QString::fromUtf8(conta), " ", {}});
         for (const Lado& lado : {kPagar, kReceber}) {
             for (const char* centro : {"Aluguel", "A_B", "AxB"})
-                inserirCentro(banco(), lado, centro);
+                inserirCentro(banco(), lado, QString::fromUtf8(centro));
             for (const char* nome : {"Mariana Queiroz", "Ana"})
-                inserirContato(banco(), lado, {.nome = nome, .tipo = "f"});
+                inserirContato(banco(), lado, {.nome = QString::fromUtf8(nome), .tipo = "f"});
             lancar(lado, {{2026, 3, 10},
                           {2026, 4, 5},
                           reais("1.000,00"),

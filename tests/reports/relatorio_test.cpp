@@ -75,8 +75,9 @@ TEST_F(Relatorios, AMissingTableIsToldInPortugueseNotInTheEnginesWords) {
     estragar("pagar");
     ctx.tentar(nullptr, [this] { retmespagar(ctx); });
     EXPECT_EQ(mensagem(), (Mensagem{"Erro",
-                                    kErro.texto + QString("O banco de dados não tem a estrutura que o programa espera: "
-                                                          "ele pode estar danificado ou ser de outra versão."),
+                                    QString::fromUtf8(kErro.texto) +
+                                        QString("O banco de dados não tem a estrutura que o programa espera: "
+                                                "ele pode estar danificado ou ser de outra versão."),
                                     Icone::Erro}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreenWhereTheyFit) {
               (QStringList{"CONTAS A RECEBER", texto("lblsubtitulo"),
                            "Data | Descrição | Doc. | Cliente | Vencimento | Valor | Estatus | Origem | "
                            "Informações adicionais"}));
-    EXPECT_THAT(linhas, Contains("Total de cadastros no ano de (2026): 4"));
+    EXPECT_THAT(linhas, Contains(u"Total de cadastros no ano de (2026): 4"));
     EXPECT_THAT(linhas, Contains(ctx.identidade().slogan));
 
     mnuretmesbancario(ctx, ordem);

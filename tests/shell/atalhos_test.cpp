@@ -26,14 +26,15 @@ TEST_F(Atalhos, TheAddKeysOpenTheirWindowInItsModeWhicheverTabIsShown) {
         achar<QTabWidget>("frmprincipal/xtab")->setCurrentIndex(aba);
         processar();
         for (const auto& caso : casos) {
-            SCOPED_TRACE(QString("%1 %2").arg(aba).arg(caso.titulo).toStdString());
+            SCOPED_TRACE(QString("%1 %2").arg(aba).arg(QString::fromUtf8(caso.titulo)).toStdString());
             focar("frmprincipal/xtab");
             teclar(caso.tecla, Qt::ControlModifier);
-            ASSERT_TRUE(aberta(caso.janela));
-            EXPECT_EQ(janela(caso.janela)->windowTitle(), caso.titulo);
+            ASSERT_TRUE(aberta(QString::fromUtf8(caso.janela)));
+            EXPECT_EQ(janela(QString::fromUtf8(caso.janela))->windowTitle(), QString::fromUtf8(caso.titulo));
             const char* confirmar = caso.tecla == Qt::Key_M ? "/cmdadicionar" : "/cmdinserir";
-            EXPECT_EQ(texto(caso.janela + QString(confirmar)), caso.botao);
-            janela(caso.janela)->close();
+            EXPECT_EQ(texto(QString::fromUtf8(caso.janela) + QString::fromUtf8(confirmar)),
+                      QString::fromUtf8(caso.botao));
+            janela(QString::fromUtf8(caso.janela))->close();
             processar();
         }
     }

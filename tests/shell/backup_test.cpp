@@ -46,7 +46,7 @@ TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
     emit ctx.avisos.registrosAlterados(Tabela::Pagar);
     restaurar(caminho("copia"));
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Antes"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
 }
 
 TEST_F(Backup, ARestoreOntoAFullDiskNamesTheBookAndLeavesItAsItWas) {
@@ -70,7 +70,7 @@ TEST_F(Backup, ARestoreOntoAFullDiskNamesTheBookAndLeavesItAsItWas) {
     EXPECT_THAT(falha.texto, testing::Not(Contem("sucesso")));
     EXPECT_EQ(lerArquivo(local), antes);
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden), testing::IsEmpty());
-    EXPECT_THAT(despesas(), ElementsAre("Antes"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
 }
 
 TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
@@ -99,7 +99,7 @@ TEST_F(Backup, ATargetThatIsTheDatabaseOrOutOfReachIsAnError) {
     EXPECT_FALSE(ctx.conexao.banco().substituido());
     lancar(kPagar, {.descricao = "Depois"});
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({"dados.orvbd*"}, QDir::Files | QDir::Hidden),
-                ElementsAre("dados.orvbd"));
+                ElementsAre(u"dados.orvbd"));
 }
 
 TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
@@ -126,11 +126,11 @@ TEST_F(Backup, OnlyASoundBookReplacesTheDatabase) {
         {"incompleto", "O arquivo não é um banco de dados do Orvalis (" + kTabelaEstragada + ")."}};
     for (const auto& [nome, motivo] : casos) {
         SCOPED_TRACE(nome);
-        restaurar(caminho(nome));
+        restaurar(caminho(QString::fromUtf8(nome)));
         esperarErro(motivo);
         EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
     }
-    EXPECT_THAT(despesas(), ElementsAre("Atual"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Atual"));
     EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
 }
 
@@ -191,12 +191,12 @@ TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {
     gravarArquivo(ctx.pastas.bancoLocal(), QByteArray(9000, 'x'));
     restaurar(outroLivro("primeira", "Primeira"));
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Primeira"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Primeira"));
 
     QFile::remove(ctx.pastas.bancoLocal());
     restaurar(outroLivro("segunda", "Segunda"));
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Segunda"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Segunda"));
 }
 
 TEST_F(Backup, AJournalOfTheLostFileIsNotPlayedIntoTheRestoredOne) {
@@ -218,7 +218,7 @@ TEST_F(Backup, AJournalOfTheLostFileIsNotPlayedIntoTheRestoredOne) {
 
     restaurar(outroLivro("copia", "Restaurada"));
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
 }
 
 TEST_F(Backup, AnUnsoundBookNeverReplacesAnEarlierBackup) {
@@ -315,7 +315,7 @@ TEST_F(Backup, TheNextStartRemovesWhatAKilledRestoreLeftButNotOneUnderWay) {
     EXPECT_EQ(esperar(emCurso), 0);
     EXPECT_THAT(provisorias(), testing::IsEmpty());
     reativar();
-    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
 }
 
 TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {
@@ -335,7 +335,7 @@ TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {
     Banco outraInstancia(rede, ctx.conexao.senha());
     restaurar(outroLivro("antiga", "Antiga"));
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Antiga"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Antiga"));
     EXPECT_THROW(outraInstancia.executar("DELETE FROM pagar"), Falha);
     EXPECT_EQ(QFile::permissions(rede), doGrupo);
     EXPECT_EQ(QFileInfo(rede).groupId(), grupo);

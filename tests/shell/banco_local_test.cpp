@@ -17,7 +17,7 @@ const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::In
 class BancoLocal : public Programa {
 public:
     BancoLocal() {
-        usarEmRede(chaves::RedeLocal.padrao);
+        usarEmRede(QString::fromUtf8(chaves::RedeLocal.padrao));
         lancar(kPagar, {.descricao = "Antes"});
         const QByteArray sao = lerArquivo(local);
         criarBanco(caminho("outra senha"), "outra");
@@ -94,7 +94,7 @@ TEST_F(BancoLocal, AnUnreadableBookIsToldAtOnceAndKeptWhateverTheChoice) {
         EXPECT_EQ(escolha(), ilegivel(segundo));
         EXPECT_EQ(mensagem(), kRestaurado);
         EXPECT_EQ(dialogos.pedidosDeArquivo.last().titulo, "Restaurar backup do banco de dados");
-        EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+        EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
         EXPECT_TRUE(lerArquivo(segundo) == conteudo);
         EXPECT_TRUE(lerArquivo(guardado) == conteudo);
         EXPECT_EQ(pausas, 0);
@@ -141,7 +141,7 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
         EXPECT_EQ(escolha(), oferta);
         EXPECT_EQ(mensagem(), kRestaurado);
         EXPECT_TRUE(aberta("frmprincipal"));
-        EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+        EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
         EXPECT_TRUE(lerArquivo(guardado) == conteudo);
         encerrar(ctx);
         processar();
@@ -168,7 +168,7 @@ TEST_F(BancoLocal, DamageMetLaterPointsToTheRestore) {
     acionar("frmprincipal/menus", {"Backup", "Restaurar Backup"});
     processar();
     EXPECT_EQ(mensagem(), kRestaurado);
-    EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
 }
 
 TEST_F(BancoLocal, AMissingBookCanBeRestoredOrStartedAfresh) {
@@ -190,7 +190,7 @@ TEST_F(BancoLocal, AMissingBookCanBeRestoredOrStartedAfresh) {
     digitar("txtusuario", "Ana");
     digitar("txtsenha", "1");
     clicar("cmdentrar");
-    EXPECT_THAT(despesas(), ElementsAre("Da cópia"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
     EXPECT_EQ(acesso(local), 0600);
     encerrar(ctx);
 

@@ -15,7 +15,7 @@ public:
         fotografar("frmconfigsoft", aba);
     }
     bool ligado(const QString& nome) { return achar<QAbstractButton>(nome)->isChecked(); }
-    QString entradaDeInicio() const { return lerArquivo(ctx.pastas.autostart + "/Lunaris.desktop"); }
+    QString entradaDeInicio() const { return QString::fromUtf8(lerArquivo(ctx.pastas.autostart + "/Lunaris.desktop")); }
 };
 
 TEST_F(Opcoes, TheLookIsSavedAtOnceAndReachesTheLists) {
@@ -166,7 +166,7 @@ TEST_F(Opcoes, ALongTipIsShownWithinTheWindowAsAnyOther) {
             << dica.left(20).toStdString();
         EXPECT_TRUE(dica.endsWith(QChar(0x2026))) << dica.right(20).toStdString();
         EXPECT_EQ(janela("frmdica")->size(), comum);
-        fotografar("frmdica", longa.startsWith('a') ? "frmdica-palavra-longa" : "frmdica-longa");
+        fotografar("frmdica", QString::fromUtf8(longa.startsWith('a') ? "frmdica-palavra-longa" : "frmdica-longa"));
         clicar("cmdok");
     }
 }

@@ -149,7 +149,7 @@ TEST_F(Login, TheLocalBookAsksForItsOwnLoginWhenTheSharedOneIsLost) {
     EXPECT_FALSE(aberta("frmprincipal") || aberta("frmgerenciarlogin"));
     entrarComo("Ana", "1234");
     EXPECT_TRUE(aberta("frmprincipal") && aberta("frmgerenciarlogin"));
-    EXPECT_THAT(despesas(), ElementsAre("Local"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Local"));
 }
 
 TEST_F(Login, ABookRestoredBehindTheLockIsOpenedByItsOwnUsers) {
@@ -163,7 +163,7 @@ TEST_F(Login, ABookRestoredBehindTheLockIsOpenedByItsOwnUsers) {
     EXPECT_EQ(mensagem(), kInvalido);
     entrarComo("Bia", "5678");
     EXPECT_TRUE(aberta("frmprincipal"));
-    EXPECT_THAT(despesas(), ElementsAre("Restaurada"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
 }
 
 TEST_F(Login, TheLockHidesEveryWindowUntilAUserSignsIn) {
@@ -227,7 +227,7 @@ TEST_F(Usuarios, AddsAUserUnlessTheBoxesOrTheBookRefuseIt) {
         EXPECT_EQ(texto("txtusuario"), nome);
     }
     gravar("cmdadicionar", "Ana", "abc");
-    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("João", "Ana"));
+    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre(u"João", u"Ana"));
     EXPECT_EQ(texto("txtusuario"), "");
     EXPECT_EQ(VerificarUsuario(banco(), "Ana", "abc"), Credencial::Aceita);
 
@@ -249,7 +249,7 @@ TEST_F(Usuarios, UpdatesThePickedUser) {
     achar<QLineEdit>("txtcodigo")->setText("1");
     gravar("cdmatualizar", "ANA", "nova");
     EXPECT_EQ(mensagem().texto, "Dados atualizados com sucesso!");
-    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre("Mariana", "ANA"));
+    EXPECT_THAT(coluna("lstusuarios", 0), ElementsAre(u"Mariana", u"ANA"));
     EXPECT_EQ(VerificarUsuario(banco(), "ana", "nova"), Credencial::Aceita);
     EXPECT_EQ(VerificarUsuario(banco(), "Mariana", "x"), Credencial::Aceita);
 }
@@ -273,7 +273,7 @@ TEST_F(Usuarios, RemovesOnYesButNeverTheLastOfTheTable) {
     EXPECT_THAT(mensagem().texto, Contem("não pode ficar sem usuários"));
     clicar("cdmremover");
     EXPECT_THAT(mensagem().texto, Contem("não pode ficar sem usuários"));
-    EXPECT_THAT(sql("SELECT nome FROM login"), ElementsAre("Mariana"));
+    EXPECT_THAT(sql("SELECT nome FROM login"), ElementsAre(u"Mariana"));
 }
 
 TEST_F(Usuarios, BothSwitchesOfTheLoginFollowTheBook) {

@@ -78,7 +78,7 @@ TEST_F(Menus, ThePeriodSubmenusOfChartsAndStatisticsHoldTheThreeTables) {
         {"sp15ffs", {"mnuestanualdesp", "mnuestanuallucros", "mnuestanualbancario"}}};
     for (const auto& [nome, itens] : submenus) {
         QStringList nomes;
-        for (const QAction* item : folhas(achar<QAction>("frmprincipal/" + QString(nome))->menu()))
+        for (const QAction* item : folhas(achar<QAction>("frmprincipal/" + QString::fromUtf8(nome))->menu()))
             nomes << item->objectName();
         EXPECT_EQ(nomes, itens) << nome;
     }
@@ -90,8 +90,8 @@ TEST_F(Menus, TheToolBarRepeatsItemsOfTheMenus) {
                                               {"comp", "mnucompromissos"},
                                               {"retclientes", "mnuretcliente"},
                                               {"retfornecedores", "mnuretfornecedor"}};
-    for (const QString tipo : {"ret", "gra", "est"}) {
-        for (const QString tabela : {"pagar", "receber", "bancario"})
+    for (const QString& tipo : QStringList{"ret", "gra", "est"}) {
+        for (const QString& tabela : QStringList{"pagar", "receber", "bancario"})
             iguais.append({tipo + tabela, "mnu" + tipo + tabela});
     }
     for (const auto& [botao, item] : iguais)

@@ -13,7 +13,7 @@ TEST_F(JanelaPrincipal, StartsAtOnceWithItsListsAndEndsWithEveryWindow) {
     QFile::remove(ctx.pastas.arquivo("fundo.gif"));
     comecar();
     EXPECT_FALSE(aberta("frmlogin"));
-    EXPECT_THAT(despesas(), ElementsAre("Aluguel"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Aluguel"));
     EXPECT_EQ(texto("statusbar"), " Seja bem vindo ao software   -   terça-feira, 10 de março de 2026");
     EXPECT_LE(janela("frmprincipal")->minimumSizeHint().width(), 1366);
 
@@ -26,8 +26,8 @@ TEST_F(JanelaPrincipal, StartsAtOnceWithItsListsAndEndsWithEveryWindow) {
 
 TEST_F(JanelaPrincipal, TheMenuReportsFollowTheOrderChosenInThePopups) {
     for (const char* valor : {"20", "300", "1"}) {
-        movimentar({.valor = reais(valor)});
-        lancar(kReceber, {.valor = reais(valor)});
+        movimentar({.valor = reais(QString::fromUtf8(valor))});
+        lancar(kReceber, {.valor = reais(QString::fromUtf8(valor))});
     }
     comecar();
     acionar("popmovimento", {"Organizar dados por", "Valor"});
@@ -61,7 +61,7 @@ TEST_F(JanelaPrincipal, TheCoverHidesTheWholeTabArea) {
     fotografar("frmprincipal", "capa");
 
     menu("mnuexibirprincipal");
-    EXPECT_THAT(despesas(), ElementsAre("Aluguel"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Aluguel"));
     EXPECT_TRUE(achar("lstpagar")->isVisible());
     EXPECT_EQ(ctx.config.ler(chaves::ExibirPrincipal), "1");
 
@@ -80,13 +80,13 @@ TEST_F(JanelaPrincipal, ALostSharedBookGivesWayToTheLocalOne) {
     usarEmRede(outroLivro("rede.orvbd", "Da rede"));
     comecar();
     menu("mnuconflogin");
-    EXPECT_THAT(despesas(), ElementsAre("Da rede"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Da rede"));
 
     QFile::remove(caminho("rede.orvbd"));
     reativar();
     EXPECT_THAT(mensagem().texto, Contem("Não foi possível conectar"));
     reativar();
-    EXPECT_THAT(despesas(), ElementsAre("Local"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Local"));
     EXPECT_FALSE(aberta("frmgerenciarlogin"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(JanelaPrincipal, ClosingTheFailureBoxStartsNoNewRetries) {
 }
 
 TEST_F(JanelaPrincipal, ALostLocalBookIsToldAtOnceWithItsPath) {
-    usarEmRede(chaves::RedeLocal.padrao);
+    usarEmRede(QString::fromUtf8(chaves::RedeLocal.padrao));
     comecar();
     QFile::remove(ctx.pastas.bancoLocal());
     for (int vez = 0; vez < 3; ++vez)
@@ -140,10 +140,10 @@ TEST_F(JanelaPrincipal, TheBookIsNotSwappedUnderARunningJob) {
         const Progresso trabalho(ctx);
         gravarArquivo(ctx.pastas.bancoLocal(), lerArquivo(outroLivro("nova", "Nova")));
         reativar();
-        EXPECT_THAT(despesas(), ElementsAre("Antiga"));
+        EXPECT_THAT(despesas(), ElementsAre(u"Antiga"));
     }
     reativar();
-    EXPECT_THAT(despesas(), ElementsAre("Nova"));
+    EXPECT_THAT(despesas(), ElementsAre(u"Nova"));
 }
 
 TEST_F(JanelaPrincipal, HelpKeysOpenThePagesOfTheSite) {
@@ -153,8 +153,8 @@ TEST_F(JanelaPrincipal, HelpKeysOpenThePagesOfTheSite) {
         teclar(tecla);
     acionar("tbrbarra", {"Sobre"});
     EXPECT_THAT(QUrl::toStringList(abertos).replaceInStrings("https://site.example", ""),
-                ElementsAre("/produtos/orvalis", "/produtos/orvalis/manual.aspx", "/suporte.aspx", "/contato.aspx",
-                            "/newsletter.aspx", "", "/produtos/orvalis"));
+                ElementsAre(u"/produtos/orvalis", u"/produtos/orvalis/manual.aspx", u"/suporte.aspx", u"/contato.aspx",
+                            u"/newsletter.aspx", u"", u"/produtos/orvalis"));
 }
 
 TEST_F(JanelaPrincipal, TheAlertListsWhatFallsDueToday) {
@@ -170,8 +170,8 @@ TEST_F(JanelaPrincipal, TheAlertListsWhatFallsDueToday) {
     comecar();
     EXPECT_THAT(coluna("frmalerta/lstpagar", 0), IsEmpty());
     EXPECT_THAT(linha("frmalerta/lstreceber", 0),
-                ElementsAre("1", "01/02/2026", "Consultoria", "NF 1234 ", "Padaria São João", "10/03/2026",
-                            "€ 12.345,60", "Concluído", "Banco do Brasil", "Segunda parcela "));
+                ElementsAre(u"1", u"01/02/2026", u"Consultoria", u"NF 1234 ", u"Padaria São João", u"10/03/2026",
+                            u"€ 12.345,60", u"Concluído", u"Banco do Brasil", u"Segunda parcela "));
     escolher("frmalerta/xtab", "Contas a receber");
     fotografar("frmalerta");
 }

@@ -31,8 +31,8 @@ protected:
     QStringList valores() {
         QStringList textos;
         for (const char* nome : {"lbltotalcad", "lbltotal", "lbltotalpg", "lblqtdpg", "lbltotalpen", "lblqtdpen"}) {
-            if (achar(nome)->isVisible())
-                textos << texto(nome);
+            if (achar(QString::fromUtf8(nome))->isVisible())
+                textos << texto(QString::fromUtf8(nome));
         }
         return textos;
     }

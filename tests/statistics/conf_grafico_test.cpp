@@ -17,14 +17,20 @@ protected:
     /// Amounts are powers of two, so that a total tells which rows passed.
     void SetUp() override {
         for (const char* conta : {"Caixa", "Caixa 2"})
-            inserirConta(banco(), {conta});
+            inserirConta(banco(), {QString::fromUtf8(conta)});
         for (const Lado& lado : {kPagar, kReceber}) {
             for (const char* nome : {"Ana", "Mariana"})
-                inserirContato(banco(), lado, {.nome = nome});
+                inserirContato(banco(), lado, {.nome = QString::fromUtf8(nome)});
             inserirCentro(banco(), lado, lado.escolher("Água", "Vendas"));
             const auto entrada = [&](int dia, const char* valor, const char* descricao, const char* parte,
                                      const char* origem, const QString& estatus) {
-                lancar(lado, {QDate(2026, 3, dia), {}, reais(valor), descricao, parte, origem, estatus});
+                lancar(lado, {QDate(2026, 3, dia),
+                              {},
+                              reais(QString::fromUtf8(valor)),
+                              QString::fromUtf8(descricao),
+                              QString::fromUtf8(parte),
+                              QString::fromUtf8(origem),
+                              estatus});
             };
             entrada(1, "1", "Água", "Ana", "Caixa", kPendente);
             entrada(2, "2", "Caixa d'ÁGUA", "Mariana", "Caixa 2", kConcluido);
@@ -56,11 +62,11 @@ protected:
 TEST_F(ConfGrafico, PanelsListTheRegistersAndKeepTheirChoicesUntilTheWindowCloses) {
     abrir(Tabela::Pagar);
     for (const char* caixa : {"cboorigemp", "cboorigemr", "cboorigemb", "cbodestinob", "cbocontadr"}) {
-        EXPECT_THAT(achar<CaixaDeLista>(caixa)->itens(), ElementsAre("Caixa", "Caixa 2")) << caixa;
-        EXPECT_EQ(texto(caixa), "Caixa 2");
-        EXPECT_FALSE(achar(caixa)->isEnabled());
+        EXPECT_THAT(achar<CaixaDeLista>(QString::fromUtf8(caixa))->itens(), ElementsAre(u"Caixa", u"Caixa 2")) << caixa;
+        EXPECT_EQ(texto(QString::fromUtf8(caixa)), "Caixa 2");
+        EXPECT_FALSE(achar(QString::fromUtf8(caixa))->isEnabled());
     }
-    EXPECT_THAT(achar<CaixaDeLista>("cbodescricaor")->itens(), ElementsAre("Vendas"));
+    EXPECT_THAT(achar<CaixaDeLista>("cbodescricaor")->itens(), ElementsAre(u"Vendas"));
     EXPECT_FALSE(achar<QAbstractButton>("optconcluidop")->isChecked());
     marcar("chkfornecedorp");
     digitar("cbofornecedorp", "An");
@@ -110,20 +116,21 @@ TEST_F(ConfGrafico, EachFilterNarrowsTheChartOfEitherSide) {
         for (const auto& [esperado, filtrar] : casos) {
             abrir(lado.tabela);
             filtrar();
-            EXPECT_EQ(total("cmdnatela" + s), esperado) << lado.nome;
+            EXPECT_EQ(total("cmdnatela" + s), QString::fromUtf8(esperado)) << lado.nome;
         }
-        EXPECT_EQ(janela("frmgrafico")->windowTitle(), QString("Gráfico de contas a %1(personalizado)").arg(lado.nome));
+        EXPECT_EQ(janela("frmgrafico")->windowTitle(),
+                  QString("Gráfico de contas a %1(personalizado)").arg(QString::fromUtf8(lado.nome)));
         EXPECT_EQ(texto("lbl2"), lado.escolher("Total de despesas:", "Total de receitas:"));
-        EXPECT_THAT(barras(), ElementsAre("Total=4", "Pendente=1", "Concluído=2"));
+        EXPECT_THAT(barras(), ElementsAre(u"Total=4", u"Pendente=1", u"Concluído=2"));
     }
 }
 
 TEST_F(ConfGrafico, TheAccountBoxesOfMovementsTakeAPartOfTheName) {
     for (const auto& [filtro, esperado] : {std::pair{"origemb", "R$ 3,00"}, {"destinob", "R$ 2,00"}}) {
         abrir(Tabela::Bancario);
-        marcar(QString("chk") + filtro);
-        digitar(QString("cbo") + filtro, "aix");
-        EXPECT_EQ(total("cmdnatelab"), esperado);
+        marcar(QString("chk") + QString::fromUtf8(filtro));
+        digitar(QString("cbo") + QString::fromUtf8(filtro), "aix");
+        EXPECT_EQ(total("cmdnatelab"), QString::fromUtf8(esperado));
     }
     EXPECT_EQ(grafico()->title(), "Gráfico de movimento bancário");
 }
@@ -171,7 +178,7 @@ TEST_F(ConfGrafico, ARefusedDateOfExpensesAgainstRevenuesFirstShowsItsChartEmpty
     EXPECT_EQ(mensagem(), kFaltamDatas);
     EXPECT_EQ(legendaDuranteAMensagem, "Gráfico de despesas x receitas(personalizado)");
     EXPECT_NE(valoresDuranteAMensagem, outras);
-    EXPECT_THAT(valoresDuranteAMensagem, Each(testing::AnyOf("R$ 0,00", "0")));
+    EXPECT_THAT(valoresDuranteAMensagem, Each(testing::AnyOf(u"R$ 0,00", u"0")));
     EXPECT_EQ(janela("frmgrafico")->windowTitle(), "Gráfico de despesas x receitas(personalizado)");
     EXPECT_TRUE(janela("frmconfgrafico")->isActiveWindow());
 }
@@ -181,8 +188,8 @@ TEST_F(ConfGrafico, ExpensesAgainstRevenuesFiltersBothSidesAndKeepsTheCents) {
     pedir(abrirGraficoDespesasReceitas);
     marcar("chkcontadr");
     EXPECT_EQ(total("cmdgradr"), "R$ 6,00");
-    EXPECT_THAT(valores(), ElementsAre("R$ 1.012,99", "R$ 6,00", "R$ 1.006,99", "-R$ 1.000,99"));
-    EXPECT_THAT(barras(), ElementsAre("Total=1012.99", "Despesas=1006.99", "Receitas=6"));
+    EXPECT_THAT(valores(), ElementsAre(u"R$ 1.012,99", u"R$ 6,00", u"R$ 1.006,99", u"-R$ 1.000,99"));
+    EXPECT_THAT(barras(), ElementsAre(u"Total=1012.99", u"Despesas=1006.99", u"Receitas=6"));
     clicar("cmdsair");
 
     pedir(abrirGraficoDespesasReceitas);
@@ -193,7 +200,7 @@ TEST_F(ConfGrafico, ExpensesAgainstRevenuesFiltersBothSidesAndKeepsTheCents) {
     EXPECT_TRUE(janela("frmconfgrafico")->isActiveWindow());
     digitar("cbodata2dr", "31122020");
     total("cmdgradr");
-    EXPECT_THAT(valores(), Each("R$ 0,00"));
+    EXPECT_THAT(valores(), Each(u"R$ 0,00"));
 }
 
 TEST_F(ConfGrafico, ExpensesAgainstRevenuesSumsBlankNamesButNoNullStatusOrAccount) {

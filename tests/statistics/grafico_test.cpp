@@ -53,9 +53,9 @@ protected:
 
 TEST_F(Graficos, TheBarsAreCountsAndTheAmountsStandBesideThem) {
     desenharDespesasDeHoje();
-    EXPECT_THAT(barras(), ElementsAre("Total=3", "Pendente=2", "Concluído=1"));
+    EXPECT_THAT(barras(), ElementsAre(u"Total=3", u"Pendente=2", u"Concluído=1"));
     EXPECT_THAT(valores(),
-                ElementsAre("3 cadastros", "R$ 115,50", "R$ 100,00", "1 cadastros", "R$ 15,50", "2 cadastros"));
+                ElementsAre(u"3 cadastros", u"R$ 115,50", u"R$ 100,00", u"1 cadastros", u"R$ 15,50", u"2 cadastros"));
     fotografar("frmgrafico");
     clicar("cmdsair");
     EXPECT_FALSE(aberta("frmgrafico"));
@@ -65,7 +65,7 @@ TEST_F(Graficos, TheAxisHasRoundBrazilianTicksForAnyValues) {
     const auto contagem = [](int quantos) {
         return graficoDeEstatus("Contagem", Tabela::Pagar, {{quantos}, {quantos - quantos / 3}, {quantos / 3}});
     };
-    const auto somas = [](const char* despesas, const char* receitas) {
+    const auto somas = [](const QString& despesas, const QString& receitas) {
         return graficoDeDespesasEReceitas(reais(despesas), reais(receitas));
     };
     const std::pair<Grafico, QString> casos[] = {
@@ -123,13 +123,13 @@ TEST_F(Graficos, HiddenFiguresAreNotPrintedAndComeBackWithTheNextChart) {
     mostrarGrafico(ctx, "Gráfico", graficoDeDespesasEReceitas(reais("1.000"), reais("500")));
     clicar("cmdimprimir");
     const QStringList linhas = linhasDaPagina(impressos.at(0));
-    EXPECT_THAT(linhas, Contains(" Diferença entre despesas x receitas -R$ 500,00"));
+    EXPECT_THAT(linhas, Contains(u" Diferença entre despesas x receitas -R$ 500,00"));
     EXPECT_THAT(linhas, Not(Contains(Contem("pendentes"))));
 
     desenharDespesasDeHoje();
     EXPECT_EQ(valores().size(), 6);
     EXPECT_TRUE(achar("lbl6")->isVisible());
-    EXPECT_THAT(barras(), Contains("Pendente=2"));
+    EXPECT_THAT(barras(), Contains(u"Pendente=2"));
 }
 
 TEST_F(Graficos, AFailedPrintIsReported) {

@@ -47,11 +47,11 @@ TEST_F(PorNome, EachRegisteredNameGetsTheEntriesThatCarryItWhole) {
     pedir(estcliente);
     pedir(estcliente);
 
-    EXPECT_THAT(coluna("lstcliente", 0), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(coluna("lstcliente", 0), ElementsAre(u"1", u"2", u"3", u"4", u"5"));
     EXPECT_THAT(linha("lstcliente", 0),
-                ElementsAre("1", "João D'Ávila", "2 (R$ 150,50)", "1 (R$ 80,00)", "3 (R$ 230,50)"));
+                ElementsAre(u"1", u"João D'Ávila", u"2 (R$ 150,50)", u"1 (R$ 80,00)", u"3 (R$ 230,50)"));
     EXPECT_THAT(coluna("lstcliente", 4),
-                ElementsAre("3 (R$ 230,50)", "0 (R$ 0,00)", "1 (R$ 1.000,00)", "1 (R$ 1.000,00)", "1 (R$ 1,00)"));
+                ElementsAre(u"3 (R$ 230,50)", u"0 (R$ 0,00)", u"1 (R$ 1.000,00)", u"1 (R$ 1.000,00)", u"1 (R$ 1,00)"));
     EXPECT_EQ(texto("lblgeral"),
               "Total de receitas: R$ 1.231,50 - Total recebido: R$ 1.080,00 - Total pendente: R$ 151,50");
     fotografar("frmestforncli");
@@ -114,12 +114,12 @@ TEST_F(PorNome, LargeFiguresWidenTheirColumnsAndAllOfThemAreStillPrinted) {
 TEST_F(PorNome, SavesAsText) {
     abrirComUmCliente();
     EXPECT_THAT(salvar("cmdtxt").split("\r\n"),
-                ElementsAre("Estatística de cliente", QString(114, '_'), "Orvalis organizando a sua vida financeira!",
-                            "", "ID  Nome do cliente  Receitas pendentes  Receitas pagas  Total de receitas  ",
-                            Contem("**  ***"),
-                            "1   Zé <Ltda>        1 (R$ 1.500,00)     0 (R$ 0,00)     1 (R$ 1.500,00)    ", "", resumo,
-                            "", "Gerado terça-feira, 10 de março de 2026 às 14:05:09", "", "Lima & Filhos", "",
-                            "Desde 1990", kSiteDoProduto, ""));
+                ElementsAre(u"Estatística de cliente", QString(114, '_'), u"Orvalis organizando a sua vida financeira!",
+                            u"", u"ID  Nome do cliente  Receitas pendentes  Receitas pagas  Total de receitas  ",
+                            Contem(u"**  ***"),
+                            u"1   Zé <Ltda>        1 (R$ 1.500,00)     0 (R$ 0,00)     1 (R$ 1.500,00)    ", u"",
+                            resumo, u"", u"Gerado terça-feira, 10 de março de 2026 às 14:05:09", u"", u"Lima & Filhos",
+                            u"", u"Desde 1990", QString(kSiteDoProduto), u""));
 }
 
 TEST_F(PorNome, SavesAsEscapedHtml) {
@@ -138,11 +138,11 @@ TEST_F(PorNome, ACancelledSaveAsksNothingAndAFailedOneIsAnError) {
     QDir().mkpath(caminho("pasta.html"));
     for (const char* botao : {"cmdtxt", "cmdhtml"}) {
         dialogos.arquivos << QString();
-        clicar(botao);
+        clicar(QString::fromUtf8(botao));
         EXPECT_TRUE(dialogos.mensagens.isEmpty()) << botao;
         for (const QString& alvo : {caminho("sem-pasta/estatisticas.txt"), caminho("pasta.html")}) {
             dialogos.arquivos << alvo;
-            clicar(botao);
+            clicar(QString::fromUtf8(botao));
             esperarErro(naoGravado(alvo, alvo.endsWith(".html") ? "o caminho é uma pasta, não um arquivo" : kSemPasta));
         }
     }
@@ -158,7 +158,7 @@ TEST_F(PorNome, AnEmptyRegisterOnlyWarnsAndAFailureIsAnError) {
         {estcentrolucro, "Plano de conta", "centro de lucro"}};
     for (const auto& [abridor, titulo, trecho] : casos) {
         pedir(abridor);
-        EXPECT_THAT(mensagem(), testing::FieldsAre(titulo, Contem(trecho), Icone::Aviso, false));
+        EXPECT_THAT(mensagem(), testing::FieldsAre(QString::fromUtf8(titulo), Contem(trecho), Icone::Aviso, false));
     }
     cadastrar(kReceber, {"Ana"});
     estragar("receber");

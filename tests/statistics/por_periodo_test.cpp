@@ -62,11 +62,11 @@ TEST_F(Estatisticas, EachPeriodCommandTakesItsTableByEntryDateInTheReusedWindow)
         SCOPED_TRACE(caso.legenda);
         pedir(caso.abridor);
         const int linhas = caso.abrangencia == D ? 1 : caso.abrangencia == M ? 3 : 5;
-        EXPECT_EQ(janela(caso.janela())->windowTitle(), caso.legenda);
-        EXPECT_EQ(texto("lbl4"), caso.lbl4);
+        EXPECT_EQ(janela(QString::fromUtf8(caso.janela()))->windowTitle(), QString::fromUtf8(caso.legenda));
+        EXPECT_EQ(texto("lbl4"), QString::fromUtf8(caso.lbl4));
         EXPECT_EQ(texto("lbltotal"), (Dinheiro::centavos(100 + int(caso.tabela)) * linhas).emReais());
         if (caso.titulo) {
-            EXPECT_EQ(grafico()->title(), caso.titulo);
+            EXPECT_EQ(grafico()->title(), QString::fromUtf8(caso.titulo));
         }
     }
     EXPECT_EQ(ctx.janelas().todas().size(), 2);
@@ -86,13 +86,13 @@ TEST_F(Estatisticas, AnEmptyPeriodShowsZerosAndThenItsMessage) {
         pedir(caso.titulo ? granopagar : estpagar);
         ctx.relogio.parar(agora);
         dialogos.duranteAMensagem = [&](const Mensagem&) {
-            EXPECT_EQ(janela(caso.janela())->windowTitle(), caso.legenda);
-            EXPECT_THAT(valores(), Each("0"));
+            EXPECT_EQ(janela(QString::fromUtf8(caso.janela()))->windowTitle(), QString::fromUtf8(caso.legenda));
+            EXPECT_THAT(valores(), Each(u"0"));
         };
         pedir(caso.abridor);
         EXPECT_EQ(mensagem(), (Mensagem{"Info", avisos.at(caso.abrangencia), Icone::Aviso}));
     }
-    EXPECT_THAT(barras(), ElementsAre("Total=0", "Pendente=0", "Concluído=0"));
+    EXPECT_THAT(barras(), ElementsAre(u"Total=0", u"Pendente=0", u"Concluído=0"));
     fotografar("frmgrafico", "grafico-vazio");
 }
 
@@ -106,19 +106,19 @@ TEST_F(Estatisticas, AWholeTableCountsByStatusWhateverItsCase) {
     pedir(estreceber);
     EXPECT_EQ(janela("frmestatisticas")->windowTitle(), "Estatistica de contas a receber");
     EXPECT_EQ(texto("lbl6"), "Quantidade de receitas pendentes cadastradas:");
-    EXPECT_THAT(valores(),
-                ElementsAre("7 cadastros", "R$ 1.350,10", "R$ 100,00", "2 cadastros", "R$ 1.240,06", "2 cadastros"));
+    EXPECT_THAT(valores(), ElementsAre(u"7 cadastros", u"R$ 1.350,10", u"R$ 100,00", u"2 cadastros", u"R$ 1.240,06",
+                                       u"2 cadastros"));
     fotografar("frmestatisticas");
 
     movimentar({.movimento = kDeposito, .valor = reais("100"), .estatus = kConcluido});
     movimentar({.movimento = kRetirada, .valor = reais("40"), .estatus = kConcluido});
     pedir(estmovimento);
     EXPECT_THAT(valores(),
-                ElementsAre("2 cadastros", "R$ 140,00", "R$ 140,00", "2 cadastros", "R$ 0,00", "0 cadastros"));
+                ElementsAre(u"2 cadastros", u"R$ 140,00", u"R$ 140,00", u"2 cadastros", u"R$ 0,00", u"0 cadastros"));
 
     pedir(estpagar);
     EXPECT_EQ(texto("lbl1"), "Total de despesas cadastradas:");
-    EXPECT_THAT(valores(), Each("0"));
+    EXPECT_THAT(valores(), Each(u"0"));
     clicar("cmdcancelar");
     EXPECT_FALSE(aberta("frmestatisticas"));
 }
@@ -132,7 +132,7 @@ TEST_F(Estatisticas, TheDatabaseLinesDescribeTheLocalFileEvenOnANetwork) {
     const auto linha = [&](const char* nome) {
         estacao.janelas().fecharTodas();
         estacao.tentar(nullptr, [&] { estpagar(estacao); });
-        return estacao.janelas().achar("frmestatisticas")->findChild<QLabel*>(nome)->text();
+        return estacao.janelas().achar("frmestatisticas")->findChild<QLabel*>(QString::fromUtf8(nome))->text();
     };
     EXPECT_EQ(linha("lblbdlocal"), caminho("estacao/dados.orvbd"));
     EXPECT_EQ(linha("lblbdtamanho"), "XXXXXXXXXX Bytes");

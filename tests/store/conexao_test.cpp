@@ -34,7 +34,8 @@ TEST_F(Arquivo, IsEncryptedAndOpensInTheStockShell) {
                 "INSERT INTO pcontapagar VALUES ('Luz'); SELECT * FROM pagar; SELECT * FROM login_inicia;\n");
     shell.closeWriteChannel();
     ASSERT_TRUE(shell.waitForFinished());
-    EXPECT_EQ(QString(shell.readAll()), "ok\n1|Pendente|-||2026/03/10|Aluguel| | |1.234,50|2026/03/10|R$\n0\n");
+    EXPECT_EQ(QString::fromUtf8(shell.readAll()),
+              "ok\n1|Pendente|-||2026/03/10|Aluguel| | |1.234,50|2026/03/10|R$\n0\n");
     EXPECT_EQ(sql("SELECT * FROM pcontapagar"), QStringList{"Luz"});
 }
 

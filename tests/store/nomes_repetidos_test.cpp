@@ -12,8 +12,8 @@ class Registros : public Teste {};
 // Each register refuses a second spelling of one name, and only that, by the one rule of core/nomes.h.
 TEST_F(Registros, EveryRegisterTakesNamesThatDifferInCaseForOneAndInAccentsForTwo) {
     const struct {
-        const char* primeiro;
-        const char* segundo;
+        QString primeiro;
+        QString segundo;
         bool iguais;
     } casos[] = {
         {"João", "JOÃO", true},
@@ -27,7 +27,7 @@ TEST_F(Registros, EveryRegisterTakesNamesThatDifferInCaseForOneAndInAccentsForTw
     };
     size_t usuarios = 0;
     for (const auto& [primeiro, segundo, iguais] : casos) {
-        SCOPED_TRACE(segundo);
+        SCOPED_TRACE(segundo.toStdString());
         EXPECT_EQ(nomesIguais(primeiro, segundo), iguais);
         EXPECT_EQ(dobrar(primeiro) == dobrar(segundo), iguais);
         EXPECT_EQ(contemNome({"Outro", primeiro}, segundo), iguais);

@@ -122,7 +122,7 @@ TEST_F(Livro, ACentreIsRenamedWithItsEntriesOrNotAtAll) {
     inserirCentro(banco(), kPagar, "Água");
     inserirCentro(banco(), kPagar, "Gás");
     for (const char* descricao : {"Água", "ÁGUA", "Água 2"})
-        lancar(kPagar, {.descricao = descricao});
+        lancar(kPagar, {.descricao = QString::fromUtf8(descricao)});
     EXPECT_THROW(inserirCentro(banco(), kPagar, "GÁS"), NomeDuplicado);
     EXPECT_THROW(renomearCentro(banco(), kPagar, "Água", "GÁS"), NomeDuplicado);
 

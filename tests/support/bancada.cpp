@@ -53,11 +53,11 @@ class Navegador : public QObject {
 public:
     explicit Navegador(QList<QUrl>& abertos) : abertos_(abertos) {
         for (const char* esquema : kEsquemas)
-            QDesktopServices::setUrlHandler(esquema, this, "abrir");
+            QDesktopServices::setUrlHandler(QString::fromUtf8(esquema), this, "abrir");
     }
     ~Navegador() override {
         for (const char* esquema : kEsquemas)
-            QDesktopServices::unsetUrlHandler(esquema);
+            QDesktopServices::unsetUrlHandler(QString::fromUtf8(esquema));
     }
 
     Q_INVOKABLE void abrir(const QUrl& endereco) { abertos_ << endereco; }

@@ -14,7 +14,7 @@ constexpr int kContas = 20;
 constexpr int kContatos = 200;
 constexpr int kCentros = 50;
 
-QString nome(const char* prefixo, int numero) {
+QString nome(const QString& prefixo, int numero) {
     return QString("%1 %2").arg(prefixo).arg(numero);
 }
 
@@ -51,7 +51,7 @@ private:
 
     QDate data(int numero) { return numero < kDeHoje ? hoje_ : Periodo::ano(hoje_).fim.addDays(-acaso_.bounded(3652)); }
     Dinheiro valor() { return Dinheiro::centavos(100 + acaso_.bounded(500000)); }
-    QString qualquer(const char* prefixo, int quantos, int numero) {
+    QString qualquer(const QString& prefixo, int quantos, int numero) {
         return nome(prefixo, numero < kDeHoje ? 1 : 1 + acaso_.bounded(quantos));
     }
     static QString estatus(int numero) { return numero % 4 == 0 ? kPendente : kConcluido; }

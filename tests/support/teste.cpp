@@ -62,7 +62,7 @@ Mensagem Teste::mensagem() {
 
 void Teste::esperarErro(const QString& motivo, AoFalhar tipo, std::source_location onde) {
     const testing::ScopedTrace chamada(onde.file_name(), static_cast<int>(onde.line()), "esperarErro");
-    EXPECT_EQ(mensagem(), (Mensagem{"Erro", tipo.texto + motivo, tipo.icone}));
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", QString::fromUtf8(tipo.texto) + motivo, tipo.icone}));
 }
 
 void Teste::TearDown() {

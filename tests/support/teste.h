@@ -17,7 +17,7 @@ void PrintTo(const Dinheiro& valor, std::ostream* saida);
 void PrintTo(const Mensagem& mensagem, std::ostream* saida);
 
 MATCHER_P(Contem, trecho, "") {
-    return arg.contains(trecho);
+    return arg.contains(QAnyStringView(trecho).toString());
 }
 
 /// The fixture of every test that needs a book or a window. A message that the test did not take fails it.

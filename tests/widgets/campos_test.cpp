@@ -70,9 +70,9 @@ TEST_F(Campos, MoneyAndDateBoxesFilterKeysAndTidyUpOnLeaving) {
         {"data", "", ""},
     };
     for (const auto& [campo, teclas, mostrado] : casos) {
-        digitar(campo, teclas);
+        digitar(QString::fromUtf8(campo), QString::fromUtf8(teclas));
         teclar("\t");
-        EXPECT_EQ(texto(campo), mostrado) << teclas;
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(mostrado)) << teclas;
     }
 }
 
@@ -107,11 +107,11 @@ TEST_F(Campos, ComposedLettersAreCompletedOrFilteredLikeTypedOnes) {
         {"valor", "1", "2", "12"}, {"data", "05", "é", "05"}, {"data", "05", "0", "05/0"},
     };
     for (const auto& [campo, teclas, composta, mostrado] : casos) {
-        digitar(campo, teclas);
+        digitar(QString::fromUtf8(campo), QString::fromUtf8(teclas));
         QInputMethodEvent evento;
-        evento.setCommitString(composta);
-        QCoreApplication::sendEvent(achar(campo), &evento);
-        EXPECT_EQ(texto(campo), mostrado) << campo << ' ' << composta;
+        evento.setCommitString(QString::fromUtf8(composta));
+        QCoreApplication::sendEvent(achar(QString::fromUtf8(campo)), &evento);
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(mostrado)) << campo << ' ' << composta;
     }
 }
 
@@ -141,9 +141,9 @@ TEST_F(Campos, PickOnlyBoxIgnoresTypingAndKeepsAForeignText) {
 
 TEST_F(Campos, AnAltLetterWithoutAButtonTypesNothing) {
     for (const char* campo : {"nome", "notas"}) {
-        digitar(campo, "z");
+        digitar(QString::fromUtf8(campo), "z");
         teclar(Qt::Key_X, Qt::AltModifier);
-        EXPECT_EQ(texto(campo), "z");
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), "z");
     }
 }
 

@@ -99,7 +99,8 @@ QStringList progressoVisto() {
         return {};
     return {janela->findChild<QLabel*>("lbltitulo")->text(), janela->findChild<QLabel*>("lblandamento")->text(),
             QString::number(janela->findChild<QProgressBar*>("progressobarra")->value()),
-            janela->findChild<QPushButton*>("cmdcancelar")->isVisible() ? "Cancelar" : "-"};
+            janela->findChild<QPushButton*>("cmdcancelar")->isVisible() ? QStringLiteral("Cancelar")
+                                                                        : QStringLiteral("-")};
 }
 
 void fecharPelaMoldura(QWidget& janela) {
@@ -132,9 +133,9 @@ TEST_F(Moldura, AnInnerJobOrWaitGivesTheProgressWindowBackWithItsTextsItsBarAndI
         espera.terminar();
         vistos << progressoVisto().join(" | ");
     }
-    EXPECT_EQ(vistos, (QStringList{QString(kProgressoDosSaldos.titulo) + " |  | 250 | -",
+    EXPECT_EQ(vistos, (QStringList{QString::fromUtf8(kProgressoDosSaldos.titulo) + " |  | 250 | -",
                                    "Aguardando o banco de dados ... |  | 500 | Cancelar",
-                                   QString(kProgressoDosSaldos.titulo) + " |  | 250 | -"}));
+                                   QString::fromUtf8(kProgressoDosSaldos.titulo) + " |  | 250 | -"}));
     // The print's own Cancelar is still clicked.
     EXPECT_EQ(progressoVisto(), (QStringList{daImpressao.mid(0, 3) << "-"}));
     aPintar();

@@ -54,7 +54,7 @@ protected:
         QProcess leitor;
         leitor.start("pdftotext", argumentos + QStringList{"-"});
         EXPECT_TRUE(leitor.waitForFinished());
-        return leitor.readAll();
+        return QString::fromUtf8(leitor.readAll());
     }
 
     QString arquivo = caminho("lista");
@@ -128,15 +128,16 @@ TEST_F(Saidas, AFailedSaveGivesTheSystemsReasonInPortuguese) {
     for (const auto& [alvo, motivo] : casos) {
         arquivo = alvo;
         salvarLinhas(1);
-        EXPECT_EQ(mensagem(),
-                  (Mensagem{"Erro", kErro.texto + QString("Não foi possível gravar o arquivo ") + alvo + ": " + motivo,
-                            Icone::Erro}));
+        EXPECT_EQ(mensagem(), (Mensagem{"Erro",
+                                        QString::fromUtf8(kErro.texto) + QString("Não foi possível gravar o arquivo ") +
+                                            alvo + ": " + QString::fromUtf8(motivo),
+                                        Icone::Erro}));
     }
 
     arquivo = caminho("lista");
     comLimite(100, [&] { salvarLinhas(50); });
-    EXPECT_EQ(mensagem().texto, kErro.texto + QString("Não foi possível gravar o arquivo ") + arquivo +
-                                    ": o arquivo ficou grande demais");
+    EXPECT_EQ(mensagem().texto, QString::fromUtf8(kErro.texto) + QString("Não foi possível gravar o arquivo ") +
+                                    arquivo + ": o arquivo ficou grande demais");
 }
 
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
