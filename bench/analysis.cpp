@@ -1,7 +1,7 @@
 #include "analysis/analysis.h"
 
+#include "controls/caixa_de_data.h"
 #include "support/medida.h"
-#include "widgets/caixa_de_data.h"
 
 namespace orvalis {
 namespace {

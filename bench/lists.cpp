@@ -1,7 +1,7 @@
 #include "lists/lists.h"
 
+#include "controls/controles.h"
 #include "support/medida.h"
-#include "widgets/controles.h"
 
 #include <QHeaderView>
 

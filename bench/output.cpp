@@ -1,8 +1,8 @@
+#include "frame/impressao.h"
+#include "frame/salvar.h"
 #include "output/colunas.h"
 #include "store/registros.h"
 #include "support/medida.h"
-#include "widgets/impressao.h"
-#include "widgets/salvar.h"
 
 namespace orvalis {
 namespace {

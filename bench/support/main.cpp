@@ -1,6 +1,6 @@
+#include "controls/tema.h"
 #include "support/livro.h"
 #include "support/medida.h"
-#include "widgets/tema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "agenda/agenda.h"
 #include "agenda/juros.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

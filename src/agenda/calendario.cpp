@@ -1,6 +1,6 @@
 #include "agenda/agenda.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
+#include "controls/controles.h"
+#include "frame/janela.h"
 
 #include <QCalendarWidget>
 

@@ -2,7 +2,7 @@
 #include "agenda/agenda.h"
 #include "agenda/editor_de_compromisso.h"
 #include "agenda/quadro_de_compromissos.h"
-#include "widgets/faixas.h"
+#include "controls/faixas.h"
 
 #include <QMouseEvent>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "agenda/editor_de_compromisso.h"
 
+#include "controls/controles.h"
 #include "core/nomes.h"
 #include "store/compromissos.h"
-#include "widgets/controles.h"
 
 #include <QPainter>
 #include <QShortcut>

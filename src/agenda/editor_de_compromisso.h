@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/campos.h"
 #include "core/compromisso.h"
-#include "widgets/campos.h"
-#include "widgets/janela.h"
+#include "frame/janela.h"
 
 #include <QAbstractButton>
 

@@ -1,8 +1,8 @@
 #include "agenda/editor_de_linha.h"
 
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "core/nomes.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
 
 #include <QFormLayout>
 

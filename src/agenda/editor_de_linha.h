@@ -1,7 +1,7 @@
 #pragma once
 
 #include "agenda/ordem_de_servico.h"
-#include "widgets/janela.h"
+#include "frame/janela.h"
 
 class QLineEdit;
 

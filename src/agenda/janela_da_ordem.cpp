@@ -1,9 +1,9 @@
 #include "agenda/agenda.h"
 #include "agenda/editor_de_linha.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/lista.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
 
 #include <QFormLayout>
 #include <QTabWidget>

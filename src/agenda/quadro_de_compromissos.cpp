@@ -1,7 +1,7 @@
 #include "agenda/quadro_de_compromissos.h"
 
+#include "controls/fundo.h"
 #include "output/molduras.h"
-#include "widgets/fundo.h"
 
 namespace orvalis {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/compromisso.h"
-#include "widgets/janela_de_relacao.h"
+#include "frame/janela_de_relacao.h"
 
 namespace orvalis {
 

@@ -1,7 +1,7 @@
 #include "agenda/agenda.h"
 #include "agenda/quadro_de_compromissos.h"
+#include "controls/faixas.h"
 #include "store/compromissos.h"
-#include "widgets/faixas.h"
 
 namespace orvalis {
 namespace {

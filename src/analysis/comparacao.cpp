@@ -2,7 +2,7 @@
 
 #include "core/sinal_na_frente.h"
 #include "core/totais.h"
-#include "widgets/progresso.h"
+#include "frame/progresso.h"
 
 namespace orvalis {
 namespace {

@@ -1,9 +1,9 @@
 #include "analysis/fluxo.h"
 
 #include "core/totais.h"
+#include "frame/progresso.h"
 #include "output/colunas.h"
 #include "output/saida.h"
-#include "widgets/progresso.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "analysis/analysis.h"
 #include "analysis/frmfluxo.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "frame/janela.h"
 #include "store/contas.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
 
 namespace orvalis {
 namespace {

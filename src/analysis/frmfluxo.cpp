@@ -1,13 +1,13 @@
 #include "analysis/frmfluxo.h"
 
 #include "analysis/saidas_do_fluxo.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 #include "statusbar/tarvikxpsb.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
 
 #include <QProgressBar>
 #include <QTabWidget>

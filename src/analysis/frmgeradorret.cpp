@@ -1,7 +1,7 @@
 #include "analysis/analysis.h"
 #include "analysis/lista_de_nomes.h"
 #include "analysis/relatorio_integrado.h"
-#include "widgets/campos.h"
+#include "controls/campos.h"
 
 #include <QTabWidget>
 

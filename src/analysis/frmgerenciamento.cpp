@@ -1,11 +1,11 @@
 #include "analysis/analysis.h"
 #include "analysis/gerenciamento.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 #include "store/contas.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
 
 #include <QButtonGroup>
 #include <QStackedLayout>

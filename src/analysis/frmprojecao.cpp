@@ -1,7 +1,7 @@
 #include "analysis/analysis.h"
 #include "analysis/meta.h"
 #include "analysis/painel_de_resumo.h"
-#include "widgets/campos.h"
+#include "controls/campos.h"
 
 #include <QGridLayout>
 #include <QStackedLayout>

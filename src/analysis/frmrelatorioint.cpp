@@ -1,12 +1,12 @@
 #include "analysis/relatorio_integrado.h"
+#include "controls/controles.h"
+#include "controls/larguras.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 #include "statusbar/tarvikxpsb.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/larguras.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
 
 #include <QProgressBar>
 #include <QTabWidget>

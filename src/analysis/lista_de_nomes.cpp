@@ -1,9 +1,9 @@
 #include "analysis/lista_de_nomes.h"
 
+#include "controls/campos.h"
 #include "store/centros.h"
 #include "store/contas.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
 
 #include <QHeaderView>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 
 namespace orvalis {
 

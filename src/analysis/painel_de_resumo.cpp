@@ -1,7 +1,7 @@
 #include "analysis/painel_de_resumo.h"
 
-#include "widgets/impressao.h"
-#include "widgets/salvar.h"
+#include "frame/impressao.h"
+#include "frame/salvar.h"
 
 namespace orvalis {
 

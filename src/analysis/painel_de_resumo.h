@@ -2,9 +2,9 @@
 
 #include "analysis/periodo_escolhido.h"
 #include "analysis/resumo.h"
-#include "widgets/caixa_de_escolha.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
+#include "controls/caixa_de_escolha.h"
+#include "controls/controles.h"
+#include "frame/janela.h"
 
 namespace orvalis {
 

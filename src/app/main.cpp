@@ -1,7 +1,7 @@
+#include "controls/tema.h"
+#include "frame/contexto.h"
 #include "shell/shell.h"
 #include "store/espera.h"
-#include "widgets/contexto.h"
-#include "widgets/tema.h"
 
 #include <QApplication>
 #include <QTimer>

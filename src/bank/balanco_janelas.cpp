@@ -1,12 +1,12 @@
 #include "bank/balanco.h"
 #include "bank/bank.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 
 #include <QProgressBar>
 

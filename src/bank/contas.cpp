@@ -2,9 +2,9 @@
 
 #include "bank/bank.h"
 #include "bank/ficha.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "core/nomes.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
 
 namespace orvalis {
 namespace {

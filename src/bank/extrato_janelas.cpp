@@ -1,13 +1,13 @@
 #include "bank/bank.h"
 #include "bank/extrato.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 #include "store/contas.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
 
 #include <QProgressBar>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/janela.h"
+#include "frame/janela.h"
 
 class QLineEdit;
 

@@ -1,11 +1,11 @@
 #include "bank/bank.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
 #include "core/resumo_de_caixa.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
 #include "store/contas.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

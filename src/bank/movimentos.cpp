@@ -1,10 +1,10 @@
 #include "bank/bank.h"
 #include "bank/ficha.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "core/nomes.h"
 #include "store/contas.h"
 #include "store/registros.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 #include "contacts/editor.h"
 
 #include "contacts/contacts.h"
+#include "controls/controles.h"
 #include "core/nomes.h"
-#include "widgets/controles.h"
 
 #include <QTabWidget>
 

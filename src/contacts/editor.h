@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contacts/retrato.h"
+#include "controls/campos.h"
+#include "frame/janela.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/janela.h"
 
 class QPushButton;
 class QRadioButton;

@@ -1,11 +1,11 @@
 #include "contacts/janela_de_etiquetas.h"
 
 #include "contacts/etiquetas.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
 
 #include <QGridLayout>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "contacts/boleto.h"
 #include "contacts/contacts.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "core/nomes.h"
+#include "frame/janela.h"
 #include "platform/lancador.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
 
 namespace orvalis {
 namespace {

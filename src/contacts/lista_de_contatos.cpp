@@ -5,10 +5,10 @@
 #include "contacts/editor.h"
 #include "contacts/enderecos.h"
 #include "contacts/janela_de_etiquetas.h"
+#include "controls/faixas.h"
 #include "core/nomes.h"
 #include "platform/lancador.h"
 #include "reports/colunas_de_contatos.h"
-#include "widgets/faixas.h"
 
 #include <QScopeGuard>
 #include <algorithm>

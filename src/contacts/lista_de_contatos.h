@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/campos.h"
+#include "frame/janela_de_relacao.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/janela_de_relacao.h"
 
 namespace orvalis {
 

@@ -1,6 +1,6 @@
 #include "contacts/retrato.h"
 
-#include "widgets/tema.h"
+#include "controls/tema.h"
 
 #include <QFileInfo>
 #include <QImageReader>

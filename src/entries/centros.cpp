@@ -1,13 +1,13 @@
 #include "store/centros.h"
 
+#include "controls/lista.h"
 #include "core/nomes.h"
 #include "entries/entries.h"
 #include "entries/ficha.h"
 #include "entries/resumo.h"
-#include "widgets/impressao.h"
-#include "widgets/lista.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
+#include "frame/impressao.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 
 #include <QProgressBar>
 #include <QTabWidget>

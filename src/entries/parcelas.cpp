@@ -2,7 +2,7 @@
 #include "entries/entries.h"
 #include "entries/formulario.h"
 #include "entries/serie.h"
-#include "widgets/progresso.h"
+#include "frame/progresso.h"
 
 #include <QScopeGuard>
 

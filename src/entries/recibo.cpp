@@ -1,9 +1,9 @@
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "entries/entries.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
 #include "store/registros.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
 
 namespace orvalis {
 namespace {

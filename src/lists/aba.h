@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/controles.h"
+#include "frame/janela.h"
 #include "lists/lista_principal.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
 
 class QMenu;
 

@@ -2,10 +2,10 @@
 
 #include "bank/bank.h"
 #include "core/resumo_de_caixa.h"
+#include "frame/impressao.h"
+#include "frame/progresso.h"
 #include "lists/resumos.h"
 #include "store/contas.h"
-#include "widgets/impressao.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

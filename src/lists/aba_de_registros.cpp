@@ -1,7 +1,7 @@
 #include "lists/aba_de_registros.h"
 
+#include "frame/progresso.h"
 #include "store/registros.h"
-#include "widgets/progresso.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/lista.h"
+#include "controls/lista.h"
 
 namespace orvalis {
 

@@ -1,7 +1,7 @@
 #include "lists/filtros.h"
 
+#include "controls/controles.h"
 #include "core/nomes.h"
-#include "widgets/controles.h"
 
 #include <map>
 

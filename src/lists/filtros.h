@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/caixa_de_escolha.h"
 #include "platform/configuracoes.h"
-#include "widgets/caixa_de_escolha.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "lists/lista_principal.h"
 
-#include "widgets/tema.h"
+#include "controls/tema.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

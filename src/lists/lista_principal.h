@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/lista.h"
 #include "platform/configuracoes.h"
-#include "widgets/lista.h"
 
 namespace orvalis {
 

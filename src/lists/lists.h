@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/janela.h"
 #include "reports/reports.h"
-#include "widgets/janela.h"
 
 #include <functional>
 

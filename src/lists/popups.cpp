@@ -5,12 +5,12 @@
 #include "bank/bank.h"
 #include "contacts/contacts.h"
 #include "entries/entries.h"
+#include "frame/menus.h"
 #include "lists/aba_de_contas.h"
 #include "lists/aba_de_lancamentos.h"
 #include "lists/aba_de_movimentos.h"
 #include "reports/reports.h"
 #include "statistics/statistics.h"
-#include "widgets/menus.h"
 
 #include <QActionGroup>
 

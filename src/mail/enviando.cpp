@@ -1,7 +1,7 @@
 #include "mail/enviando.h"
 
+#include "controls/controles.h"
 #include "mail/logotipo.h"
-#include "widgets/controles.h"
 
 namespace orvalis {
 namespace {

@@ -1,8 +1,8 @@
 #include "mail/login_do_email.h"
 
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "frame/janela.h"
 
 namespace orvalis {
 namespace {

@@ -1,11 +1,11 @@
 #include "mail/painel_de_envio.h"
 
 #include "core/nomes.h"
+#include "frame/em_segundo_plano.h"
+#include "frame/progresso.h"
 #include "mail/enviando.h"
 #include "mail/login_do_email.h"
 #include "mail/logotipo.h"
-#include "widgets/em_segundo_plano.h"
-#include "widgets/progresso.h"
 
 #include <QFile>
 #include <QScopeGuard>

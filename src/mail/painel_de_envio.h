@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "frame/janela.h"
 #include "mail/conteudo.h"
 #include "mail/formas.h"
 #include "mail/mail.h"
 #include "mail/smtp.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
 
 namespace orvalis {
 

@@ -1,12 +1,12 @@
 #include "reports/janela_de_periodo.h"
 
+#include "controls/controles.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/progresso.h"
+#include "frame/salvar.h"
 #include "reports/listas_sobrepostas.h"
 #include "reports/saidas.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/progresso.h"
-#include "widgets/salvar.h"
 
 #include <QProgressBar>
 

@@ -1,12 +1,12 @@
 #include "reports/janela_de_relatorio.h"
 
+#include "controls/controles.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/salvar.h"
 #include "reports/listas_sobrepostas.h"
 #include "reports/saidas.h"
 #include "statusbar/tarvikxpsb.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/salvar.h"
 
 #include <QGridLayout>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 #include "core/ordenacao.h"
+#include "frame/contexto.h"
 #include "reports/colunas_de_contatos.h"
 #include "reports/janela_de_relatorio.h"
 #include "reports/reports.h"
 #include "store/contatos.h"
-#include "widgets/contexto.h"
 
 namespace orvalis {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/lista.h"
 #include "reports/relatorio.h"
-#include "widgets/lista.h"
 
 #include <QStackedWidget>
 

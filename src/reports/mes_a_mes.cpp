@@ -1,13 +1,13 @@
 // One year of entries, a month on each tab.
+#include "controls/caixa_de_escolha.h"
+#include "controls/controles.h"
+#include "controls/larguras.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 #include "reports/grades.h"
 #include "reports/relatorio.h"
 #include "reports/reports.h"
 #include "store/registros.h"
-#include "widgets/caixa_de_escolha.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/larguras.h"
-#include "widgets/lista.h"
 
 #include <QTabWidget>
 

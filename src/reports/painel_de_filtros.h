@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "core/filtro.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
+#include "frame/janela.h"
 
 class QStackedLayout;
 

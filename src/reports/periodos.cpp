@@ -1,10 +1,10 @@
 // The reports and the views of today, this month and this year.
+#include "frame/progresso.h"
 #include "reports/grades.h"
 #include "reports/janela_de_periodo.h"
 #include "reports/janela_de_relatorio.h"
 #include "reports/relatorio_filtrado.h"
 #include "reports/reports.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

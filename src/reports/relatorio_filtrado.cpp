@@ -1,8 +1,8 @@
 #include "reports/relatorio_filtrado.h"
 
+#include "frame/progresso.h"
 #include "reports/grades.h"
 #include "reports/janela_de_relatorio.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

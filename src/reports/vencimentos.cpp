@@ -1,10 +1,10 @@
 // The entries due this month, and those due today.
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 #include "reports/grades.h"
 #include "reports/reports.h"
 #include "store/registros.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
 
 #include <QTabWidget>
 

@@ -1,10 +1,10 @@
 #include "shell/alerta.h"
 
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/janela.h"
 #include "output/colunas.h"
 #include "store/registros.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
 
 #include <QTabWidget>
 

@@ -1,10 +1,10 @@
 #include "shell/autenticacao.h"
 
+#include "controls/campos.h"
+#include "controls/controles.h"
 #include "platform/senhas.h"
 #include "shell/shell.h"
 #include "store/usuarios.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
 
 #include <QProxyStyle>
 

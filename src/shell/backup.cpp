@@ -1,9 +1,9 @@
 #include "shell/backup.h"
 
+#include "frame/contexto.h"
+#include "frame/em_segundo_plano.h"
+#include "frame/progresso.h"
 #include "store/backup.h"
-#include "widgets/contexto.h"
-#include "widgets/em_segundo_plano.h"
-#include "widgets/progresso.h"
 
 #include <QScopeGuard>
 

@@ -1,11 +1,11 @@
 #include "shell/banco_local.h"
 
+#include "frame/contexto.h"
 #include "shell/backup.h"
 #include "shell/shell.h"
 #include "store/backup.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
-#include "widgets/contexto.h"
 
 namespace orvalis {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/menus.h"
+#include "frame/menus.h"
 
 /// The main window's menus and tool bar, as data.
 namespace orvalis {

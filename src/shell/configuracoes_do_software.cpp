@@ -1,10 +1,10 @@
 #include "shell/configuracoes_do_software.h"
 
+#include "controls/campos.h"
 #include "core/nomes.h"
+#include "frame/janela.h"
 #include "shell/faixa.h"
 #include "shell/paleta.h"
-#include "widgets/campos.h"
-#include "widgets/janela.h"
 
 #include <QFontDatabase>
 #include <QTabWidget>

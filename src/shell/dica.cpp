@@ -1,10 +1,10 @@
 #include "shell/dica.h"
 
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/fundo.h"
+#include "frame/janela.h"
 #include "platform/cp1252.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/fundo.h"
-#include "widgets/janela.h"
 
 #include <QFile>
 #include <QRandomGenerator>

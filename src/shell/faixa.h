@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/controles.h"
+#include "controls/controles.h"
 
 namespace orvalis {
 

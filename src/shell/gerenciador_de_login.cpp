@@ -1,12 +1,12 @@
 #include "shell/gerenciador_de_login.h"
 
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "controls/lista.h"
 #include "platform/senhas.h"
 #include "shell/autenticacao.h"
 #include "shell/faixa.h"
 #include "store/usuarios.h"
-#include "widgets/campos.h"
-#include "widgets/controles.h"
-#include "widgets/lista.h"
 
 #include <QHeaderView>
 

@@ -1,9 +1,9 @@
 #include "shell/informacoes.h"
 
+#include "controls/campos.h"
+#include "frame/janela.h"
 #include "platform/tamanho.h"
 #include "shell/faixa.h"
-#include "widgets/campos.h"
-#include "widgets/janela.h"
 
 #include <QTabWidget>
 

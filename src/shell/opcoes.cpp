@@ -1,7 +1,7 @@
 #include "shell/opcoes.h"
 
+#include "frame/contexto.h"
 #include "platform/inicio_automatico.h"
-#include "widgets/contexto.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "shell/paleta.h"
 
-#include "widgets/controles.h"
+#include "controls/controles.h"
 
 #include <QButtonGroup>
 #include <QPainter>

@@ -1,5 +1,8 @@
 #include "shell/principal.h"
 
+#include "controls/controles.h"
+#include "controls/fundo.h"
+#include "frame/progresso.h"
 #include "lists/lists.h"
 #include "shell/alerta.h"
 #include "shell/autenticacao.h"
@@ -12,9 +15,6 @@
 #include "statusbar/tarvikxpsb.h"
 #include "store/banco_ilegivel.h"
 #include "store/usuarios.h"
-#include "widgets/controles.h"
-#include "widgets/fundo.h"
-#include "widgets/progresso.h"
 
 #include <QMenuBar>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 #include "statistics/desenho_do_grafico.h"
 
-#include "widgets/tema.h"
+#include "controls/tema.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

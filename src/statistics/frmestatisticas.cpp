@@ -1,9 +1,9 @@
 #include "statistics/frmestatisticas.h"
 
+#include "controls/controles.h"
+#include "frame/janela.h"
 #include "platform/tamanho.h"
 #include "statistics/painel_de_figuras.h"
-#include "widgets/controles.h"
-#include "widgets/janela.h"
 
 namespace orvalis {
 namespace {

@@ -1,11 +1,11 @@
 #include "statistics/frmestforncli.h"
 
+#include "controls/controles.h"
+#include "controls/lista.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
+#include "frame/salvar.h"
 #include "statistics/saidas_por_nome.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
-#include "widgets/salvar.h"
 
 #include <QProgressBar>
 #include <algorithm>

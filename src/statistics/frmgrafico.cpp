@@ -1,11 +1,11 @@
 #include "statistics/frmgrafico.h"
 
+#include "controls/controles.h"
+#include "frame/impressao.h"
+#include "frame/janela.h"
 #include "statistics/desenho_do_grafico.h"
 #include "statistics/grafico_impresso.h"
 #include "statistics/painel_de_figuras.h"
-#include "widgets/controles.h"
-#include "widgets/impressao.h"
-#include "widgets/janela.h"
 
 #include <QChartView>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "statistics/grafico.h"
 
+#include "controls/tema.h"
 #include "core/sinal_na_frente.h"
-#include "widgets/tema.h"
 
 #include <QLocale>
 #include <QtMath>

@@ -1,9 +1,9 @@
 #include "statistics/graficos_filtrados.h"
 
+#include "frame/janela.h"
+#include "frame/progresso.h"
 #include "statistics/frmgrafico.h"
 #include "store/registros.h"
-#include "widgets/janela.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

@@ -1,6 +1,6 @@
 #include "statistics/painel_de_figuras.h"
 
-#include "widgets/controles.h"
+#include "controls/controles.h"
 
 namespace orvalis {
 

@@ -1,9 +1,9 @@
 // The statistics of each client, supplier, cost centre and profit centre.
+#include "frame/progresso.h"
 #include "statistics/frmestforncli.h"
 #include "statistics/statistics.h"
 #include "store/centros.h"
 #include "store/contatos.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

@@ -1,9 +1,9 @@
 // The statistics and charts of a whole table, or of today's day, month or year.
+#include "frame/progresso.h"
 #include "statistics/frmestatisticas.h"
 #include "statistics/frmgrafico.h"
 #include "statistics/statistics.h"
 #include "store/registros.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

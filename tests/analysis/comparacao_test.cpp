@@ -1,6 +1,6 @@
 #include "analysis/analysis.h"
+#include "controls/caixa_de_escolha.h"
 #include "support/teste.h"
-#include "widgets/caixa_de_escolha.h"
 
 #include <QTabWidget>
 

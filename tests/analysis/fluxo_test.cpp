@@ -1,8 +1,8 @@
 #include "analysis/analysis.h"
+#include "frame/impressao.h"
 #include "platform/arquivo.h"
 #include "store/contas.h"
 #include "support/teste.h"
-#include "widgets/impressao.h"
 
 #include <QLabel>
 #include <QTabWidget>

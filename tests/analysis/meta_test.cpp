@@ -1,6 +1,6 @@
 #include "analysis/analysis.h"
+#include "controls/campos.h"
 #include "support/teste.h"
-#include "widgets/campos.h"
 
 namespace orvalis {
 namespace {

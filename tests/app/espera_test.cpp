@@ -1,8 +1,8 @@
 #include "app/esperas.h"
+#include "frame/progresso.h"
 #include "shell/programa.h"
 #include "support/livro.h"
 #include "support/testemunha.h"
-#include "widgets/progresso.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>

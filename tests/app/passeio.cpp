@@ -1,6 +1,6 @@
 #include "app/passeio.h"
 
-#include "widgets/campos.h"
+#include "controls/campos.h"
 
 #include <QMenu>
 #include <QPushButton>

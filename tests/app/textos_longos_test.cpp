@@ -1,7 +1,9 @@
 #include "agenda/agenda.h"
 #include "bank/bank.h"
 #include "contacts/contacts.h"
+#include "controls/campos.h"
 #include "entries/entries.h"
+#include "frame/dialogos.h"
 #include "reports/reports.h"
 #include "shell/programa.h"
 #include "statistics/statistics.h"
@@ -9,8 +11,6 @@
 #include "store/compromissos.h"
 #include "store/contas.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
-#include "widgets/dialogos.h"
 
 #include <QInputDialog>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
+#include "frame/impressao.h"
 #include "livro.h"
-#include "widgets/impressao.h"
 
 #include <QFile>
 

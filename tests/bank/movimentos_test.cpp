@@ -1,5 +1,5 @@
+#include "controls/campos.h"
 #include "livro.h"
-#include "widgets/campos.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "contatos.h"
-#include "widgets/campos.h"
-#include "widgets/janela.h"
-#include "widgets/tema.h"
+#include "controls/campos.h"
+#include "controls/tema.h"
+#include "frame/janela.h"
 
 namespace orvalis {
 namespace {

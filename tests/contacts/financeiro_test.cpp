@@ -1,5 +1,5 @@
 #include "contatos.h"
-#include "widgets/campos.h"
+#include "controls/campos.h"
 
 namespace orvalis {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/controles.h"
 #include "lists/lists.h"
 #include "support/teste.h"
-#include "widgets/controles.h"
 
 #include <QHeaderView>
 #include <QTest>

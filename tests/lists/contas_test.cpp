@@ -1,7 +1,7 @@
 #include "abas.h"
+#include "frame/impressao.h"
 #include "platform/arquivo.h"
 #include "store/contas.h"
-#include "widgets/impressao.h"
 
 namespace orvalis {
 namespace {

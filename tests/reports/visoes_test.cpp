@@ -1,6 +1,6 @@
+#include "controls/tema.h"
 #include "livro_de_exemplo.h"
 #include "platform/arquivo.h"
-#include "widgets/tema.h"
 
 #include <QDir>
 #include <QTabWidget>

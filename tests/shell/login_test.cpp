@@ -1,7 +1,7 @@
+#include "controls/tema.h"
 #include "programa.h"
 #include "store/backup.h"
 #include "store/usuarios.h"
-#include "widgets/tema.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

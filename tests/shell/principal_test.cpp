@@ -1,5 +1,5 @@
+#include "frame/progresso.h"
 #include "programa.h"
-#include "widgets/progresso.h"
 
 namespace orvalis {
 namespace {

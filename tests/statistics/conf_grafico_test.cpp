@@ -1,8 +1,8 @@
 #include "apoio.h"
+#include "controls/campos.h"
 #include "store/centros.h"
 #include "store/contas.h"
 #include "store/contatos.h"
-#include "widgets/campos.h"
 
 namespace orvalis {
 namespace {

@@ -1,9 +1,9 @@
 #include "support/bancada.h"
 
+#include "controls/campos.h"
+#include "frame/visualizador.h"
 #include "platform/arquivo.h"
 #include "platform/cp1252.h"
-#include "widgets/campos.h"
-#include "widgets/visualizador.h"
 
 #include <QApplication>
 #include <QDesktopServices>

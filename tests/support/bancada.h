@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/lista.h"
+#include "frame/janela.h"
 #include "output/pagina.h"
-#include "widgets/janela.h"
-#include "widgets/lista.h"
 
 #include <QTemporaryDir>
 #include <QUrl>

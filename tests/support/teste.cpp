@@ -1,6 +1,6 @@
 #include "support/teste.h"
 
-#include "widgets/tema.h"
+#include "controls/tema.h"
 
 #include <QApplication>
 #include <QProcess>

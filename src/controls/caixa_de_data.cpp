@@ -1,0 +1,86 @@
+#include "controls/caixa_de_data.h"
+
+#include "controls/composicao.h"
+#include "controls/tema.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidgetAction>
+
+namespace orvalis {
+
+CaixaDeData::CaixaDeData(const QString& nome, const Relogio& relogio) : relogio_(relogio) {
+    setObjectName(nome);
+    setPlaceholderText("dd/mm/aaaa");
+    tratarComposicaoComoTecla(this);
+    QAction* calendario = addAction(icone("view-calendar"), TrailingPosition);
+    calendario->setToolTip("Calendário");
+    connect(calendario, &QAction::triggered, this, &CaixaDeData::abrirCalendario);
+}
+
+QSize CaixaDeData::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(placeholderText()) + 42, QLineEdit::sizeHint().height()};
+}
+
+void CaixaDeData::keyPressEvent(QKeyEvent* tecla) {
+    if (tecla->key() == Qt::Key_F4 || (tecla->key() == Qt::Key_Down && tecla->modifiers() == Qt::AltModifier))
+        return abrirCalendario();
+    const QString digitado = tecla->text();
+    if (digitado.isEmpty() || !digitado.front().isPrint() || tecla->modifiers().testFlag(Qt::ControlModifier))
+        return QLineEdit::keyPressEvent(tecla);
+
+    const QChar letra = digitado.front();
+    const bool digito = letra >= '0' && letra <= '9';
+    if (!digito && !QStringView(u"/-.").contains(letra))
+        return;
+    if (hasSelectedText())
+        del();
+    const QString antes = text().left(cursorPosition());
+    const bool faltaBarra = text().count('/') < 2;
+    if (!digito) {
+        if (faltaBarra && !antes.isEmpty() && !antes.endsWith('/'))
+            insert("/");
+        return;
+    }
+    if (faltaBarra && antes == text() && antes.section('/', -1).size() == 2)
+        insert("/");
+    if (text().size() < 10)
+        insert(letra);
+}
+
+void CaixaDeData::focusOutEvent(QFocusEvent* evento) {
+    if (const auto lida = data(); lida && textoDaData(*lida) != text())
+        definirData(*lida);
+    QLineEdit::focusOutEvent(evento);
+}
+
+void CaixaDeData::abrirCalendario() {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a margin the calendar covers the menu's border, and melts into the white window.
+    menu->setContentsMargins(3, 3, 3, 3);
+    auto* calendario = new QCalendarWidget;
+    calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario->setSelectedDate(data().value_or(relogio_.agora().date()));
+    auto* item = new QWidgetAction(menu);
+    item->setDefaultWidget(calendario);
+    menu->addAction(item);
+
+    const auto escolher = [this, menu](QDate escolhida) {
+        definirData(escolhida);
+        menu->close();
+    };
+    connect(calendario, &QCalendarWidget::clicked, this, escolher);
+    connect(calendario, &QCalendarWidget::activated, this, escolher);
+    menu->popup(mapToGlobal(rect().bottomLeft()));
+    calendario->setFocus();
+}
+
+std::optional<Periodo> periodoDe(const CaixaDeData* inicio, const CaixaDeData* fim) {
+    if (!inicio->data() || !fim->data())
+        return std::nullopt;
+    return Periodo{*inicio->data(), *fim->data()};
+}
+
+} // namespace orvalis

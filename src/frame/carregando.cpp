@@ -1,0 +1,169 @@
+#include "frame/carregando.h"
+
+#include "controls/controles.h"
+#include "controls/tema.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QProgressBar>
+
+namespace orvalis {
+namespace {
+
+bool eEntrada(QEvent::Type tipo) {
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    // Text from an input method arrives as its own event, not as keys.
+    case QEvent::InputMethod:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Keeps the user's input from every window but one.
+class SoParaEla : public QObject {
+public:
+    explicit SoParaEla(const QWidget& janela) : janela_(janela) { qApp->installEventFilter(this); }
+    ~SoParaEla() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(SoParaEla)
+
+private:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        // A command of the program may still close a window; only the user's input is held. Shortcuts are sent
+        // rather than posted, so they are never spontaneous, yet each one is a key that the user pressed.
+        const bool atalho = evento->type() == QEvent::Shortcut || evento->type() == QEvent::ShortcutOverride;
+        if ((!evento->spontaneous() && !atalho) || !eEntrada(evento->type()))
+            return false;
+        const auto* widget = qobject_cast<const QWidget*>(alvo);
+        if (widget ? widget->window() == &janela_ : alvo == janela_.windowHandle())
+            return false;
+        evento->ignore();
+        return true;
+    }
+
+    const QWidget& janela_;
+};
+
+} // namespace
+
+Carregando::Carregando(const QString& titulo, const QString& texto, const QWidget* dono)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), lbltitulo_(orvalis::titulo(titulo, "lbltitulo")),
+      lbltexto_(paragrafo(texto, "lbltexto")), lblandamento_(rotulo({}, "lblandamento")),
+      progressobarra_(nomeado(new QProgressBar, "progressobarra")), cmdcancelar_(botao("cmdcancelar", "Cancelar")) {
+    setObjectName("frmcarregando");
+    setWindowTitle("Carregando");
+    // Taking the focus would make the main window run its activation after every job.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // Unlike the other windows' titles, this one is black, over a black rule two pixels thick.
+    QPalette preto = lbltitulo_->palette();
+    preto.setColor(QPalette::WindowText, Qt::black);
+    lbltitulo_->setPalette(preto);
+    auto* Line1 = new QFrame;
+    Line1->setObjectName("Line1");
+    Line1->setFixedHeight(2);
+    Line1->setAutoFillBackground(true);
+    QPalette regua = Line1->palette();
+    regua.setColor(QPalette::Window, Qt::black);
+    Line1->setPalette(regua);
+    lbltexto_->setAlignment(Qt::AlignCenter);
+    lbltexto_->setPalette(preto);
+    lblandamento_->setAlignment(Qt::AlignCenter);
+    lblandamento_->hide();
+    progressobarra_->setRange(0, 1000);
+    progressobarra_->setTextVisible(false);
+    cmdcancelar_->hide();
+    connect(cmdcancelar_, &QPushButton::clicked, this, [this] {
+        cancelado_ = true;
+        if (aoCancelar)
+            aoCancelar();
+    });
+    setLayout(comMargens(pilha({fileira({figura("chronometer", 38), estica(lbltitulo_)}), Line1, estica(lbltexto_),
+                                lblandamento_, progressobarra_, fileira({kMola, cmdcancelar_})})));
+    ajustar();
+    const QRect fundo = dono ? dono->geometry() : screen()->availableGeometry();
+    move(fundo.center() - rect().center());
+}
+
+void Carregando::definirTextos(const QString& titulo, const QString& texto) {
+    if (titulo == lbltitulo_->text() && texto == lbltexto_->text())
+        return;
+    lbltitulo_->setText(titulo);
+    lbltexto_->setText(texto);
+    ajustar();
+}
+
+QString Carregando::titulo() const {
+    return lbltitulo_->text();
+}
+
+QString Carregando::texto() const {
+    return lbltexto_->text();
+}
+
+void Carregando::contar(const QString& contagem) {
+    lblandamento_->setText(contagem);
+    if (lblandamento_->isHidden() != contagem.isEmpty()) {
+        lblandamento_->setHidden(contagem.isEmpty());
+        ajustar();
+    }
+}
+
+QString Carregando::contagem() const {
+    return lblandamento_->text();
+}
+
+void Carregando::permitirCancelar(bool permitir) {
+    cancelado_ = false;
+    cmdcancelar_->setHidden(!permitir);
+    ajustar();
+}
+
+bool Carregando::cancelavel() const {
+    return !cmdcancelar_->isHidden();
+}
+
+void Carregando::closeEvent(QCloseEvent* evento) {
+    // A hidden window would leave its job running with no way to stop it.
+    evento->ignore();
+    if (evento->spontaneous() && cancelavel())
+        cmdcancelar_->click();
+}
+
+void Carregando::ajustar() {
+    // A fixed border, as tall as a larger font needs.
+    const int largura = pixels(8400);
+    const QPoint centro = geometry().center();
+    setFixedSize(largura, std::max(pixels(2856), layout()->totalHeightForWidth(largura)));
+    if (isVisible())
+        move(centro - rect().center());
+}
+
+void atender(const Carregando* atendida) {
+    if (!atendida || !atendida->cancelavel() || atendida->isHidden()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    const SoParaEla filtro(*atendida);
+    QCoreApplication::processEvents();
+}
+
+} // namespace orvalis

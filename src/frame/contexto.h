@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/registros.h"
+#include "frame/avisos.h"
+#include "frame/dialogos.h"
+#include "frame/espera_na_tela.h"
+#include "frame/janelas.h"
+#include "output/identidade.h"
+#include "platform/pastas.h"
+#include "store/conexao.h"
+
+#include <chrono>
+#include <functional>
+
+namespace orvalis {
+
+struct Documento;
+
+/// How a failed action is reported: this text and the reason, in a box titled "Erro".
+struct AoFalhar {
+    const char* texto;
+    Icone icone = Icone::Erro;
+};
+inline constexpr AoFalhar kErro{"Ocorreu o seguinte erro: "};
+inline constexpr AoFalhar kErroAoCadastrar{"Ocorreu o seguinte erro ao tentar cadastrar os dados: "};
+
+/// Everything that the windows share, made once and handed down.
+class Contexto {
+public:
+    explicit Contexto(Pastas pastas);
+    ~Contexto();
+    Q_DISABLE_COPY_MOVE(Contexto)
+
+    const Pastas pastas;
+    Configuracoes config;
+    Relogio relogio;
+    Conexao conexao;
+    Avisos avisos;
+    std::unique_ptr<Dialogos> dialogos;
+
+    /// A job quicker than this shows no progress window, which would only flash.
+    std::chrono::milliseconds esperaDoProgresso{250};
+    /// Told of each print-out that was sent.
+    std::function<void(const Documento&)> aoImprimir;
+
+    Janelas& janelas() { return *janelas_; }
+    QDate hoje() const { return relogio.agora().date(); }
+    Identidade identidade() const { return Identidade::ler(config, relogio.agora()); }
+    /// The direction of the period views, reports and charts.
+    Sentido sentidoordem() const;
+
+    /// Runs one user action. A Falha ends it and is reported; the result says whether it ran to its end.
+    bool tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar = kErro);
+
+    /// The open database, for use inside `tentar`; ask again after a dialog. Throws when it cannot be opened, and
+    /// when the file was replaced since the action began, because the keys in the caller's hands are then void.
+    Banco& banco();
+    /// Makes sure that the database is open. A failure is reported here, once.
+    bool ConectarBanco();
+
+private:
+    /// A setting that could not be saved is told once, after the action that saved it, or at once outside of one.
+    void relatarConfiguracao(QWidget* dono);
+
+    std::unique_ptr<Janelas> janelas_;
+    EsperaNaTela espera_{*this};
+    int geracaoDaAcao_ = 0;
+    bool relatandoConexao_ = false;
+    /// The last ConectarBanco ended because the user gave up waiting.
+    bool desistiu_ = false;
+    int acoes_ = 0;
+    QString configuracaoNaoSalva_;
+};
+
+/// Why the book in the program's folder did not open, with its path: it is missing, it cannot be read, or the reason.
+QString falhaDoBancoLocal(const QString& caminho, const Falha& falha);
+
+/// On the first start, puts the empty book and the other delivered files into the program's folder. Throws Falha.
+void instalarArquivos(Contexto& ctx);
+
+} // namespace orvalis

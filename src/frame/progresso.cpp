@@ -1,0 +1,82 @@
+#include "frame/progresso.h"
+
+#include "store/registros.h"
+
+#include <QLocale>
+#include <QProgressBar>
+
+namespace orvalis {
+namespace {
+
+constexpr qint64 kIntervaloDePintura = 80;
+
+/// "5.736", whatever the machine's locale.
+QString contado(qint64 numero) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(numero);
+}
+
+} // namespace
+
+Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
+    : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), proximaPintura_(ctx.esperaDoProgresso.count()) {
+    trabalho_.titulo = QString::fromUtf8(textos_.titulo);
+    trabalho_.texto = QString::fromUtf8(textos_.texto);
+    trabalho_.cancelavel = textos_.cancelavel;
+    relogio_.start();
+    ctx_.janelas().trabalhos().comecar(trabalho_);
+    // A Cancelar may come as soon as the window shows, and no destructor would then take the job off.
+    try {
+        avancar(0, 0);
+    } catch (...) {
+        ctx_.janelas().trabalhos().terminar(trabalho_);
+        throw;
+    }
+}
+
+Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
+    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.esperaDoProgresso.count()), barra_(barra) {
+    trabalho_.naJanela = false;
+    relogio_.start();
+    ctx_.janelas().trabalhos().comecar(trabalho_);
+}
+
+Progresso::~Progresso() {
+    ctx_.janelas().trabalhos().terminar(trabalho_);
+    if (!trabalho_.naJanela && barra_)
+        barra_->hide();
+}
+
+void Progresso::avancar(qint64 feito, qint64 total) {
+    if (relogio_.elapsed() < proximaPintura_ && !(mostrado_ && feito == total))
+        return;
+    Trabalhos& trabalhos = ctx_.janelas().trabalhos();
+    const bool passo = total > 0 && feito >= 0 && feito <= total;
+    if (!trabalho_.naJanela) {
+        // Without a bar nothing shows, and nothing else runs.
+        if (!barra_)
+            return;
+        barra_->show();
+        if (passo)
+            barra_->setValue(
+                static_cast<int>(barra_->minimum() + feito * (barra_->maximum() - barra_->minimum()) / total));
+    } else {
+        if (passo) {
+            trabalho_.valor = static_cast<int>(feito * Trabalho::kPassos / total);
+            if (textos_.contagem)
+                trabalho_.contagem = QString::fromUtf8(textos_.contagem).arg(contado(feito), contado(total));
+        }
+        trabalhos.mostrar(trabalho_);
+    }
+    mostrado_ = true;
+    trabalhos.atender();
+    if (trabalho_.cancelado)
+        throw Cancelado();
+    proximaPintura_ = relogio_.elapsed() + kIntervaloDePintura;
+}
+
+Registros carregar(Contexto& ctx, const Filtro& filtro, TextosDoProgresso textos) {
+    Progresso progresso(ctx, textos);
+    return consultar(ctx.banco(), filtro, progresso.andamento());
+}
+
+} // namespace orvalis

@@ -1,0 +1,110 @@
+#include "frame/trabalhos.h"
+
+#include "frame/carregando.h"
+
+#include <QProgressBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace orvalis {
+
+Trabalhos::Trabalhos(std::function<QWidget*()> dono) : dono_(std::move(dono)) {}
+
+Trabalhos::~Trabalhos() {
+    *vivo_ = false;
+}
+
+void Trabalhos::comecar(Trabalho& trabalho) {
+    trabalho.aVista_ = false;
+    trabalho.escondido_ = false;
+    pilha_.push_back(&trabalho);
+}
+
+void Trabalhos::terminar(Trabalho& trabalho) noexcept {
+    const auto achado = std::ranges::find(pilha_, &trabalho);
+    if (achado == pilha_.end())
+        return;
+    pilha_.erase(achado);
+    atualizar();
+    if (!pilha_.empty() || avisoAgendado_ || !aoTerminarTodos)
+        return;
+    // Never inside the job's own end, which may be an exception on its way.
+    avisoAgendado_ = true;
+    QTimer::singleShot(0, [this, vivo = std::weak_ptr(vivo_)] {
+        if (vivo.expired())
+            return;
+        avisoAgendado_ = false;
+        if (pilha_.empty() && aoTerminarTodos)
+            aoTerminarTodos();
+    });
+}
+
+void Trabalhos::mostrar(Trabalho& trabalho) {
+    if (!trabalho.escondido_)
+        trabalho.aVista_ = true;
+    atualizar();
+}
+
+bool Trabalhos::emVista() const {
+    return janela_ && janela_->isVisible();
+}
+
+Trabalho* Trabalhos::exibido() const {
+    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
+        return trabalho->naJanela && trabalho->aVista_ && !trabalho->escondido_;
+    });
+    return achado == pilha_.rend() ? nullptr : *achado;
+}
+
+Trabalho* Trabalhos::cancelavel() const {
+    const Trabalho* visto = exibido();
+    if (!visto)
+        return nullptr;
+    auto achado = std::ranges::find(pilha_.rbegin(), pilha_.rend(), visto);
+    const auto livre = std::find_if(
+        achado, pilha_.rend(), [](const Trabalho* trabalho) { return trabalho->cancelavel && !trabalho->cancelado; });
+    return livre == pilha_.rend() ? nullptr : *livre;
+}
+
+void Trabalhos::atualizar() {
+    const Trabalho* visto = exibido();
+    if (!visto) {
+        // Kept while its jobs run, hidden, for whoever holds it.
+        if (pilha_.empty())
+            janela_.reset();
+        else if (janela_)
+            janela_->hide();
+        return;
+    }
+    if (!janela_) {
+        janela_ = std::make_unique<Carregando>(visto->titulo, visto->texto, dono_());
+        janela_->aoCancelar = [this] { cancelar(); };
+    }
+    janela_->definirTextos(visto->titulo, visto->texto);
+    janela_->contar(visto->contagem);
+    janela_->barra()->setValue(std::clamp(visto->valor, 0, Trabalho::kPassos));
+    // A Cancelar clicked for an outer job stays clicked while an inner one shows; the button then goes.
+    const Trabalho* alvo = cancelavel();
+    if (janela_->cancelavel() != (alvo != nullptr))
+        janela_->permitirCancelar(alvo != nullptr);
+    if (janela_->isHidden())
+        janela_->show();
+}
+
+void Trabalhos::cancelar() {
+    if (Trabalho* alvo = cancelavel())
+        alvo->cancelado = true;
+    atualizar();
+}
+
+void Trabalhos::esconder() {
+    for (Trabalho* trabalho : pilha_)
+        trabalho->escondido_ = true;
+    atualizar();
+}
+
+void Trabalhos::atender() {
+    orvalis::atender(emVista() ? janela_.get() : nullptr);
+}
+
+} // namespace orvalis

@@ -1,0 +1,163 @@
+#include "controls/campos.h"
+#include "controls/controles.h"
+#include "support/teste.h"
+
+#include <QCalendarWidget>
+#include <QInputMethodEvent>
+#include <QMenu>
+
+namespace orvalis {
+namespace {
+
+class Ficha : public Janela {
+public:
+    explicit Ficha(Contexto& ctx) : Janela(ctx, "Ficha", {{6000, 3000}}) {
+        auto* conta = new CaixaDeEscolha("conta", {"Caixa", "Banco"});
+        auto* nome = new CaixaDeSugestao("nome");
+        nome->definirItens({"Água", "Banco do Brasil", "banco Real"});
+        auto* valor = new CaixaDeValor("valor");
+        auto* data = new CaixaDeData("data", ctx.relogio);
+        auto* notas = caixaDeNotas("notas");
+        auto* continuar = marcador("continuar", "Continuar");
+        auto* inserir = botao("inserir", "&Inserir", "dialog-ok-apply");
+        setLayout(
+            comMargens(pilha({titulo("Ficha"), fileira({rotulado("Conta", conta), rotulado("Nome", nome)}),
+                              fileira({rotulado("Valor", valor), rotulado("Data", data)}), notas, continuar,
+                              linhaDeTotais("Total: R$ 0,00", "total"), fileira({kMola, inserir, botaoSair()})})));
+        formulario({conta, nome, valor, data, notas, continuar});
+        foraDaTabulacao({inserir, findChild<QWidget*>("cmdsair")});
+        aoClicar(
+            inserir, [this, valor] { gravados << valor->valor(); }, kErroAoCadastrar);
+    }
+
+    QList<Dinheiro> gravados;
+};
+
+class Campos : public Teste {
+protected:
+    Ficha& ficha = ctx.janelas().abrir<Ficha>("ficha");
+};
+
+TEST_F(Campos, EnterWalksTheFormAndTheFocusedFieldIsYellow) {
+    fotografar("ficha");
+    QStringList caminho;
+    for (int passo = 0; passo < 5; ++passo) {
+        const QString campo = foco();
+        caminho << campo;
+        EXPECT_EQ(achar(campo)->palette().base().color(), kAmarelo);
+        teclar("\n");
+        EXPECT_EQ(achar(campo)->palette().base().color(), Qt::white);
+    }
+    EXPECT_EQ(caminho << foco(), (QStringList{"conta", "nome", "valor", "data", "notas", "continuar"}));
+    EXPECT_EQ(texto("notas"), "\n");
+    teclar("\t");
+    EXPECT_EQ(foco(), "conta");
+}
+
+TEST_F(Campos, MoneyAndDateBoxesFilterKeysAndTidyUpOnLeaving) {
+    const char* const casos[][3] = {
+        {"valor", "1234,5", "1.234,50"},
+        {"valor", "", "0,00"},
+        {"valor", ",", "0,00"},
+        {"valor", "-1a2,3,45", "12,34"},
+        {"valor", "1.500", "1.500,00"},
+        // Left as typed, for the save to refuse: it is no amount, and "15,00" would be a tenfold misreading.
+        {"valor", "1.5", "1.5"},
+        {"data", "05032027", "05/03/2027"},
+        {"data", "5/3/2027", "05/03/2027"},
+        {"data", "05/03/20271x", "05/03/2027"},
+        {"data", "31022026", "31/02/2026"},
+        {"data", "", ""},
+    };
+    for (const auto& [campo, teclas, mostrado] : casos) {
+        digitar(QString::fromUtf8(campo), QString::fromUtf8(teclas));
+        teclar("\t");
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(mostrado)) << teclas;
+    }
+}
+
+TEST_F(Campos, CalendarOpensOnTodayAndFillsTheBox) {
+    focar("data");
+    teclar(Qt::Key_F4);
+    auto* calendario = ficha.findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendario && calendario->isVisible());
+    fotografar(*calendario->window(), "calendario");
+    teclar(Qt::Key_Right);
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("data"), "11/03/2026");
+}
+
+TEST_F(Campos, TypeAheadTakesTheFirstMatchAndCanBeErased) {
+    const QLineEdit* linha = achar<QComboBox>("nome")->lineEdit();
+    digitar("nome", "b");
+    EXPECT_EQ(linha->selectedText(), "anco do Brasil");
+    teclar("ANCO r");
+    EXPECT_EQ(texto("nome"), "banco Real");
+    teclar(Qt::Key_Backspace);
+    EXPECT_EQ(texto("nome"), "banco R");
+    teclar("x\t");
+    EXPECT_EQ(texto("nome"), "banco Rx");
+    digitar("nome", "á");
+    EXPECT_EQ(texto("nome"), "Água");
+}
+
+TEST_F(Campos, ComposedLettersAreCompletedOrFilteredLikeTypedOnes) {
+    const char* const casos[][4] = {
+        {"nome", "", "á", "Água"}, {"nome", "b", "ã", "Bã"},  {"valor", "1", "ã", "1"},
+        {"valor", "1", "2", "12"}, {"data", "05", "é", "05"}, {"data", "05", "0", "05/0"},
+    };
+    for (const auto& [campo, teclas, composta, mostrado] : casos) {
+        digitar(QString::fromUtf8(campo), QString::fromUtf8(teclas));
+        QInputMethodEvent evento;
+        evento.setCommitString(QString::fromUtf8(composta));
+        QCoreApplication::sendEvent(achar(QString::fromUtf8(campo)), &evento);
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(mostrado)) << campo << ' ' << composta;
+    }
+}
+
+TEST_F(Campos, AnAmountStaysSelectedForItsContextMenu) {
+    auto* valor = achar<CaixaDeValor>("valor");
+    valor->definirValor(reais("12,34"));
+    focar("nome");
+    teclar("\t");
+    QMenu menu(valor);
+    menu.addAction("Copiar");
+    menu.popup({});
+    menu.close();
+    EXPECT_EQ(valor->selectedText(), "12,34");
+}
+
+TEST_F(Campos, PickOnlyBoxIgnoresTypingAndKeepsAForeignText) {
+    auto* conta = achar<CaixaDeEscolha>("conta");
+    teclar("B");
+    EXPECT_EQ(conta->texto(), "Caixa");
+    conta->definirTexto("Antiga");
+    conta->definirItens({"Nova", "Outra"});
+    EXPECT_EQ(conta->texto(), "Antiga");
+    fotografar("ficha", "ficha-texto-avulso");
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(conta->texto(), "Nova");
+}
+
+TEST_F(Campos, AnAltLetterWithoutAButtonTypesNothing) {
+    for (const char* campo : {"nome", "notas"}) {
+        digitar(QString::fromUtf8(campo), "z");
+        teclar(Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(texto(QString::fromUtf8(campo)), "z");
+    }
+}
+
+TEST_F(Campos, AltLetterRunsItsButtonOnceAndPastedRubbishIsRefused) {
+    digitar("valor", "15,9");
+    teclar(Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+    teclar(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ficha.gravados, QList{reais("15,90")});
+
+    achar<QLineEdit>("valor")->setText("quinze");
+    clicar("inserir");
+    esperarErro("\"quinze\" não é um valor válido.", kErroAoCadastrar);
+    EXPECT_EQ(texto("valor"), "quinze");
+}
+
+} // namespace
+} // namespace orvalis
