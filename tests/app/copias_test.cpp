@@ -14,9 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Mensagem kRealizado{"Backup", "Backup realizado com sucesso!", Icone::Informacao};
-const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
-
 class Copias : public Programa {
 protected:
     void SetUp() override {
@@ -25,14 +22,6 @@ protected:
         ctx.esperaDoProgresso = 0ms;
     }
 
-    void realizar(const QString& destino) {
-        dialogos.arquivos << destino;
-        menu("mnurealizarbak");
-    }
-    void restaurar(const QString& origem) {
-        dialogos.arquivos << origem;
-        menu("mnurestbak");
-    }
     /// The hidden files and folders that a backup or a restore makes.
     static QStringList ocultos(const QString& pasta) {
         return QDir(pasta).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

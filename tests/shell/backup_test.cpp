@@ -16,20 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const Mensagem kRealizado{"Backup", "Backup realizado com sucesso!", Icone::Informacao};
-const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
-
-class Backup : public Programa {
-public:
-    void realizar(const QString& destino) {
-        dialogos.arquivos << destino;
-        menu("mnurealizarbak");
-    }
-    void restaurar(const QString& origem) {
-        dialogos.arquivos << origem;
-        menu("mnurestbak");
-    }
-};
+using Backup = Programa;
 
 TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
     lancar(kPagar, {.descricao = "Antes"});

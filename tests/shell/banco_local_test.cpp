@@ -12,7 +12,6 @@ using testing::IsEmpty;
 const QStringList kBotoes{"Restaurar Backup", "Novo banco de dados", "Sair"};
 const QString kEscolha = "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de "
                          "dados para começar um banco de dados vazio.";
-const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
 
 class BancoLocal : public Programa {
 public:
@@ -187,9 +186,7 @@ TEST_F(BancoLocal, AMissingBookCanBeRestoredOrStartedAfresh) {
     EXPECT_EQ(mensagem(), kRestaurado);
     // The restored book asks for its own login, as at any start.
     EXPECT_TRUE(aberta("frmlogin"));
-    digitar("txtusuario", "Ana");
-    digitar("txtsenha", "1");
-    clicar("cmdentrar");
+    entrarComo("Ana", "1");
     EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
     EXPECT_EQ(acesso(local), 0600);
     encerrar(ctx);

@@ -16,14 +16,7 @@ using testing::ElementsAre;
 const Mensagem kInvalido{"Login", "Usuário e ou senha inválido, por favor verifique os dados digitados!", Icone::Erro};
 const Mensagem kEmBranco{"Login", "Digite o nome de usuário e ou a senha!", Icone::Aviso};
 
-class Login : public Programa {
-public:
-    void entrarComo(const QString& nome, const QString& senha) {
-        digitar("txtusuario", nome);
-        digitar("txtsenha", senha);
-        clicar("cmdentrar");
-    }
-};
+using Login = Programa;
 
 TEST_F(Login, LetsInOnlyAStoredUserWithTheExactPassword) {
     inserirUsuario(banco(), "João", "Segredo1");

@@ -10,6 +10,9 @@
 
 namespace orvalis {
 
+inline const Mensagem kRealizado{"Backup", "Backup realizado com sucesso!", Icone::Informacao};
+inline const Mensagem kRestaurado{"Backup", "Backup restaurado com sucesso!", Icone::Informacao};
+
 /// The whole program, with the tip and the alert out of the way.
 class Programa : public Teste {
 public:
@@ -27,6 +30,21 @@ public:
         processar();
     }
     bool marcado(const QString& item) { return achar<QAction>("frmprincipal/" + item)->isChecked(); }
+    /// The backup menu's items, with the file that the dialog is to give.
+    void realizar(const QString& destino) {
+        dialogos.arquivos << destino;
+        menu("mnurealizarbak");
+    }
+    void restaurar(const QString& origem) {
+        dialogos.arquivos << origem;
+        menu("mnurestbak");
+    }
+    /// In the login window.
+    void entrarComo(const QString& nome, const QString& senha) {
+        digitar("txtusuario", nome);
+        digitar("txtsenha", senha);
+        clicar("cmdentrar");
+    }
     bool encerrado() { return ctx.janelas().todas().isEmpty(); }
 
     /// As when the user comes back from another program.
