@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -23,116 +24,123 @@ namespace orvalis {
 
 using namespace std::chrono_literals;
 
-/// Another process that holds the book's write lock, as another user's long save would.
-class Trava {
+/// A second process with a step that both processes read and write through shared memory. It is forked before the
+/// test's own connection opens, since a connection must not cross a fork.
+class OutroProcesso {
 public:
-    /// Before the test's own connection opens: a connection must not cross a fork. An exclusive lock keeps out the
-    /// readers too, as a long commit does.
-    Trava(const QString& arquivo, const QString& senha, bool exclusiva = false) {
-        memoria_ = mmap(nullptr, sizeof(Estado), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        estado_ = new (memoria_) Estado{};
+    Q_DISABLE_COPY_MOVE(OutroProcesso)
+
+protected:
+    /// Runs `filho` in the other process, which then ends with the code that it returns.
+    explicit OutroProcesso(const std::function<int()>& filho) {
+        memoria_ = mmap(nullptr, sizeof(Passo), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        passo_ = new (memoria_) Passo{};
         filho_ = fork();
-        if (filho_ != 0)
-            return;
-        Banco livro(arquivo, senha);
-        aguardar(Pedido);
-        if (exclusiva) {
-            livro.consultar("BEGIN EXCLUSIVE").proxima();
-            *estado_ = Tomada;
-            aguardar(Liberar);
-            livro.consultar("ROLLBACK").proxima();
-        } else {
-            const Transacao demorada(livro);
-            *estado_ = Tomada;
-            aguardar(Liberar);
-        }
-        *estado_ = Liberada;
-        _exit(0);
+        if (filho_ == 0)
+            _exit(filho());
     }
+    ~OutroProcesso() {
+        terminar();
+        munmap(memoria_, sizeof(Passo));
+    }
+
+    /// Waits for the other process to end, and gives its status.
+    int terminar() {
+        if (filho_ > 0)
+            waitpid(std::exchange(filho_, -1), &saida_, 0);
+        return saida_;
+    }
+    /// Until the step has reached `passo`, for a minute at most.
+    void aguardar(int passo) const {
+        for (const QDeadlineTimer prazo(60'000); *passo_ < passo && !prazo.hasExpired();)
+            std::this_thread::sleep_for(200us);
+    }
+
+    using Passo = std::atomic<int>;
+    Passo& passo() { return *passo_; }
+
+private:
+    void* memoria_;
+    Passo* passo_;
+    pid_t filho_ = -1;
+    int saida_ = 0;
+};
+
+/// Another process that holds the book's write lock, as another user's long save would.
+class Trava : OutroProcesso {
+public:
+    /// An exclusive lock keeps out the readers too, as a long commit does.
+    Trava(const QString& arquivo, const QString& senha, bool exclusiva = false)
+        : OutroProcesso([this, arquivo, senha, exclusiva] {
+              Banco livro(arquivo, senha);
+              aguardar(Pedido);
+              if (exclusiva) {
+                  livro.consultar("BEGIN EXCLUSIVE").proxima();
+                  passo() = Tomada;
+                  aguardar(Liberar);
+                  livro.consultar("ROLLBACK").proxima();
+              } else {
+                  const Transacao demorada(livro);
+                  passo() = Tomada;
+                  aguardar(Liberar);
+              }
+              passo() = Liberada;
+              return 0;
+          }) {}
     ~Trava() {
         soltar();
-        int saida = 0;
-        waitpid(filho_, &saida, 0);
-        EXPECT_EQ(saida, 0);
-        munmap(memoria_, sizeof(Estado));
+        EXPECT_EQ(terminar(), 0);
     }
     Q_DISABLE_COPY_MOVE(Trava)
 
     /// Returns once the other process holds the lock, which it keeps for that long or until soltar().
     void tomar(std::chrono::milliseconds duracao) {
-        *estado_ = Pedido;
+        passo() = Pedido;
         aguardar(Tomada);
-        QTimer::singleShot(duracao, [this] { *estado_ = Liberar; });
+        QTimer::singleShot(duracao, [this] { passo() = Liberar; });
     }
     void soltar() {
-        if (*estado_ == Tomada)
-            *estado_ = Liberar;
+        if (passo() == Tomada)
+            passo() = Liberar;
         aguardar(Liberada);
     }
 
 private:
-    enum Passo { Parada, Pedido, Tomada, Liberar, Liberada };
-    using Estado = std::atomic<int>;
-
-    void aguardar(Passo passo) const {
-        for (const QDeadlineTimer prazo(60'000); *estado_ < passo && !prazo.hasExpired();)
-            std::this_thread::sleep_for(200us);
-    }
-
-    void* memoria_;
-    Estado* estado_;
-    pid_t filho_;
+    enum { Parada, Pedido, Tomada, Liberar, Liberada };
 };
 
 /// Another process that holds a lease on the file, as a file server or a program that syncs a folder can: anyone
 /// else's open of the file then waits until the lease goes, or until the kernel breaks it after
 /// /proc/sys/fs/lease-break-time seconds. The file must be open nowhere else.
-class Arrendamento {
+class Arrendamento : OutroProcesso {
 public:
-    explicit Arrendamento(const QString& arquivo) {
-        memoria_ = mmap(nullptr, sizeof(Estado), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        estado_ = new (memoria_) Estado{};
-        filho_ = fork();
-        if (filho_ == 0) {
-            // Told that another process waits to open the file, the holder keeps its lease all the same.
-            std::signal(SIGIO, SIG_IGN);
-            const int arquivoAberto = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY);
-            if (arquivoAberto < 0 || ::fcntl(arquivoAberto, F_SETLEASE, F_WRLCK) != 0) {
-                *estado_ = Recusado;
-                _exit(1);
-            }
-            *estado_ = Tomado;
-            aguardar(Liberar);
-            ::fcntl(arquivoAberto, F_SETLEASE, F_UNLCK);
-            _exit(0);
-        }
+    explicit Arrendamento(const QString& arquivo)
+        : OutroProcesso([this, arquivo] {
+              // Told that another process waits to open the file, the holder keeps its lease all the same.
+              std::signal(SIGIO, SIG_IGN);
+              const int arquivoAberto = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY);
+              if (arquivoAberto < 0 || ::fcntl(arquivoAberto, F_SETLEASE, F_WRLCK) != 0) {
+                  passo() = Recusado;
+                  return 1;
+              }
+              passo() = Tomado;
+              aguardar(Liberar);
+              ::fcntl(arquivoAberto, F_SETLEASE, F_UNLCK);
+              return 0;
+          }) {
         aguardar(Tomado);
     }
-    ~Arrendamento() {
-        soltar();
-        waitpid(filho_, nullptr, 0);
-        munmap(memoria_, sizeof(Estado));
-    }
+    ~Arrendamento() { soltar(); }
     Q_DISABLE_COPY_MOVE(Arrendamento)
 
-    bool tomado() const { return *estado_ == Tomado; }
+    bool tomado() { return passo() == Tomado; }
     void soltar() {
-        if (*estado_ == Tomado)
-            *estado_ = Liberar;
+        if (passo() == Tomado)
+            passo() = Liberar;
     }
 
 private:
-    enum Passo { Parado, Tomado, Liberar, Recusado };
-    using Estado = std::atomic<int>;
-
-    void aguardar(Passo passo) const {
-        for (const QDeadlineTimer prazo(60'000); *estado_ < passo && !prazo.hasExpired();)
-            std::this_thread::sleep_for(200us);
-    }
-
-    void* memoria_;
-    Estado* estado_;
-    pid_t filho_;
+    enum { Parado, Tomado, Liberar, Recusado };
 };
 
 /// Ticks every 5 ms while the program waits, so that the longest pause between two ticks is the longest time for
