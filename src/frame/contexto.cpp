@@ -9,9 +9,9 @@
 
 namespace orvalis {
 
-Contexto::Contexto(Pastas pastasDoUsuario)
-    : pastas(std::move(pastasDoUsuario)), config(pastas.configuracao), conexao(config, pastas.bancoLocal()),
-      janelas_(std::make_unique<Janelas>(*this)) {
+Contexto::Contexto(Pastas pastasDoUsuario, Conexao::Pausa pausa)
+    : pastas(std::move(pastasDoUsuario)), config(pastas.configuracao),
+      conexao(config, pastas.bancoLocal(), std::move(pausa)), janelas_(std::make_unique<Janelas>(*this)) {
     dialogos = dialogosDaTela(*janelas_);
     conexao.espera = &espera_;
     config.aoFalhar = [this](const QString& motivo) {
@@ -22,10 +22,6 @@ Contexto::Contexto(Pastas pastasDoUsuario)
 }
 
 Contexto::~Contexto() = default;
-
-Sentido Contexto::sentidoordem() const {
-    return config.ler(chaves::Ordem) == "DESC" ? Sentido::Decrescente : Sentido::Crescente;
-}
 
 bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar) {
     const Janelas::Ocupado ocupado(*janelas_);

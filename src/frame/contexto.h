@@ -14,8 +14,6 @@
 
 namespace orvalis {
 
-struct Documento;
-
 /// How a failed action is reported: this text and the reason, in a box titled "Erro".
 struct AoFalhar {
     const char* texto;
@@ -27,7 +25,8 @@ inline constexpr AoFalhar kErroAoCadastrar{"Ocorreu o seguinte erro ao tentar ca
 /// Everything that the windows share, made once and handed down.
 class Contexto {
 public:
-    explicit Contexto(Pastas pastas);
+    /// `pausa` is for the connection, as there.
+    explicit Contexto(Pastas pastas, Conexao::Pausa pausa = {});
     ~Contexto();
     Q_DISABLE_COPY_MOVE(Contexto)
 
@@ -38,16 +37,9 @@ public:
     Avisos avisos;
     std::unique_ptr<Dialogos> dialogos;
 
-    /// A job quicker than this shows no progress window, which would only flash.
-    std::chrono::milliseconds esperaDoProgresso{250};
-    /// Told of each print-out that was sent.
-    std::function<void(const Documento&)> aoImprimir;
-
     Janelas& janelas() { return *janelas_; }
     QDate hoje() const { return relogio.agora().date(); }
     Identidade identidade() const { return Identidade::ler(config, relogio.agora()); }
-    /// The direction of the period views, reports and charts.
-    Sentido sentidoordem() const;
 
     /// Runs one user action. A Falha ends it and is reported; the result says whether it ran to its end.
     bool tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar = kErro);

@@ -10,6 +10,7 @@ class QPrinter;
 namespace orvalis {
 
 class Janelas;
+struct Documento;
 
 enum class Icone { Informacao, Aviso, Erro, Pergunta };
 
@@ -33,7 +34,8 @@ struct PedidoDeArquivo {
     QString sugestao;
 };
 
-/// Every modal dialog of the program, so that tests can answer them. `dono` is the window that asks, or null.
+/// Every modal dialog of the program, so that tests can answer them, and the news of each print-out sent, so that
+/// they can read it. `dono` is the window that asks, or null.
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -62,6 +64,8 @@ public:
                                const QString& inicial) = 0;
     /// False when cancelled.
     virtual bool escolherImpressora(QWidget* dono, QPrinter& impressora) = 0;
+    /// A print-out went to the printer, or to its file. The user needs no word of it.
+    virtual void impresso(const Documento& documento) { Q_UNUSED(documento); }
 };
 
 /// The real dialogs.

@@ -38,7 +38,7 @@ bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
         return !trabalho_.cancelado;
     Trabalhos& trabalhos = ctx_.janelas().trabalhos();
     descrever(aguardo);
-    if (sobreOutro_ || relogio_.elapsed() >= ctx_.esperaDoProgresso.count())
+    if (sobreOutro_ || relogio_.elapsed() >= ctx_.janelas().trabalhos().esperaDoProgresso.count())
         trabalhos.mostrar(trabalho_);
     {
         const QScopedValueRollback atendendo(atendendo_, true);

@@ -46,8 +46,7 @@ void enviar(Contexto& ctx, QWidget* dono, const Documento& documento, bool escol
     } else if (!enviarAImpressora(ctx, dono, documento, escolher)) {
         return;
     }
-    if (ctx.aoImprimir)
-        ctx.aoImprimir(documento);
+    ctx.dialogos->impresso(documento);
 }
 
 /// Failures of the print get their own message; any other, such as a failed query, gets the usual one.

@@ -18,7 +18,8 @@ QString contado(qint64 numero) {
 } // namespace
 
 Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
-    : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), proximaPintura_(ctx.esperaDoProgresso.count()) {
+    : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos),
+      proximaPintura_(ctx.janelas().trabalhos().esperaDoProgresso.count()) {
     trabalho_.titulo = QString::fromUtf8(textos_.titulo);
     trabalho_.texto = QString::fromUtf8(textos_.texto);
     trabalho_.cancelavel = textos_.cancelavel;
@@ -34,7 +35,8 @@ Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
 }
 
 Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
-    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.esperaDoProgresso.count()), barra_(barra) {
+    : ctx_(ctx), ocupado_(ctx.janelas()), proximaPintura_(ctx.janelas().trabalhos().esperaDoProgresso.count()),
+      barra_(barra) {
     trabalho_.naJanela = false;
     relogio_.start();
     ctx_.janelas().trabalhos().comecar(trabalho_);

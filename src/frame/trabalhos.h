@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     void atender();
 
     bool emCurso() const { return !pilha_.empty(); }
+    /// A job quicker than this shows no progress window, which would only flash.
+    std::chrono::milliseconds esperaDoProgresso{250};
     /// For a message or a preview: the jobs under way stay out of sight; the ones that come later show.
     void esconder();
     /// Called, from the event loop, once the last job has ended.

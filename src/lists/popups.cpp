@@ -59,7 +59,7 @@ Comando configuracoes(const QString& texto, const std::function<void()>& abrirCo
 
 /// The direction is one setting, which another popup or the settings window may have changed since.
 void desmarcarSentidoAntigo(const Contexto& ctx, const QMenu& sentidos) {
-    sentidos.actions().at(ctx.sentidoordem() == Sentido::Crescente ? 1 : 0)->setChecked(false);
+    sentidos.actions().at(sentidoordem(ctx.config) == Sentido::Crescente ? 1 : 0)->setChecked(false);
 }
 
 /// In each submenu at most one item carries the check mark.

@@ -90,7 +90,7 @@ Filtro filtroDoPeriodo(const Contexto& ctx, const OrdemDasVisoes& ordem, Tabela 
                        QDate hoje) {
     return Filtro(tabela)
         .entre(Periodo::de(abrangencia, hoje))
-        .ordenadoPor(colunaDaOrdem(ordem, tabela), ctx.sentidoordem());
+        .ordenadoPor(colunaDaOrdem(ordem, tabela), sentidoordem(ctx.config));
 }
 
 void relatorioDoPeriodo(Contexto& ctx, Tabela tabela, Abrangencia abrangencia, const OrdemDasVisoes& ordem = {}) {
@@ -122,6 +122,10 @@ QString totaisDaVisao(Tabela tabela, Abrangencia abrangencia, const Registros& r
 }
 
 } // namespace
+
+Sentido sentidoordem(const Configuracoes& config) {
+    return config.ler(chaves::Ordem) == "DESC" ? Sentido::Decrescente : Sentido::Crescente;
+}
 
 void CarregarMovimentoPeriodo(Contexto& ctx, const OrdemDasVisoes& ordem, Tabela tabela, Abrangencia abrangencia) {
     const TextosDasVisoes& textos = kVisoes[int(tabela)];

@@ -3,6 +3,8 @@
 #include "core/datas.h"
 #include "core/lado.h"
 #include "core/registro.h"
+#include "core/registros.h"
+#include "platform/configuracoes.h"
 
 #include <functional>
 
@@ -17,6 +19,9 @@ struct OrdemDasVisoes {
     Campo ordemreceber = Campo::Data;
     Campo ordembancario = Campo::Data;
 };
+
+/// The direction of the period views, reports and charts, a setting that the popups and the settings window choose.
+Sentido sentidoordem(const Configuracoes& config);
 
 /// The report set-up window, on the panel of that table.
 void abrirConfRelatorio(Contexto& ctx, Tabela tabela);

@@ -3,6 +3,7 @@
 #include "controls/campos.h"
 #include "core/nomes.h"
 #include "frame/janela.h"
+#include "reports/reports.h"
 #include "shell/faixa.h"
 #include "shell/paleta.h"
 
@@ -141,7 +142,7 @@ private:
     }
 
     QLayout* opcoesDeOrdem() {
-        const bool decrescente = ctx.sentidoordem() == Sentido::Decrescente;
+        const bool decrescente = sentidoordem(ctx.config) == Sentido::Decrescente;
         QRadioButton* optasc = opcao("optasc", "Ordem Crescente", !decrescente);
         QRadioButton* optdesc = opcao("optdesc", "Ordem decrescente", decrescente);
         aoClicar(optasc, [this] { ctx.config.salvar(chaves::Ordem, "ASC"); });

@@ -31,8 +31,9 @@ constexpr Aguardo kAbrindo{.causa = Aguardo::Causa::Tarefa,
 
 } // namespace
 
-Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal)
-    : configuracoes_(configuracoes), arquivoLocal_(std::move(arquivoLocal)) {}
+Conexao::Conexao(Configuracoes& configuracoes, QString arquivoLocal, Pausa pausa)
+    : configuracoes_(configuracoes), pausa_(pausa ? std::move(pausa) : Pausa(&esperar)),
+      arquivoLocal_(std::move(arquivoLocal)) {}
 
 const QString& Conexao::caminho() {
     if (caminho_.isEmpty()) {
@@ -101,11 +102,7 @@ void Conexao::voltarAoLocal() {
 }
 
 bool Conexao::pausarAntesDa(int tentativa) {
-    if (pausar) {
-        pausar(kPausa);
-        return true;
-    }
-    return esperar(espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}, kPausa);
+    return pausa_(espera, {Aguardo::Causa::Conexao, tentativa, kTentativas + 1}, kPausa);
 }
 
 } // namespace orvalis

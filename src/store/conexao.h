@@ -11,7 +11,11 @@ namespace orvalis {
 /// The program's one connection: which file it is to, and how it is kept open.
 class Conexao {
 public:
-    Conexao(Configuracoes& configuracoes, QString arquivoLocal);
+    /// Waits between two attempts at a shared file, telling `espera` of `aguardo`; false when the user gave up.
+    using Pausa = std::function<bool(Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao)>;
+
+    /// Without a pause of its own, it waits the time out through `esperar`.
+    Conexao(Configuracoes& configuracoes, QString arquivoLocal, Pausa pausa = {});
 
     /// Opens the file unless it is open and still in its place. A shared file is tried again; after the last failed
     /// retry the settings turn back to the local file and the Falha of that attempt is thrown. The local file is tried
@@ -34,8 +38,6 @@ public:
     bool local() { return caminho() == arquivoLocal_; }
     QString senha() const { return configuracoes_.ler(chaves::SenhaBanco); }
 
-    /// Waits between two retries. When empty, the pause goes through `espera`.
-    std::function<void(std::chrono::milliseconds)> pausar;
     /// Shown the retries and another instance's lock, and may end either wait. May be null.
     Espera* espera = nullptr;
 
@@ -49,6 +51,7 @@ private:
     void voltarAoLocal();
 
     Configuracoes& configuracoes_;
+    Pausa pausa_;
     QString arquivoLocal_;
     QString caminho_;
     std::optional<Banco> banco_;

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         lancar(kPagar, {.descricao = "Atual"});
         ctx.conexao.fechar();
-        ctx.esperaDoProgresso = 0ms;
+        ctx.janelas().trabalhos().esperaDoProgresso = 0ms;
     }
 
     /// The hidden files and folders that a backup or a restore makes.

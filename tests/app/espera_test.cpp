@@ -179,7 +179,7 @@ const Mensagem kSemConexao =
 TEST_F(Espera, TheAttemptsToReachASharedBookCountOnScreenWhileTheWindowsRepaint) {
     comecar();
     usarEmRede(caminho("rede/dados.orvbd"));
-    ctx.conexao.pausar = nullptr;
+    pausar = &esperar;
     QStringList contagens;
     Pulso pulso([&](qint64) {
         if (const QString contagem = textoDo("lblandamento"); !contagem.isEmpty() && !contagens.contains(contagem))
@@ -207,7 +207,7 @@ TEST_F(Espera, CancelarEndsTheAttemptsAndChangesNoSetting) {
     usarEmRede(rede);
     ctx.config.salvar(chaves::EmRede, "1");
     ctx.config.salvar(chaves::BackupID, "7");
-    ctx.conexao.pausar = nullptr;
+    pausar = &esperar;
     QString contagem;
     Pulso pulso([&](qint64) {
         if (!contagem.isEmpty() || textoDo("lblandamento") != "Tentativa 4 de 21")
@@ -239,7 +239,7 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
     Trava trava(rede, senha, true);
     comecar();
     usarEmRede(rede);
-    ctx.conexao.pausar = nullptr;
+    pausar = &esperar;
     QString contagem;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 1000 || !contagem.isEmpty())

@@ -120,7 +120,7 @@ QWidget* janelaDeProgresso() {
 }
 
 TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     // Enough that the series outlasts a few of the progress window's repaints on a fast machine.
     preencher(kPagar, "50000");
     QStringList vistos;

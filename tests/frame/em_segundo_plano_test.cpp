@@ -25,7 +25,7 @@ QWidget* progresso() {
 }
 
 TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhatItThrew) {
-    ctx.esperaDoProgresso = 50ms;
+    ctx.janelas().trabalhos().esperaDoProgresso = 50ms;
     QElapsedTimer relogio;
     qint64 maiorPausa = 0;
     QTimer pulso;
@@ -59,7 +59,7 @@ TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhat
 }
 
 TEST_F(SegundoPlano, CancelarAsksTheJobToStopAndEndsTheWaitWithoutAMessage) {
-    ctx.esperaDoProgresso = 0ms;
+    ctx.janelas().trabalhos().esperaDoProgresso = 0ms;
     const auto parou = std::make_shared<std::atomic<bool>>(false);
     QTimer observador;
     QObject::connect(&observador, &QTimer::timeout, [&] {

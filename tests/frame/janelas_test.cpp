@@ -66,11 +66,11 @@ TEST_F(Moldura, TheMainWindowIsTheOneHandedToTheRegistryWhileItIsShown) {
 
 TEST_F(Moldura, ProgressShowsForSlowJobsOnlyAndNeverOverAMessage) {
     {
-        ctx.esperaDoProgresso = std::chrono::hours(1);
+        ctx.janelas().trabalhos().esperaDoProgresso = std::chrono::hours(1);
         const Progresso rapido(ctx);
         EXPECT_FALSE(visivel("frmcarregando"));
     }
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     Progresso lento(ctx, kProgressoDosSaldos);
     QWidget* janela = visivel("frmcarregando");
     ASSERT_TRUE(janela);
@@ -111,7 +111,7 @@ void fecharPelaMoldura(QWidget& janela) {
 
 TEST_F(Moldura, AnInnerJobOrWaitGivesTheProgressWindowBackWithItsTextsItsBarAndItsCancelar) {
     using namespace std::chrono_literals;
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     // Each step repaints only once the last one is 80 ms old.
     const auto aPintar = [] { QTest::qWait(90); };
     Progresso impressao(ctx, kProgressoDaImpressao);
@@ -143,7 +143,7 @@ TEST_F(Moldura, AnInnerJobOrWaitGivesTheProgressWindowBackWithItsTextsItsBarAndI
 }
 
 TEST_F(Moldura, ClosingTheProgressWindowFromItsTitleBarIsACancelarOrNothing) {
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     {
         Progresso saldos(ctx, kProgressoDosSaldos);
         fecharPelaMoldura(*visivel("frmcarregando"));
@@ -212,11 +212,11 @@ TEST_F(Moldura, ASettingThatCannotBeSavedIsReportedOnceForEachAction) {
         EXPECT_THAT(dialogos.mensagens, testing::IsEmpty());
     }));
     esperarErro(naoGravado(ctx.pastas.configuracao + "/orvalis.conf", kNaoEPasta));
-    EXPECT_EQ(ctx.sentidoordem(), Sentido::Crescente);
+    EXPECT_EQ(ctx.config.ler(chaves::Ordem), "ASC");
 
     QFile::remove(ctx.pastas.configuracao);
     ctx.tentar(nullptr, [&] { ctx.config.salvar(chaves::Ordem, "DESC"); });
-    EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);
+    EXPECT_EQ(ctx.config.ler(chaves::Ordem), "DESC");
 }
 
 TEST_F(Moldura, AListKeepsItsColumnLayoutAcrossReloads) {

@@ -77,7 +77,7 @@ public:
 };
 
 TEST_F(Saidas, ASaveShowsHowFarItIsInTheBarOfThePartThatSaves) {
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     auto& janela = ctx.janelas().abrir<DuasPartes>("partes");
     processar();
     QList<std::pair<bool, bool>> vistas;
@@ -143,7 +143,7 @@ TEST_F(Saidas, AFailedSaveGivesTheSystemsReasonInPortuguese) {
 TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     {
         // A job that previews its list before its own progress window goes.
-        ctx.esperaDoProgresso = {};
+        ctx.janelas().trabalhos().esperaDoProgresso = {};
         const Progresso trabalho(ctx);
         Executar(ctx, nullptr, listaDe(100));
         for (const QWidget* janela : QApplication::topLevelWidgets())

@@ -1,4 +1,5 @@
 #include "abas.h"
+#include "reports/reports.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -90,7 +91,7 @@ TEST_F(Movimentos, ThePopupOrdersTheViewsAndNotTheList) {
         acionar("popmovimento", {"Definir ordem", QString::fromUtf8(sentido)});
     acionar("popmovimento", {"Organizar dados por", "Conta destino"});
     EXPECT_EQ(marcados(), QStringList{"Decrescente"});
-    EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);
+    EXPECT_EQ(sentidoordem(ctx.config), Sentido::Decrescente);
     EXPECT_EQ(abas->ordemDasVisoes().ordembancario, Campo::Destino);
     EXPECT_EQ(codigos("lstmovimento"), "4 3 2 1");
 }

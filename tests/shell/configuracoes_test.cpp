@@ -1,5 +1,6 @@
 #include "platform/inicio_automatico.h"
 #include "programa.h"
+#include "reports/reports.h"
 
 #include <QCheckBox>
 
@@ -62,7 +63,7 @@ TEST_F(Opcoes, ABoxAndItsMenuItemShareOneSetting) {
         EXPECT_EQ(ctx.config.ligada(chave), antes);
     }
     clicar("optdesc");
-    EXPECT_EQ(ctx.sentidoordem(), Sentido::Decrescente);
+    EXPECT_EQ(sentidoordem(ctx.config), Sentido::Decrescente);
 }
 
 TEST_F(Opcoes, AChosenBookWaitsForTheNextStart) {

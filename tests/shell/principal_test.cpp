@@ -135,7 +135,7 @@ TEST_F(JanelaPrincipal, ALostLocalBookIsToldAtOnceWithItsPath) {
 TEST_F(JanelaPrincipal, TheBookIsNotSwappedUnderARunningJob) {
     lancar(kPagar, {.descricao = "Antiga"});
     comecar();
-    ctx.esperaDoProgresso = {};
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
     {
         const Progresso trabalho(ctx);
         gravarArquivo(ctx.pastas.bancoLocal(), lerArquivo(outroLivro("nova", "Nova")));

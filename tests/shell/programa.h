@@ -71,9 +71,9 @@ public:
         ctx.config.salvar(chaves::RedeLocal, arquivo);
         Espera* const espera = ctx.conexao.espera;
         std::destroy_at(&ctx.conexao);
-        std::construct_at(&ctx.conexao, ctx.config, ctx.pastas.bancoLocal());
+        std::construct_at(&ctx.conexao, ctx.config, ctx.pastas.bancoLocal(), pausaDaBancada());
         ctx.conexao.espera = espera;
-        ctx.conexao.pausar = [this](std::chrono::milliseconds) { ++pausas; };
+        pausar = [this](Espera*, const Aguardo&, std::chrono::milliseconds) { return ++pausas > 0; };
     }
 
     /// Who may read and write the file, as in 0600.

@@ -13,7 +13,10 @@ using namespace std::chrono_literals;
 class Arquivo : public Teste {
 protected:
     void SetUp() override {
-        ctx.conexao.pausar = [this](std::chrono::milliseconds pausa) { pausas << pausa; };
+        pausar = [this](Espera*, const Aguardo&, std::chrono::milliseconds pausa) {
+            pausas << pausa;
+            return true;
+        };
         QObject::connect(&ctx.avisos, &Avisos::bancoTrocado, [this] { ++trocas; });
     }
 
@@ -80,8 +83,7 @@ TEST_F(Arquivo, TheWholeBookCheckCallsABusyBookBusyAndNotDamaged) {
 TEST_F(Arquivo, AMissingNetworkFileIsRetriedThenGivenUpForTheLocalOne) {
     ctx.config.salvar(chaves::RedeLocal, caminho("rede.orvbd"));
     ctx.config.salvar(chaves::EmRede, "1");
-    Conexao conexao(ctx.config, local);
-    conexao.pausar = ctx.conexao.pausar;
+    Conexao conexao(ctx.config, local, pausaDaBancada());
 
     EXPECT_THROW(conexao.ConectarBanco(), Falha);
     EXPECT_EQ(pausas, QList<std::chrono::milliseconds>(19, 800ms));
@@ -98,8 +100,7 @@ TEST_F(Arquivo, AFailedConnectionIsReportedOnceAndARetryMayStillSucceed) {
     const auto usarRede = [&] {
         ctx.config.salvar(chaves::RedeLocal, rede);
         std::destroy_at(&ctx.conexao);
-        std::construct_at(&ctx.conexao, ctx.config, local);
-        ctx.conexao.pausar = [this](std::chrono::milliseconds pausa) { pausas << pausa; };
+        std::construct_at(&ctx.conexao, ctx.config, local, pausaDaBancada());
     };
     usarRede();
     QFile::rename(rede, caminho("fora"));
@@ -109,7 +110,10 @@ TEST_F(Arquivo, AFailedConnectionIsReportedOnceAndARetryMayStillSucceed) {
     EXPECT_EQ(pausas.size(), 19);
 
     usarRede();
-    ctx.conexao.pausar = [&](std::chrono::milliseconds) { QFile::rename(caminho("fora"), rede); };
+    pausar = [&](Espera*, const Aguardo&, std::chrono::milliseconds) {
+        QFile::rename(caminho("fora"), rede);
+        return true;
+    };
     EXPECT_TRUE(ctx.ConectarBanco());
     EXPECT_EQ(ctx.conexao.banco().caminho(), rede);
 }

@@ -102,12 +102,10 @@ QString DialogosPrevistos::pedirTexto(QWidget*, const QString&, const QString&, 
 }
 
 Bancada::Bancada()
-    : ctx({caminho("programa"), caminho("configuracao"), caminho("autostart"), caminho("impressao")}),
+    : ctx({caminho("programa"), caminho("configuracao"), caminho("autostart"), caminho("impressao")}, pausaDaBancada()),
       dialogos(prever(ctx)) {
     navegador_ = std::make_unique<Navegador>(abertos);
     ctx.relogio.parar({QDate(2026, 3, 10), QTime(14, 5, 9)});
-    ctx.conexao.pausar = [](std::chrono::milliseconds) {};
-    ctx.aoImprimir = [this](const Documento& documento) { impressos << documento; };
     instalarArquivos(ctx);
     ctx.ConectarBanco();
 }

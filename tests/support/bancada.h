@@ -34,6 +34,9 @@ public:
     QString arquivoParaAbrir(QWidget* dono, const PedidoDeArquivo& pedido) override;
     QString pedirTexto(QWidget* dono, const QString& titulo, const QString& pergunta, const QString& inicial) override;
     bool escolherImpressora(QWidget* dono, QPrinter& impressora) override;
+    void impresso(const Documento& documento) override { impressos << documento; }
+
+    QList<Documento> impressos;
 };
 
 /// A fresh installation in a temporary folder, with a real database file and the clock stopped on Tuesday,
@@ -47,10 +50,19 @@ public:
     Bancada();
     ~Bancada();
 
+    /// The pause between two attempts at a shared file: none, unless a test wants one. `esperar` is the program's.
+    Conexao::Pausa pausar = [](Espera*, const Aguardo&, std::chrono::milliseconds) { return true; };
+    /// For a connection made in a test, as the context's.
+    Conexao::Pausa pausaDaBancada() {
+        return [this](Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao) {
+            return pausar(espera, aguardo, duracao);
+        };
+    }
+
     Contexto ctx;
     DialogosPrevistos& dialogos;
     /// Each print-out that was sent. They are also PDF files in ctx.pastas.impressao.
-    QList<Documento> impressos;
+    QList<Documento>& impressos = dialogos.impressos;
     /// Each file or address handed to the desktop.
     QList<QUrl> abertos;
 
