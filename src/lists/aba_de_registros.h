@@ -5,6 +5,7 @@
 #include "lists/arquivo_de_colunas.h"
 #include "lists/filtros.h"
 #include "output/colunas.h"
+#include "widgets/progresso.h"
 
 namespace orvalis {
 
@@ -53,6 +54,8 @@ protected:
     /// That row as the list read it, which outlives a reload.
     Registros lido(int linha) const { return registros_->daLinha(linha); }
     CaixaDeFiltro* cbofiltro() const { return caixas_.first(); }
+    /// What the progress window says while the list is read.
+    TextosDoProgresso textosDaCarga() const { return TextosDoProgresso::carregando(descricao_.tituloDoProgresso); }
 
 private:
     void preencher() override;

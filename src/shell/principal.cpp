@@ -120,12 +120,17 @@ bool Principal::carregar() {
 }
 
 void Principal::carregarListas() {
-    abas_->listarpagar();
-    abas_->dadospagar();
-    abas_->listarreceber();
-    abas_->dadosreceber();
-    abas_->listarmovimento();
-    abas_->CarregarConfigSoft();
+    // One job for them all, so that the events run between one list and the next as they do within each.
+    Progresso progresso(ctx);
+    const std::initializer_list<std::function<void()>> passos{
+        [this] { abas_->listarpagar(); },     [this] { abas_->dadospagar(); },
+        [this] { abas_->listarreceber(); },   [this] { abas_->dadosreceber(); },
+        [this] { abas_->listarmovimento(); }, [this] { abas_->CarregarConfigSoft(); }};
+    qint64 feitos = 0;
+    for (const auto& passo : passos) {
+        passo();
+        progresso.avancar(++feitos, std::ssize(passos));
+    }
 }
 
 void Principal::VerificarDica() {
