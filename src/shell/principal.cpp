@@ -128,8 +128,10 @@ void Principal::carregarListas() {
         [this] { abas_->listarmovimento(); }, [this] { abas_->CarregarConfigSoft(); }};
     qint64 feitos = 0;
     for (const auto& passo : passos) {
+        if (feitos > 0)
+            progresso.avancar(feitos, std::ssize(passos));
         passo();
-        progresso.avancar(++feitos, std::ssize(passos));
+        ++feitos;
     }
 }
 

@@ -23,6 +23,7 @@ TEST_F(Inicio, TheStartOfALargeBookLetsTheEventsRunAtLeastEveryTenthOfASecond) {
     const qint64 duracao = pulso.decorrido();
 
     EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_FALSE(progresso());
     EXPECT_GT(achar<Lista>("frmprincipal/lstpagar")->numeroDeLinhas(), 0);
     EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
     std::cout << "start on " << QFileInfo(ctx.pastas.bancoLocal()).size() / 1024 / 1024 << " MiB: " << duracao
