@@ -14,4 +14,11 @@ inline void relatar(const Andamento& andamento, qint64 feito, qint64 total) {
         andamento(feito, total);
 }
 
+/// After such a loop, and after each long step that follows it: the whole is done so far, and a job that lets events
+/// run lets them run here, so that the next step's pause does not add to the loop's last stretch.
+inline void relatarConclusao(const Andamento& andamento) {
+    if (andamento)
+        andamento(1, 1);
+}
+
 } // namespace orvalis

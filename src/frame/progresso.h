@@ -40,9 +40,10 @@ public:
 };
 
 /// The progress of a job for the length of a scope, in the progress window `frmcarregando` or in a bar of the
-/// caller's window. It appears once the job has lasted long enough to be noticed and is repainted by elapsed time, so
-/// stepping it costs next to nothing. Input waits meanwhile, or with "Cancelar" goes to the progress window alone.
-/// Either way it is a job under way in `Trabalhos`, so a job inside another gives the window back as it found it.
+/// caller's window. It appears once the job has lasted long enough to be noticed; shown or not, it lets the events run
+/// whenever they have not run for a while, so stepping it costs next to nothing. Input waits meanwhile, or with
+/// "Cancelar" goes to the progress window alone. Either way it is a job under way in `Trabalhos`, so a job inside
+/// another gives the window back as it found it.
 class Progresso {
 public:
     explicit Progresso(Contexto& ctx, TextosDoProgresso textos = {});
@@ -66,10 +67,12 @@ private:
     Janelas::Ocupado ocupado_;
     TextosDoProgresso textos_;
     QElapsedTimer relogio_;
-    qint64 proximaPintura_;
     Trabalho trabalho_;
     QProgressBar* barra_ = nullptr;
+    bool sobreOutro_ = false;
+    qint64 proximaPintura_;
     bool mostrado_ = false;
+    bool atendeu_ = false;
 };
 
 /// The row query under the progress window.

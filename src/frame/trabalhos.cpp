@@ -2,15 +2,21 @@
 
 #include "frame/carregando.h"
 
+#include <QAbstractEventDispatcher>
 #include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
 
 namespace orvalis {
 
-Trabalhos::Trabalhos(std::function<QWidget*()> dono) : dono_(std::move(dono)) {}
+Trabalhos::Trabalhos(std::function<QWidget*()> dono) : dono_(std::move(dono)) {
+    atendido_.start();
+    if (QAbstractEventDispatcher* eventos = QAbstractEventDispatcher::instance())
+        acordar_ = QObject::connect(eventos, &QAbstractEventDispatcher::awake, [this] { atendido_.start(); });
+}
 
 Trabalhos::~Trabalhos() {
+    QObject::disconnect(acordar_);
     *vivo_ = false;
 }
 
@@ -105,6 +111,7 @@ void Trabalhos::esconder() {
 
 void Trabalhos::atender() {
     orvalis::atender(emVista() ? janela_.get() : nullptr);
+    atendido_.start();
 }
 
 } // namespace orvalis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -61,6 +63,9 @@ public:
     bool emCurso() const { return !pilha_.empty(); }
     /// A job quicker than this shows no progress window, which would only flash.
     std::chrono::milliseconds esperaDoProgresso{250};
+    /// Milliseconds since the events last ran, in the event loop or for a job: a job that follows other work in one
+    /// action goes on from where that work left the events.
+    qint64 semAtender() const { return atendido_.elapsed(); }
     /// For a message or a preview: the jobs under way stay out of sight; the ones that come later show.
     void esconder();
     /// Called, from the event loop, once the last job has ended.
@@ -79,6 +84,8 @@ private:
     std::function<QWidget*()> dono_;
     std::vector<Trabalho*> pilha_;
     std::unique_ptr<Carregando> janela_;
+    QElapsedTimer atendido_;
+    QMetaObject::Connection acordar_;
     bool avisoAgendado_ = false;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

@@ -158,7 +158,9 @@ QString AbaDeLancamentos::totais(const Registros& registros) const {
 }
 
 void AbaDeLancamentos::listarNomes() {
-    const auto nomes = nomesEmUso(ctx.banco(), lado_.tabela, {Campo::Descricao, Campo::Parte, Campo::Origem});
+    Progresso progresso(ctx, textosDaCarga());
+    const auto nomes =
+        nomesEmUso(ctx.banco(), lado_.tabela, {Campo::Descricao, Campo::Parte, Campo::Origem}, progresso.andamento());
     cbocentro_->oferecerNomes(nomes[0]);
     cboparte_->oferecerNomes(nomes[1]);
     cbobanco_->oferecerNomes(nomes[2]);

@@ -47,7 +47,7 @@ void AbaDeRegistros::escolherPeriodo(const QString& periodo) {
 }
 
 void AbaDeRegistros::preencher() {
-    Registros lidos = carregar(ctx, filtro(), TextosDoProgresso::carregando(descricao_.tituloDoProgresso));
+    Registros lidos = carregar(ctx, filtro(), textosDaCarga());
     lbltotais_->setText(totais(lidos));
     registros_ = std::make_shared<Registros>(std::move(lidos));
     exibir(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtro.h"
+#include "frame/progresso.h"
 #include "lists/aba.h"
 #include "lists/arquivo_de_colunas.h"
 #include "lists/filtros.h"
@@ -53,6 +54,8 @@ protected:
     /// That row as the list read it, which outlives a reload.
     Registros lido(int linha) const { return registros_->daLinha(linha); }
     CaixaDeFiltro* cbofiltro() const { return caixas_.first(); }
+    /// What the progress window says while the list is read.
+    TextosDoProgresso textosDaCarga() const { return TextosDoProgresso::carregando(descricao_.tituloDoProgresso); }
 
 private:
     void preencher() override;

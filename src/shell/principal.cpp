@@ -121,12 +121,19 @@ bool Principal::carregar() {
 }
 
 void Principal::carregarListas() {
-    abas_->listarpagar();
-    abas_->dadospagar();
-    abas_->listarreceber();
-    abas_->dadosreceber();
-    abas_->listarmovimento();
-    abas_->CarregarConfigSoft();
+    // One job for them all, so that the events run between one list and the next as they do within each.
+    Progresso progresso(ctx);
+    const std::initializer_list<std::function<void()>> passos{
+        [this] { abas_->listarpagar(); },     [this] { abas_->dadospagar(); },
+        [this] { abas_->listarreceber(); },   [this] { abas_->dadosreceber(); },
+        [this] { abas_->listarmovimento(); }, [this] { abas_->CarregarConfigSoft(); }};
+    qint64 feitos = 0;
+    for (const auto& passo : passos) {
+        if (feitos > 0)
+            progresso.avancar(feitos, std::ssize(passos));
+        passo();
+        ++feitos;
+    }
 }
 
 void Principal::VerificarDica() {

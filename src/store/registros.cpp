@@ -126,8 +126,10 @@ Registros consultar(Banco& banco, const Filtro& filtro, const Andamento& andamen
             {texto(Campo::Data), texto(Campo::Vencimento), texto(Campo::Valor), texto(Campo::Documento),
              texto(Campo::Informacoes)});
     }
+    relatarConclusao(andamento);
     Registros registros = std::move(montador).concluir();
     registros.ordenar(filtro.ordem);
+    relatarConclusao(andamento);
     return registros;
 }
 
@@ -141,15 +143,17 @@ qint64 contarRegistros(Banco& banco, Tabela tabela) {
     return banco.inteiro("SELECT count(*) FROM " + nomeDaTabela(tabela));
 }
 
-QList<QStringList> nomesEmUso(Banco& banco, Tabela tabela, const QList<Campo>& campos) {
+QList<QStringList> nomesEmUso(Banco& banco, Tabela tabela, const QList<Campo>& campos, const Andamento& andamento) {
     QStringList lidas;
     for (const Campo campo : campos)
         lidas << colunas(tabela).at(int(campo));
     std::vector<QSet<QByteArray>> vistos(campos.size());
     QList<QStringList> nomes(campos.size());
+    const qint64 estimativa = andamento ? banco.inteiro("SELECT max(código) FROM " + nomeDaTabela(tabela)) : 0;
     Consulta consulta =
         banco.consultar("SELECT " + lidas.join(", ") + " FROM " + nomeDaTabela(tabela) + " ORDER BY código");
-    while (consulta.proxima()) {
+    for (qint64 linha = 1; consulta.proxima(); ++linha) {
+        relatar(andamento, linha, estimativa);
         for (int i = 0; i < campos.size(); ++i) {
             const std::string_view nome = consulta.utf8(i);
             if (nome.data() && !vistos[i].contains(QByteArray::fromRawData(nome.data(), std::ssize(nome)))) {

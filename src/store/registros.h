@@ -17,7 +17,7 @@ Registros consultar(Banco& banco, const Filtro& filtro, const Andamento& andamen
 Registros consultarPorCodigo(Banco& banco, Tabela tabela, qint64 codigo);
 qint64 contarRegistros(Banco& banco, Tabela tabela);
 /// For each column of names given, the distinct values that the rows carry, in alphabetical order. One pass.
-QList<QStringList> nomesEmUso(Banco& banco, Tabela tabela, const QList<Campo>& campos);
+QList<QStringList> nomesEmUso(Banco& banco, Tabela tabela, const QList<Campo>& campos, const Andamento& andamento = {});
 
 /// Returns the new code.
 qint64 inserirLancamento(Banco& banco, const Lado& lado, const Lancamento& lancamento);
