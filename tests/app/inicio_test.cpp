@@ -7,6 +7,15 @@
 namespace orvalis {
 namespace {
 
+/// What the start does that grows with the book runs in short steps; what it does before the lists, building the
+/// login and the main window, takes a fixed 65 ms or so in the release build, and two to three times as long under
+/// the sanitizers, which slow every instruction alike.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLentidao = 3;
+#else
+constexpr qint64 kLentidao = 1;
+#endif
+
 class Inicio : public Programa {
 protected:
     void SetUp() override {
@@ -25,10 +34,10 @@ TEST_F(Inicio, TheStartOfALargeBookLetsTheEventsRunAtLeastEveryTenthOfASecond) {
     EXPECT_TRUE(aberta("frmprincipal"));
     EXPECT_FALSE(progresso());
     EXPECT_GT(achar<Lista>("frmprincipal/lstpagar")->numeroDeLinhas(), 0);
-    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite() * kLentidao);
     std::cout << "start on " << QFileInfo(ctx.pastas.bancoLocal()).size() / 1024 / 1024 << " MiB: " << duracao
-              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
-              << " ms\n";
+              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+              << maquina.limite() * kLentidao << " ms\n";
 }
 
 TEST_F(Inicio, TheListsOfARestoredBookAreReadWithTheEventsRunningAtLeastEveryTenthOfASecond) {
@@ -41,9 +50,9 @@ TEST_F(Inicio, TheListsOfARestoredBookAreReadWithTheEventsRunningAtLeastEveryTen
 
     EXPECT_EQ(mensagem(), (Mensagem{"Backup", "Backup restaurado com sucesso!", Icone::Informacao}));
     EXPECT_GT(achar<Lista>("frmprincipal/lstpagar")->numeroDeLinhas(), 0);
-    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite() * kLentidao);
     std::cout << "restore and the lists read again: " << pulso.decorrido() << " ms, longest gap of the event loop "
-              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() * kLentidao << " ms\n";
 }
 
 } // namespace
