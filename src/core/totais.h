@@ -20,6 +20,13 @@ struct Soma {
 };
 
 /// How a status that is neither of the two usual spellings is counted.
+///
+/// The program counts such rows in more than one way on purpose, since each of its views has always counted its own
+/// way and a book read in two of them must keep giving the figures that its user knows: the lists and reports take a
+/// row as pending only when its status is exactly "Pendente"; the statistics and the comparisons ignore letter case;
+/// the goals add the rows whose status is "Concluído" in any letter case, and the cash flow those whose status
+/// contains the one chosen. The same holds for the movement types: the balances ignore letter case, while the totals
+/// line of the mailed report (mail/anexo.cpp) takes only the exact spellings. These are not twins to be merged.
 enum class RegraDoEstatus {
     /// Pending is exactly "Pendente"; every other row is settled. Lists and reports count so.
     PendenteExato,

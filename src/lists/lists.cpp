@@ -21,8 +21,8 @@ Abas::Abas(Contexto& ctx, std::function<void()> abrirConfiguracoes)
     xtab_->setIconSize({22, 22});
     setLayout(pilha({xtab_}));
 
-    pagar_->definirPopup(poppagar(ctx, *pagar_, abrirConfiguracoes));
-    receber_->definirPopup(popreceber(ctx, *receber_, ordemDasVisoes_, abrirConfiguracoes));
+    pagar_->definirPopup(poplancamentos(ctx, *pagar_, ordemDasVisoes_, abrirConfiguracoes));
+    receber_->definirPopup(poplancamentos(ctx, *receber_, ordemDasVisoes_, abrirConfiguracoes));
     movimentos_->definirPopup(popmovimento(ctx, *movimentos_, ordemDasVisoes_, abrirConfiguracoes));
     contas_->definirPopup(popcaixa(ctx, *contas_));
 

@@ -192,67 +192,64 @@ Comando periodoDosMovimentos(Contexto& ctx, AbaDeMovimentos& aba, const QString&
 
 } // namespace
 
-QMenu* poppagar(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()>& abrirConfiguracoes) {
+QMenu* poplancamentos(Contexto& ctx, AbaDeLancamentos& aba, OrdemDasVisoes& ordem,
+                      const std::function<void()>& abrirConfiguracoes) {
+    const Lado lado = aba.lado();
+    const Comando metas = abre("Projeções e Metas", lado.escolher(metadesp, metarec), ctx);
+    const Comando comparativo = abre("Comparativo entre meses e anos", lado.escolher(comparardesp, compararrec), ctx);
+    // Only the receivables' period reports follow the column chosen under "Personalizar".
+    const PorPeriodo relatoriosDoPeriodo =
+        lado.pagar()
+            ? PorPeriodo{retdiapagar, retmespagar, retanopagar}
+            : PorPeriodo{naOrdem(retdiareceber, ordem), naOrdem(retmesreceber, ordem), naOrdem(retanoreceber, ordem)};
+    const Comando periodos = periodosDaLista(aba, lado.escolher("Apenas deste mês", "Somente deste mês"),
+                                             lado.escolher("Apenas deste ano", "Somente deste ano"));
     const Itens itens{
-        adicionar(aba, "Adicionar despesa", "popadicionarpagar"),
-        multiplos(aba, "Adicionar multiplas despesas", "popmultiplos"),
-        alterar(aba, "Alterar despesa", "popalterarpagar"),
-        remover(aba, "Remover despesa", "popremoverpagar"),
+        adicionar(aba, lado.escolher("Adicionar despesa", "Adicionar receita"),
+                  lado.escolher("popadicionarpagar", "popadicionarreceber")),
+        multiplos(aba, lado.escolher("Adicionar multiplas despesas", "Adicionar multiplas receitas"),
+                  lado.escolher("popmultiplos", "popmultiplosreceber")),
+        alterar(aba, lado.escolher("Alterar despesa", "Alterar receita"),
+                lado.escolher("popalterarpagar", "popalterarreceber")),
+        remover(aba, lado.escolher("Remover despesa", "Remover receita"),
+                lado.escolher("popremoverpagar", "popremoverreceber")),
         kSeparador,
-        comNome(abre("Adicionar centro de custo", abrirCentros, ctx, kPagar), "popadcentrocusto"),
+        comNome(abre(lado.escolher("Adicionar centro de custo", "Adicionar centro de lucro"), abrirCentros, ctx, lado),
+                lado.escolher("popadcentrocusto", "popadcentroluco")),
         kSeparador,
-        recursos(ctx, aba, "Recursos adicionais",
-                 {abre("Gerenciamento de despesas", abrirGerenciamento, ctx, kPagar),
-                  abre("Projeções e Metas", metadesp, ctx), abre("Comparativo entre meses e anos", comparardesp, ctx)}),
+        recursos(ctx, aba, lado.escolher("Recursos adicionais", "Recursos Adicionais"),
+                 {abre(lado.escolher("Gerenciamento de despesas", "Gerenciamento de receitas"), abrirGerenciamento, ctx,
+                       lado),
+                  lado.pagar() ? metas : comparativo, lado.pagar() ? comparativo : metas}),
         kSeparador,
-        relatorios(ctx, kPagar, {retdiapagar, retmespagar, retanopagar}, retfornecedor),
-        graficos(ctx, kPagar, {gradiapagar, gramespagar, granopagar}),
-        estatisticas(ctx, estpagar, {estdiapagar, estmespagar, estanopagar},
-                     {abre("Fornecedor", estfornecedor, ctx), abre("Centro de custo", estcentrocusto, ctx)}),
+        relatorios(ctx, lado, relatoriosDoPeriodo, lado.escolher(retfornecedor, retcliente)),
+        graficos(ctx, lado,
+                 lado.pagar() ? PorPeriodo{gradiapagar, gramespagar, granopagar}
+                              : PorPeriodo{gradiareceber, gramesreceber, granoreceber}),
+        estatisticas(ctx, lado.escolher(estpagar, estreceber),
+                     lado.pagar() ? PorPeriodo{estdiapagar, estmespagar, estanopagar}
+                                  : PorPeriodo{estdiareceber, estmesreceber, estanoreceber},
+                     {abre(lado.escolher("Fornecedor", "Cliente"), lado.escolher(estfornecedor, estcliente), ctx),
+                      abre(lado.escolher("Centro de custo", "Centro de lucro"),
+                           lado.escolher(estcentrocusto, estcentrolucro), ctx)}),
         kSeparador,
-        periodosDaLista(aba, "Apenas deste mês", "Apenas deste ano"),
+        lado.pagar() ? periodos
+                     : submenu("Personalizar", {sentidoDasVisoes(ctx, aba),
+                                                colunaDasVisoes(aba, "Organizador por", ordem.ordemreceber,
+                                                                {{"Data (Padrão)", Campo::Data},
+                                                                 {"Descrição", Campo::Descricao},
+                                                                 {"Documento", Campo::Documento},
+                                                                 {"Vencimento", Campo::Vencimento},
+                                                                 {"Cliente", Campo::Parte},
+                                                                 {"Conta origem", Campo::Origem},
+                                                                 {"Valor", Campo::Valor},
+                                                                 {"Estatus", Campo::Estatus}}),
+                                                periodos}),
         kSeparador,
         configuracoes("Configurações do software", abrirConfiguracoes),
     };
-    return popup(ctx, aba, "poppagar", "contas a pagar", itens);
-}
-
-QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, OrdemDasVisoes& ordem,
-                  const std::function<void()>& abrirConfiguracoes) {
-    const Itens itens{
-        adicionar(aba, "Adicionar receita", "popadicionarreceber"),
-        multiplos(aba, "Adicionar multiplas receitas", "popmultiplosreceber"),
-        alterar(aba, "Alterar receita", "popalterarreceber"),
-        remover(aba, "Remover receita", "popremoverreceber"),
-        kSeparador,
-        comNome(abre("Adicionar centro de lucro", abrirCentros, ctx, kReceber), "popadcentroluco"),
-        kSeparador,
-        recursos(ctx, aba, "Recursos Adicionais",
-                 {abre("Gerenciamento de receitas", abrirGerenciamento, ctx, kReceber),
-                  abre("Comparativo entre meses e anos", compararrec, ctx), abre("Projeções e Metas", metarec, ctx)}),
-        kSeparador,
-        relatorios(ctx, kReceber,
-                   {naOrdem(retdiareceber, ordem), naOrdem(retmesreceber, ordem), naOrdem(retanoreceber, ordem)},
-                   retcliente),
-        graficos(ctx, kReceber, {gradiareceber, gramesreceber, granoreceber}),
-        estatisticas(ctx, estreceber, {estdiareceber, estmesreceber, estanoreceber},
-                     {abre("Cliente", estcliente, ctx), abre("Centro de lucro", estcentrolucro, ctx)}),
-        kSeparador,
-        submenu("Personalizar", {sentidoDasVisoes(ctx, aba),
-                                 colunaDasVisoes(aba, "Organizador por", ordem.ordemreceber,
-                                                 {{"Data (Padrão)", Campo::Data},
-                                                  {"Descrição", Campo::Descricao},
-                                                  {"Documento", Campo::Documento},
-                                                  {"Vencimento", Campo::Vencimento},
-                                                  {"Cliente", Campo::Parte},
-                                                  {"Conta origem", Campo::Origem},
-                                                  {"Valor", Campo::Valor},
-                                                  {"Estatus", Campo::Estatus}}),
-                                 periodosDaLista(aba, "Somente deste mês", "Somente deste ano")}),
-        kSeparador,
-        configuracoes("Configurações do software", abrirConfiguracoes),
-    };
-    return popup(ctx, aba, "popreceber", "Contas a receber", itens);
+    return popup(ctx, aba, lado.escolher("poppagar", "popreceber"), lado.escolher("contas a pagar", "Contas a receber"),
+                 itens);
 }
 
 QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, OrdemDasVisoes& ordem,

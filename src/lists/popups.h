@@ -13,10 +13,10 @@ class AbaDeMovimentos;
 class Contexto;
 struct OrdemDasVisoes;
 
-QMenu* poppagar(Contexto& ctx, AbaDeLancamentos& aba, const std::function<void()>& abrirConfiguracoes);
-/// These two choose the order of the period views and reports in `ordem`, which outlives them.
-QMenu* popreceber(Contexto& ctx, AbaDeLancamentos& aba, OrdemDasVisoes& ordem,
-                  const std::function<void()>& abrirConfiguracoes);
+/// `poppagar` or `popreceber`, after the tab's side. These and the next choose the order of the period views and
+/// reports in `ordem`, which outlives them.
+QMenu* poplancamentos(Contexto& ctx, AbaDeLancamentos& aba, OrdemDasVisoes& ordem,
+                      const std::function<void()>& abrirConfiguracoes);
 QMenu* popmovimento(Contexto& ctx, AbaDeMovimentos& aba, OrdemDasVisoes& ordem,
                     const std::function<void()>& abrirConfiguracoes);
 QMenu* popcaixa(Contexto& ctx, AbaDeContas& aba);

@@ -62,8 +62,8 @@ std::vector<Compromisso> lerCompromissos(Banco& banco, std::optional<Periodo> pe
         // longer than the reading; so would comparing the texts here.
         reordenar(compromissos, ordemDosNumeros(dias, Sentido::Crescente));
     } else {
-        // The column has no collation, and for these texts the order of UTF-16 units is that of the bytes.
-        std::ranges::stable_sort(compromissos, {}, &Compromisso::data);
+        // A date typed by hand in another form goes where its text falls among the stored ones.
+        ordenarPorTexto(compromissos, &Compromisso::data, Sentido::Crescente);
     }
     return compromissos;
 }
