@@ -61,7 +61,7 @@ void EsperaNaTela::descrever(const Aguardo& aguardo) {
         trabalho_.texto = QString::fromUtf8(aguardo.texto);
         trabalho_.contagem.clear();
         if (aguardo.total > 0 && aguardo.feito >= 0 && aguardo.feito <= aguardo.total)
-            trabalho_.valor = static_cast<int>(Trabalho::kPassos * (aguardo.feito * 1000 / aguardo.total) / 1000);
+            trabalho_.valor = static_cast<int>(Trabalho::kPassos * aguardo.feito / aguardo.total);
     } else {
         trabalho_.titulo = "Conectando ao banco de dados ...";
         trabalho_.texto = "Não foi possível abrir o banco de dados, o software vai tentar novamente; para desistir, "

@@ -107,7 +107,9 @@ int cochilar(void*, int tentativa) {
 /// One call into the engine, during which no other statement may start. While it finds the file busy and may be
 /// repeated, it is repeated until the limit, with the windows answering in between; a user who gives up ends it with
 /// Desistencia, and the limit with the engine's busy result.
-int semTrava(Paciencia& paciencia, const std::function<int()>& chamada, const std::function<bool()>& repetivel) {
+/// A template, since it wraps every step of every query, where a std::function may cost an allocation a row.
+template <class Chamada, class Repetivel>
+int semTrava(Paciencia& paciencia, const Chamada& chamada, const Repetivel& repetivel) {
     paciencia.conferirLivre();
     paciencia.ocupada = true;
     const auto livre = qScopeGuard([&] { paciencia.ocupada = false; });

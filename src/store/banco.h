@@ -103,8 +103,8 @@ private:
     void comando(const char* sql);
 
     QString caminho_;
-    // Before the connection, which is closed first: the busy handler holds its address.
     std::unique_ptr<Paciencia> paciencia_;
+    // Before the connection, which is closed first: the progress handler holds its address.
     std::unique_ptr<std::function<bool()>> interrupcao_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
     Identidade identidade_;
