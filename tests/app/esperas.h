@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/banco.h"
+#include "support/teste.h"
 #include "support/testemunha.h"
 
 #include <QApplication>
@@ -170,14 +171,6 @@ private:
     QElapsedTimer ultimo_;
     qint64 maior_ = 0;
 };
-
-inline QWidget* progresso() {
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (janela->objectName() == "frmcarregando" && janela->isVisible())
-            return janela;
-    }
-    return nullptr;
-}
 
 inline QString textoDo(const QString& controle) {
     QWidget* janela = progresso();

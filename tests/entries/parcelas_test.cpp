@@ -111,14 +111,6 @@ TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
     EXPECT_THAT(noticias, testing::IsEmpty());
 }
 
-QWidget* janelaDeProgresso() {
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (janela->objectName() == "frmcarregando" && janela->isVisible())
-            return janela;
-    }
-    return nullptr;
-}
-
 TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
     ctx.janelas().trabalhos().esperaDoProgresso = {};
     // Enough that the series outlasts a few of the progress window's repaints on a fast machine.
@@ -126,7 +118,7 @@ TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
     QStringList vistos;
     QTimer cancelar;
     QObject::connect(&cancelar, &QTimer::timeout, [&] {
-        QWidget* janela = janelaDeProgresso();
+        QWidget* janela = progresso();
         auto* botao = janela ? janela->findChild<QPushButton*>("cmdcancelar") : nullptr;
         // Some of the series is written by then, inside its transaction.
         if (!botao || !botao->isVisible() || janela->findChild<QProgressBar*>("progressobarra")->value() == 0 ||
@@ -145,7 +137,7 @@ TEST_F(Parcelas, CancelarInTheProgressWindowStoresNoneOfTheSeries) {
     EXPECT_THAT(noticias, testing::IsEmpty());
     EXPECT_TRUE(janela("frmmultiplos")->isVisible());
     EXPECT_EQ(texto("txtnparcelas"), "50000");
-    EXPECT_FALSE(janelaDeProgresso());
+    EXPECT_FALSE(progresso());
 }
 
 } // namespace

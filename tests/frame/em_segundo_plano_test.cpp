@@ -16,14 +16,6 @@ using namespace std::chrono_literals;
 
 using SegundoPlano = Teste;
 
-QWidget* progresso() {
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (janela->objectName() == "frmcarregando" && janela->isVisible())
-            return janela;
-    }
-    return nullptr;
-}
-
 TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhatItThrew) {
     ctx.janelas().trabalhos().esperaDoProgresso = 50ms;
     QElapsedTimer relogio;

@@ -146,8 +146,7 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
         ctx.janelas().trabalhos().esperaDoProgresso = {};
         const Progresso trabalho(ctx);
         Executar(ctx, nullptr, listaDe(100));
-        for (const QWidget* janela : QApplication::topLevelWidgets())
-            EXPECT_FALSE(janela->objectName() == "frmcarregando" && janela->isVisible());
+        EXPECT_FALSE(progresso());
     }
     fotografar("frmvisualizar");
     EXPECT_EQ(texto("lblpaginas"), "de 4");

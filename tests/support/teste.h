@@ -4,6 +4,7 @@
 #include "store/registros.h"
 #include "support/bancada.h"
 
+#include <QApplication>
 #include <gmock/gmock.h>
 #include <source_location>
 
@@ -15,6 +16,15 @@ namespace orvalis {
 
 void PrintTo(const Dinheiro& valor, std::ostream* saida);
 void PrintTo(const Mensagem& mensagem, std::ostream* saida);
+
+/// The progress window while it is on the screen, else null.
+inline QWidget* progresso() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == "frmcarregando" && janela->isVisible())
+            return janela;
+    }
+    return nullptr;
+}
 
 MATCHER_P(Contem, trecho, "") {
     return arg.contains(QAnyStringView(trecho).toString());
