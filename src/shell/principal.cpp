@@ -244,8 +244,18 @@ void Principal::alternarLogin() {
 
 void abrirPrincipal(Contexto& ctx) {
     Principal& principal = ctx.janelas().obter<Principal>("frmprincipal");
-    if (principal.carregar())
-        principal.mostrar();
+    if (!principal.carregar())
+        return;
+    // What its load opened (the tip, the due-today alert) was meant to be read first: it stays in front of the main
+    // window, which shows last, and the last of it keeps the keyboard.
+    QList<QPointer<Janela>> abertas;
+    for (Janela* janela : ctx.janelas().todas())
+        if (janela != &principal && janela->isVisible())
+            abertas << janela;
+    principal.mostrar();
+    for (const QPointer<Janela>& janela : std::as_const(abertas))
+        if (janela && janela->isVisible())
+            janela->mostrar();
 }
 
 } // namespace orvalis

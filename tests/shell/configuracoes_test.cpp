@@ -110,6 +110,8 @@ TEST_F(Opcoes, TheTipShowsAtStartUntilItIsSwitchedOff) {
     ctx.config.ligar(chaves::ExibirDica, true);
     comecar();
     EXPECT_TRUE(lerArquivoSalvo(ctx.pastas.arquivo("dicas.txt")).split("\r\n").contains(texto("lblTipText")));
+    // In front of the main window, which shows after its load, and with the keyboard.
+    EXPECT_EQ(QApplication::activeWindow(), achar("frmdica"));
     fotografar("frmdica");
     marcar("chkdicadia", false);
     clicar("cmdok");
