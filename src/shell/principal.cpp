@@ -141,10 +141,23 @@ void Principal::VerificarDica() {
         mostrarDica();
 }
 
+void Principal::exibir() {
+    naFrente_.clear();
+    for (Janela* janela : ctx.janelas().todas())
+        if (janela != this && janela->isVisible())
+            naFrente_ << janela;
+    mostrar();
+}
+
 void Principal::changeEvent(QEvent* evento) {
     Janela::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        ativar();
+    if (evento->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    ativar();
+    // Only once this window has taken the keyboard, which the system may give it well after it is shown.
+    for (const QPointer<Janela>& janela : std::exchange(naFrente_, {}))
+        if (janela && janela->isVisible())
+            janela->mostrar();
 }
 
 void Principal::ativar() {
@@ -244,18 +257,8 @@ void Principal::alternarLogin() {
 
 void abrirPrincipal(Contexto& ctx) {
     Principal& principal = ctx.janelas().obter<Principal>("frmprincipal");
-    if (!principal.carregar())
-        return;
-    // What its load opened (the tip, the due-today alert) was meant to be read first: it stays in front of the main
-    // window, which shows last, and the last of it keeps the keyboard.
-    QList<QPointer<Janela>> abertas;
-    for (Janela* janela : ctx.janelas().todas())
-        if (janela != &principal && janela->isVisible())
-            abertas << janela;
-    principal.mostrar();
-    for (const QPointer<Janela>& janela : std::as_const(abertas))
-        if (janela && janela->isVisible())
-            janela->mostrar();
+    if (principal.carregar())
+        principal.exibir();
 }
 
 } // namespace orvalis

@@ -2,6 +2,8 @@
 
 #include "frame/janela.h"
 
+#include <QPointer>
+
 class QStackedLayout;
 
 namespace xp {
@@ -20,6 +22,9 @@ public:
     /// Reads the book into the window. A failure is reported and leaves what was done so far; damage in the local
     /// book offers a backup or an empty book in its place, or the end of the program, and then the result is false.
     bool carregar();
+    /// Shows the loaded window behind what its load opened (the tip, the due-today alert), which was meant to be
+    /// read first and keeps the keyboard, the last of it.
+    void exibir();
 
     Abas& abas() { return *abas_; }
     void mostrarConfiguracoes();
@@ -54,6 +59,7 @@ private:
     /// The path of the book that the user was let into.
     QString livro_;
     bool ativacaoPendente_ = false;
+    QList<QPointer<Janela>> naFrente_;
 };
 
 void abrirPrincipal(Contexto& ctx);
