@@ -41,7 +41,10 @@ Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
     if (escolha == kRestaurar)
         ctx.tentar(nullptr, [&] { pronto = restaurar(ctx, guardado); });
     else if (escolha == kNovo)
-        pronto = ctx.tentar(nullptr, [&] { substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado); });
+        pronto = ctx.tentar(nullptr, [&] {
+            substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado,
+                                   conexao.local() ? AcessoDoLivro::SoDoDono : AcessoDoLivro::ComoOAnterior);
+        });
     if (pronto)
         return Desfecho::Substituido;
     if (escolha == kSair) {
@@ -61,22 +64,30 @@ bool tentarDeNovo(Contexto& ctx, const Falha& falha) {
 
 } // namespace
 
-bool abrirBancoLocal(Contexto& ctx) {
+bool abrirBanco(Contexto& ctx) {
     Conexao& conexao = ctx.conexao;
-    // A shared book has its retries, its message and its fall-back to the local one.
-    if (!conexao.local())
-        return true;
     for (;;) {
         QString texto;
         bool ilegivel = false;
         try {
-            conexao.ConectarBanco();
+            if (conexao.local()) {
+                conexao.ConectarBanco();
+            } else if (!ctx.ConectarBanco()) {
+                // A shared book has its attempts, its message and its fall-back, which waits for the next start:
+                // the login goes on without a book, as the user was told.
+                return true;
+            }
             conferirObjetos(conexao.banco());
             return true;
         } catch (const BancoEstranho& falha) {
             ilegivel = true;
             texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();
         } catch (const Falha& falha) {
+            // A shared book that was reached but could not be read through is told as any failure on it is.
+            if (!conexao.local()) {
+                ctx.dialogos->erro(nullptr, "Erro", falha.motivo());
+                return true;
+            }
             ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
             if (QFileInfo::exists(conexao.caminho()) && !ilegivel) {
                 if (tentarDeNovo(ctx, falha))
@@ -88,8 +99,9 @@ bool abrirBancoLocal(Contexto& ctx) {
         }
         // Whatever replaces the file is to find it free.
         conexao.fechar();
-        if (const Desfecho desfecho = oferecerOutro(ctx, texto, ilegivel); desfecho != Desfecho::Mantido)
-            return desfecho == Desfecho::Substituido;
+        // What took its place is opened in the next round, and the login finds it open.
+        if (oferecerOutro(ctx, texto, ilegivel) == Desfecho::Encerrado)
+            return false;
     }
 }
 

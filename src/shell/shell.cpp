@@ -35,10 +35,11 @@ void iniciar(Contexto& ctx) {
     for (const QString& livro : QSet<QString>{ctx.pastas.bancoLocal(), ctx.conexao.caminho()})
         limparRestauracoesInterrompidas(livro);
     limparEnvioInterrompido(ctx.pastas);
-    if (!abrirBancoLocal(ctx))
+    if (!abrirBanco(ctx))
         return;
     Login& login = ctx.janelas().obter<Login>("frmlogin");
-    if (dispensaLogin(ctx))
+    // Trying a shared book out of reach once more would take its attempts again, or open the local one.
+    if (ctx.conexao.aberta() && dispensaLogin(ctx))
         abrirPrincipal(ctx);
     else
         login.mostrar();

@@ -471,10 +471,12 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
     colocarNoLugar(pasta.arquivo(), destino, senha, guardarComo, aParte);
 }
 
-void substituirPorBancoNovo(const QString& caminho, const QString& senha, const QString& guardarComo) {
+void substituirPorBancoNovo(const QString& caminho, const QString& senha, const QString& guardarComo,
+                            AcessoDoLivro acesso) {
     const QString destino = real(caminho);
     const Provisoria pasta(destino);
     criarBanco(pasta.arquivo(), senha);
+    herdarAcesso(destino, pasta.arquivo(), acesso);
     colocarNoLugar(pasta.arquivo(), destino, senha, guardarComo);
 }
 

@@ -57,8 +57,9 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
                      AcessoDoLivro acesso = AcessoDoLivro::SoDoDono);
 
 /// Puts an empty book, as at the first start, in the place of the one at `caminho`, which is kept under
-/// `guardarComo`. Throws Falha.
-void substituirPorBancoNovo(const QString& caminho, const QString& senha, const QString& guardarComo);
+/// `guardarComo`, with the access that `acesso` gives, as a restore does. Throws Falha.
+void substituirPorBancoNovo(const QString& caminho, const QString& senha, const QString& guardarComo,
+                            AcessoDoLivro acesso = AcessoDoLivro::SoDoDono);
 
 /// Removes what restores that were cut off left beside the book at `caminho`. A restore still under way is left alone.
 void limparRestauracoesInterrompidas(const QString& caminho);

@@ -148,6 +148,41 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
     }
 }
 
+TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKeepsItsAccess) {
+    const QString rede = outroLivro("rede.orvbd", "Da rede");
+    ASSERT_EQ(noShell(rede, ctx.conexao.senha(), "CREATE VIEW espia AS SELECT * FROM pagar;"), "");
+    ASSERT_TRUE(
+        QFile::setPermissions(rede, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+    const QByteArray plantado = lerArquivo(rede);
+    const QString guardadoAoLado = caminho("rede-ilegivel-2026-03-10-140509.orvbd");
+    const Mensagem oferta{"Erro",
+                          "O banco de dados " + rede +
+                              " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele contém a visão "
+                              "\"espia\", que o programa não cria." +
+                              kEscolha +
+                              " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
+                              guardadoAoLado + '.',
+                          Icone::Erro};
+    usarEmRede(rede);
+    comecar();
+    EXPECT_EQ(escolha(), oferta);
+    EXPECT_TRUE(encerrado());
+    EXPECT_TRUE(lerArquivo(rede) == plantado);
+    EXPECT_EQ(pausas, 0);
+
+    ctx.conexao.fechar();
+    dialogos.escolhas = {"Novo banco de dados"};
+    comecar();
+    EXPECT_EQ(escolha(), oferta);
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_EQ(ctx.conexao.caminho(), rede);
+    EXPECT_THAT(despesas(), IsEmpty());
+    // Those who share it reach the new book as they reached the old one.
+    EXPECT_EQ(acesso(rede), 0660);
+    EXPECT_TRUE(lerArquivo(guardadoAoLado) == plantado);
+    EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), rede);
+}
+
 TEST_F(BancoLocal, DamageMetLaterPointsToTheRestore) {
     dialogos.arquivos = {outroLivro("copia.orvbd", "Da cópia")};
     comecar();
