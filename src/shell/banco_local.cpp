@@ -75,7 +75,13 @@ bool abrirBanco(Contexto& ctx) {
             } else if (!ctx.ConectarBanco()) {
                 // A shared book has its attempts, its message and its fall-back, which waits for the next start:
                 // the login goes on without a book, as the user was told.
-                return true;
+                if (conexao.local())
+                    return true;
+                // The user's Cancelar stopped the waiting alone, and the program cannot go on without the book.
+                if (tentarDeNovo(ctx, Desistencia()))
+                    continue;
+                encerrar(ctx);
+                return false;
             }
             conferirObjetos(conexao.banco());
             return true;

@@ -216,15 +216,24 @@ TEST_F(Espera, CancelarEndsTheAttemptsAndChangesNoSetting) {
         fotografar(*progresso(), "conectando");
         cancelar();
     });
+    // The start cannot go on without the book, and asks, without blaming the network; the share is back meanwhile.
+    dialogos.escolhas = {"Tentar novamente"};
+    dialogos.duranteAMensagem = [&](const Mensagem&) {
+        QDir().mkpath(caminho("rede"));
+        ASSERT_TRUE(QFile::copy(arquivo, rede));
+    };
     comecar();
 
     EXPECT_EQ(contagem, "Tentativa 4 de 21");
     EXPECT_LT(pulso.decorrido(), 4000);
-    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_EQ(dialogos.botoes, (QList<QStringList>{{"Tentar novamente", "Sair"}}));
+    EXPECT_EQ(mensagem(), (Mensagem{"Erro", "O banco de dados " + rede + " não foi encontrado.", Icone::Erro}));
     EXPECT_EQ(ctx.config.ler(chaves::RedeLocal), rede);
     EXPECT_EQ(ctx.config.ler(chaves::EmRede) + ctx.config.ler(chaves::BackupID), "17");
     EXPECT_EQ(ctx.conexao.caminho(), rede);
     EXPECT_FALSE(progresso());
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_EQ(despesas().size(), 40);
 }
 
 } // namespace
