@@ -6,6 +6,7 @@
 #include "store/backup.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
+#include "store/usuarios.h"
 
 namespace orvalis {
 namespace {
@@ -54,6 +55,20 @@ Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
     return Desfecho::Mantido;
 }
 
+/// Damage in what the login reads would leave the user at a login that cannot be passed, away from the menu that
+/// restores a backup.
+bool loginLegivel(Banco& banco) {
+    try {
+        lerTudoDoLogin(banco);
+        return true;
+    } catch (const BancoDanificado&) {
+        return false;
+    } catch (const Falha&) {
+        // Any other failure is the login's to meet and tell, as it does at every later attempt.
+        return true;
+    }
+}
+
 /// A book that is busy, out of reach or awaited no longer is no matter of its content. The program cannot go on
 /// without it, so the user tries again, as when another instance lets it go, or leaves.
 bool tentarDeNovo(Contexto& ctx, const Falha& falha) {
@@ -84,7 +99,11 @@ bool abrirBanco(Contexto& ctx) {
                 return false;
             }
             conferirObjetos(conexao.banco());
-            return true;
+            // A shared book's damage is told where it is met, since the others who share it are at work in it.
+            if (!conexao.local() || loginLegivel(conexao.banco()))
+                return true;
+            ilegivel = true;
+            texto = "O banco de dados " + conexao.caminho() + " está danificado.";
         } catch (const BancoEstranho& falha) {
             ilegivel = true;
             texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();

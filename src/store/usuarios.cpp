@@ -80,6 +80,13 @@ QString lerExigirLogin(Banco& banco) {
     return linha.proxima() ? linha.texto(0) : QString();
 }
 
+void lerTudoDoLogin(Banco& banco) {
+    banco.textos("SELECT exigirlogin FROM login_inicia");
+    lerUsuarios(banco);
+    // The names in their order come from the index, which the login's search by name goes through.
+    banco.textos("SELECT nome FROM login ORDER BY nome");
+}
+
 void gravarExigirLogin(Banco& banco, bool exigir) {
     banco.alterar("UPDATE login_inicia SET exigirlogin = ? WHERE rowid = (SELECT min(rowid) FROM login_inicia)",
                   {QString(exigir ? "1" : "0")});

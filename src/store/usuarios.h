@@ -37,4 +37,8 @@ bool removerUsuario(Banco& banco, const Usuario& lido);
 QString lerExigirLogin(Banco& banco);
 void gravarExigirLogin(Banco& banco, bool exigir);
 
+/// Reads every page of what the login reads: its setting, the users and their names' index. Throws Falha, and
+/// BancoDanificado where a page is damaged.
+void lerTudoDoLogin(Banco& banco);
+
 } // namespace orvalis

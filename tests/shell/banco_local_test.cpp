@@ -106,21 +106,27 @@ TEST_F(BancoLocal, AnUnreadableBookIsToldAtOnceAndKeptWhateverTheChoice) {
 TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtTheStart) {
     lancar(kReceber, {.descricao = "Recebida"});
     const QString copia = outroLivro("copia.orvbd", "Da cópia");
-    const QString pagina = sql("SELECT rootpage FROM sqlite_master WHERE name = 'pagar'").value(0);
-    ASSERT_GT(pagina.toInt(), 1);
+    const auto pagina = [&](const QString& tabela) {
+        return sql("SELECT rootpage FROM sqlite_master WHERE name = '" + tabela + "'").value(0).toInt();
+    };
+    ASSERT_GT(pagina("pagar"), 1);
+    ASSERT_GT(pagina("login"), 1);
     ctx.conexao.fechar();
     const QByteArray sao = lerArquivo(local);
     ASSERT_EQ(noShell(local, ctx.conexao.senha(),
                       "CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM receber; END;"),
               "");
     const QByteArray comGatilho = lerArquivo(local);
-    // The header opens, and only the first list to be read meets the damage.
-    const QByteArray danificado = QByteArray(sao).replace((pagina.toInt() - 1) * 4096 + 100, 8, "estragou");
+    // The header opens, and only the first list to be read meets the damage; or the users, which the login reads
+    // before any menu could offer a restore.
+    const auto estragar = [&](int pagina) { return QByteArray(sao).replace((pagina - 1) * 4096 + 100, 8, "estragou"); };
+    const QString danificado = "O banco de dados " + local + " está danificado.";
     const std::pair<QByteArray, QString> casos[] = {
         {comGatilho, "O banco de dados " + local +
                          " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele contém o gatilho "
                          "\"limpa\", que o programa não cria."},
-        {danificado, "O banco de dados " + local + " está danificado."}};
+        {estragar(pagina("pagar")), danificado},
+        {estragar(pagina("login")), danificado}};
     for (const auto& [conteudo, motivo] : casos) {
         SCOPED_TRACE(motivo.toStdString());
         const Mensagem oferta{"Erro",
