@@ -40,7 +40,11 @@ void mnurealizarbak(Contexto& ctx) {
         dono, {.titulo = "Realizar backup do banco de dados", .filtro = kFiltro, .confirmarSubstituicao = false});
     if (destino.isEmpty())
         return;
-    const QString livro = ctx.banco().caminho();
+    Banco& aberto = ctx.banco();
+    // This connection may have followed another program into a write-ahead log, which the copy's own connection
+    // could then not leave.
+    aberto.voltarAoDiarioDeReversao();
+    const QString livro = aberto.caminho();
     const QString senha = ctx.conexao.senha();
     copiarAParte(ctx, "Realizando backup ...",
                  "O banco de dados está sendo copiado e verificado. Para desistir, clique em Cancelar.",
@@ -60,6 +64,14 @@ bool restaurar(Contexto& ctx, const QString& guardarComo) {
         return false;
     const QString caminho = ctx.conexao.caminho();
     const QString senha = ctx.conexao.senha();
+    // As for a backup. A book that cannot be read fails here, and is what the restore is for; one that another program
+    // holds under its log is refused by the restore's own lock.
+    if (ctx.conexao.aberta()) {
+        try {
+            ctx.conexao.banco().voltarAoDiarioDeReversao();
+        } catch (const Falha&) {
+        }
+    }
     // Those who share a book reach it as they did before.
     const AcessoDoLivro acesso = ctx.conexao.local() ? AcessoDoLivro::SoDoDono : AcessoDoLivro::ComoOAnterior;
     copiarAParte(ctx, "Restaurando backup ...", kRestaurando,

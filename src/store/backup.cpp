@@ -410,6 +410,8 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha, 
         throw Falha("O backup não pode ser gravado sobre um arquivo de trabalho do banco de dados (" +
                     QFileInfo(destino).fileName() + "), que ele apaga ao gravar.");
 
+    banco.voltarAoDiarioDeReversao();
+
     // Beside the target, so that the rename is one step; hidden, and readable by its owner only, like any book.
     const QString alvo = real(destino);
     limparBackupsInterrompidos(QFileInfo(alvo).absoluteDir());

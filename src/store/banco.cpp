@@ -247,10 +247,7 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
         throw Falha("A senha do banco de dados não pode ser vazia.");
     // The cipher's parameters are pinned so that a file survives an upgrade of the library.
     comando("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096");
-    // A mode set elsewhere stays in the file. Under a write-ahead log a save lives outside the file for a while, where
-    // a backup's copy misses it, and a share cannot hold the log's shared memory.
-    if (textos("PRAGMA journal_mode = DELETE") != QStringList{"delete"})
-        throw Falha("O banco de dados está em uso por outro programa, tente novamente.");
+    voltarAoDiarioDeReversao();
     // The engine takes an empty file for a new database; here it is a lost one.
     if (inteiro("SELECT count(*) FROM sqlite_master") == 0 && modo == Modo::Existente)
         throw BancoIlegivel("O arquivo do banco de dados está vazio.");
@@ -261,6 +258,14 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
 }
 
 Banco::Banco(Banco&& outro) noexcept = default;
+
+void Banco::voltarAoDiarioDeReversao() {
+    // A mode set elsewhere stays in the file, and a connection follows a change that another program makes while it is
+    // open. Under a write-ahead log a save lives outside the file for a while, where a backup's copy misses it, and a
+    // share cannot hold the log's shared memory. The mode stays while another connection holds the log.
+    if (textos("PRAGMA journal_mode = DELETE") != QStringList{"delete"})
+        throw Falha("O banco de dados está em uso por outro programa, tente novamente.");
+}
 
 Banco::~Banco() = default;
 

@@ -74,6 +74,10 @@ public:
     const QString& caminho() const { return caminho_; }
     /// Whether the path now names another file, or none.
     bool substituido() const;
+    /// Every confirmed save in the file itself, as a copy of it needs: the rollback journal, set at the open and again
+    /// where another program may have turned the file to a write-ahead log since. Throws Falha while that program
+    /// holds the log.
+    void voltarAoDiarioDeReversao();
     /// How long a statement waits for another instance's lock.
     void definirEspera(std::chrono::milliseconds espera);
     /// Who is told while a statement waits for that lock, and may end the wait. May be null.

@@ -2,6 +2,7 @@
 #include "store/backup.h"
 
 #include <QDir>
+#include <QProcess>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
@@ -170,6 +171,38 @@ TEST_F(Backup, ABackupHoldsEverySaveConfirmedBeforeItWhateverModeTheFileWasLeftI
     EXPECT_EQ(mensagem(), kRealizado);
     Banco copia(caminho("copia"), ctx.conexao.senha());
     EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 5);
+    EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
+}
+
+TEST_F(Backup, AProgramThatTurnsTheOpenBookToAWriteAheadLogCostsABackupNoSave) {
+    const QString local = ctx.pastas.bancoLocal();
+    comecar();
+    lancar(kPagar, {.descricao = "Antes"});
+    // The stock shell turns the file over while the program has it open, saves a row there and stays.
+    QProcess outro;
+    outro.setProcessChannelMode(QProcess::MergedChannels);
+    outro.start("sqlcipher", {local});
+    outro.write("PRAGMA key = '" + ctx.conexao.senha().toUtf8() +
+                "';\nPRAGMA cipher_page_size = 4096;\nPRAGMA journal_mode = wal;\n"
+                "INSERT INTO pagar (descricao, estatus) VALUES ('Do outro', 'Pendente');\nSELECT 'pronto';\n");
+    QByteArray dito;
+    while (!dito.contains("pronto") && outro.waitForReadyRead(5000))
+        dito += outro.readAll();
+    ASSERT_TRUE(dito.contains("wal\n")) << dito.toStdString();
+    lancar(kPagar, {.descricao = "Depois"});
+    ASSERT_TRUE(QFile::exists(local + "-wal"));
+
+    // While it holds the log, a copy of the file alone would miss both rows: the backup waits for it, in vain.
+    realizar(caminho("copia"));
+    esperarErro("O banco de dados está em uso por outro usuário, tente novamente.");
+    EXPECT_FALSE(QFile::exists(caminho("copia")));
+
+    outro.closeWriteChannel();
+    ASSERT_TRUE(outro.waitForFinished());
+    realizar(caminho("copia"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    Banco copia(caminho("copia"), ctx.conexao.senha());
+    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 3);
     EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
 }
 
