@@ -108,9 +108,10 @@ bool abrirBanco(Contexto& ctx) {
             ilegivel = true;
             texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();
         } catch (const Falha& falha) {
-            // A shared book that was reached but could not be read through is told as any failure on it is.
+            // A shared book that was reached but could not be read through is told as the first loads tell theirs.
             if (!conexao.local()) {
-                ctx.dialogos->erro(nullptr, "Erro", falha.motivo());
+                ctx.dialogos->erro(nullptr, "Erro",
+                                   "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo());
                 return true;
             }
             ilegivel = dynamic_cast<const BancoIlegivel*>(&falha) != nullptr;
