@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace orvalis {
 namespace {
@@ -147,6 +148,9 @@ void Principal::exibir() {
         if (janela != this && janela->isVisible())
             naFrente_ << janela;
     mostrar();
+    // A window system that gives this window the keyboard only when the user clicks it, much later, is not to see
+    // the keyboard move away from the click.
+    QTimer::singleShot(2000, this, [this] { naFrente_.clear(); });
 }
 
 void Principal::changeEvent(QEvent* evento) {
