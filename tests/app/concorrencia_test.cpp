@@ -166,6 +166,15 @@ QString primeiroPagar(Concorrencia& t) {
 QString valoresDosMovimentos(Concorrencia& t) {
     return t.coluna("frmprincipal/lstmovimento", 5).join('|');
 }
+/// Reads the first movement into its edit window.
+void alterarMovimento(Concorrencia& t) {
+    t.abrirAba("Movimento Bancário");
+    t.clicar("cmdalterarm");
+}
+void gravarMovimento(Concorrencia& t) {
+    t.digitar("frmeditarbancario/txtvalor", "10");
+    t.clicar("frmeditarbancario/cmdeditar");
+}
 /// The name, the balance and the notes of the first account.
 QString primeiraConta(Concorrencia& t) {
     return t.linha("frmprincipal/lstcaixabanco", 0).mid(0, 3).join('|');
@@ -210,7 +219,7 @@ const Caso kCasos[] = {
      {"Erro", QString::fromUtf8(kErro.texto) + kAlterado, Icone::Erro},
      "SELECT estatus, Valor FROM pagar",
      {"Pendente|111,00"},
-     [](Concorrencia& t) { return t.linha("frmprincipal/lstpagar", 0).join('|'); },
+     primeiroPagar,
      "1|10/03/2026|Luz|  |Cemig|10/03/2026|R$ 111,00|Pendente|Caixa|  "},
     {"EntryRemoved",
      [](Concorrencia& t) { t.comecar(); },
@@ -231,15 +240,9 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { return t.despesas().join('|'); },
      ""},
     {"MovementEdited",
-     [](Concorrencia& t) {
-         t.abrirAba("Movimento Bancário");
-         t.clicar("cmdalterarm");
-     },
+     alterarMovimento,
      "UPDATE bancario SET Valor = '111,00'",
-     [](Concorrencia& t) {
-         t.digitar("frmeditarbancario/txtvalor", "10");
-         t.clicar("frmeditarbancario/cmdeditar");
-     },
+     gravarMovimento,
      {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {"111,00"},
@@ -249,15 +252,11 @@ const Caso kCasos[] = {
      "R$ 111,00"},
     {"MovementEditedWithTheBalancesInView",
      [](Concorrencia& t) {
-         t.abrirAba("Movimento Bancário");
-         t.clicar("cmdalterarm");
+         alterarMovimento(t);
          t.escolher("frmprincipal/xtab", "Caixa e banco");
      },
      "UPDATE bancario SET Valor = '111,00', estatus = 'Concluído'",
-     [](Concorrencia& t) {
-         t.digitar("frmeditarbancario/txtvalor", "10");
-         t.clicar("frmeditarbancario/cmdeditar");
-     },
+     gravarMovimento,
      {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kAlterado, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {"111,00"},
@@ -266,15 +265,9 @@ const Caso kCasos[] = {
      [](Concorrencia& t) { return primeiraConta(t) + '|' + valoresDosMovimentos(t); },
      "Caixa|R$ 211,00|Dinheiro |R$ 111,00"},
     {"MovementRemovedWhileEdited",
-     [](Concorrencia& t) {
-         t.abrirAba("Movimento Bancário");
-         t.clicar("cmdalterarm");
-     },
+     alterarMovimento,
      "DELETE FROM bancario",
-     [](Concorrencia& t) {
-         t.digitar("frmeditarbancario/txtvalor", "10");
-         t.clicar("frmeditarbancario/cmdeditar");
-     },
+     gravarMovimento,
      {"Erro", QString::fromUtf8(kErroAoCadastrar.texto) + kRemovido, Icone::Aviso},
      "SELECT Valor FROM bancario",
      {},
