@@ -17,7 +17,18 @@ namespace {
 
 using testing::ElementsAre;
 
-using Backup = Programa;
+class Backup : public Programa {
+protected:
+    /// A backup into "copia", which must be done and hold that many payables, with the book left in its rollback
+    /// journal.
+    void conferirBackup(qint64 despesas) {
+        realizar(caminho("copia"));
+        EXPECT_EQ(mensagem(), kRealizado);
+        Banco copia(caminho("copia"), ctx.conexao.senha());
+        EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), despesas);
+        EXPECT_EQ(noShell(ctx.pastas.bancoLocal(), ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
+    }
+};
 
 TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
     lancar(kPagar, {.descricao = "Antes"});
@@ -167,11 +178,7 @@ TEST_F(Backup, ABackupHoldsEverySaveConfirmedBeforeItWhateverModeTheFileWasLeftI
     for (int vez = 1; vez <= 5; ++vez)
         lancar(kPagar, {.descricao = "Salva " + QString::number(vez)});
     EXPECT_FALSE(QFile::exists(local + "-wal"));
-    realizar(caminho("copia"));
-    EXPECT_EQ(mensagem(), kRealizado);
-    Banco copia(caminho("copia"), ctx.conexao.senha());
-    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 5);
-    EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
+    conferirBackup(5);
 }
 
 TEST_F(Backup, AProgramThatTurnsTheOpenBookToAWriteAheadLogCostsABackupNoSave) {
@@ -199,11 +206,7 @@ TEST_F(Backup, AProgramThatTurnsTheOpenBookToAWriteAheadLogCostsABackupNoSave) {
 
     outro.closeWriteChannel();
     ASSERT_TRUE(outro.waitForFinished());
-    realizar(caminho("copia"));
-    EXPECT_EQ(mensagem(), kRealizado);
-    Banco copia(caminho("copia"), ctx.conexao.senha());
-    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 3);
-    EXPECT_EQ(noShell(local, ctx.conexao.senha(), "PRAGMA journal_mode;"), "delete\n");
+    conferirBackup(3);
 }
 
 TEST_F(Backup, ADamagedOrLostDatabaseCanBeRestored) {

@@ -38,14 +38,18 @@ public:
             dialogos.botoes.removeFirst();
         return mensagem();
     }
-    Mensagem ilegivel(const QString& guardado) const {
+    /// The choice offered for a file that is kept under the name `guardado`.
+    static Mensagem oferta(const QString& motivo, const QString& guardado) {
         return {"Erro",
-                "O banco de dados " + local +
-                    " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi gravado "
-                    "com outra senha." +
-                    kEscolha + " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
+                motivo + kEscolha + " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
                     guardado + '.',
                 Icone::Erro};
+    }
+    Mensagem ilegivel(const QString& guardado) const {
+        return oferta("O banco de dados " + local +
+                          " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi "
+                          "gravado com outra senha.",
+                      guardado);
     }
     QStringList guardados() const {
         return QDir(ctx.pastas.programa).entryList({"dados-ilegivel-*"}, QDir::Files | QDir::Hidden);
@@ -129,21 +133,17 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
         {estragar(pagina("login")), danificado}};
     for (const auto& [conteudo, motivo] : casos) {
         SCOPED_TRACE(motivo.toStdString());
-        const Mensagem oferta{"Erro",
-                              motivo + kEscolha +
-                                  " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
-                                  guardado + '.',
-                              Icone::Erro};
+        const Mensagem oferecida = oferta(motivo, guardado);
         deixar(conteudo);
         comecar();
-        EXPECT_EQ(escolha(), oferta);
+        EXPECT_EQ(escolha(), oferecida);
         EXPECT_TRUE(encerrado());
         EXPECT_TRUE(lerArquivo(local) == conteudo);
 
         dialogos.escolhas = {"Restaurar Backup"};
         dialogos.arquivos = {copia};
         comecar();
-        EXPECT_EQ(escolha(), oferta);
+        EXPECT_EQ(escolha(), oferecida);
         EXPECT_EQ(mensagem(), kRestaurado);
         EXPECT_TRUE(aberta("frmprincipal"));
         EXPECT_THAT(despesas(), ElementsAre(u"Da cópia"));
@@ -161,17 +161,13 @@ TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKee
         QFile::setPermissions(rede, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
     const QByteArray plantado = lerArquivo(rede);
     const QString guardadoAoLado = caminho("rede-ilegivel-2026-03-10-140509.orvbd");
-    const Mensagem oferta{"Erro",
-                          "O banco de dados " + rede +
-                              " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele contém a visão "
-                              "\"espia\", que o programa não cria." +
-                              kEscolha +
-                              " O arquivo atual nunca é apagado: antes de ser substituído, ele é guardado como " +
-                              guardadoAoLado + '.',
-                          Icone::Erro};
+    const Mensagem oferecida = oferta("O banco de dados " + rede +
+                                          " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele "
+                                          "contém a visão \"espia\", que o programa não cria.",
+                                      guardadoAoLado);
     usarEmRede(rede);
     comecar();
-    EXPECT_EQ(escolha(), oferta);
+    EXPECT_EQ(escolha(), oferecida);
     EXPECT_TRUE(encerrado());
     EXPECT_TRUE(lerArquivo(rede) == plantado);
     EXPECT_EQ(pausas, 0);
@@ -179,7 +175,7 @@ TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKee
     ctx.conexao.fechar();
     dialogos.escolhas = {"Novo banco de dados"};
     comecar();
-    EXPECT_EQ(escolha(), oferta);
+    EXPECT_EQ(escolha(), oferecida);
     EXPECT_TRUE(aberta("frmprincipal"));
     EXPECT_EQ(ctx.conexao.caminho(), rede);
     EXPECT_THAT(despesas(), IsEmpty());
