@@ -200,6 +200,14 @@ void guardar(const QString& arquivo, const QString& como) {
     copia.setAutoRemove(false);
 }
 
+/// Whether the open file or folder `aberto` still has the name `caminho`.
+bool temONome(int aberto, const QString& caminho) {
+    struct stat aberta {};
+    struct stat nomeada {};
+    return aberto >= 0 && ::fstat(aberto, &aberta) == 0 && ::lstat(nativo(caminho).c_str(), &nomeada) == 0 &&
+           aberta.st_dev == nomeada.st_dev && aberta.st_ino == nomeada.st_ino;
+}
+
 /// The write lock of the file about to be replaced. One that nobody can read has no writers to keep out.
 class Trava {
 public:
@@ -237,7 +245,7 @@ public:
             // Where folders cannot be locked, none is ever removed as a leftover either.
             if (trava_ >= 0 && ::flock(trava_, LOCK_EX) != 0)
                 pronta_ = true;
-            pronta_ = pronta_ || noLugar();
+            pronta_ = pronta_ || temONome(trava_, caminho());
             if (!pronta_ && trava_ >= 0)
                 ::close(std::exchange(trava_, -1));
         }
@@ -254,14 +262,6 @@ public:
     QString arquivo() const { return pasta_->filePath("copia"); }
 
 private:
-    /// Whether the locked folder still has its name.
-    bool noLugar() const {
-        struct stat travada {};
-        struct stat nomeada {};
-        return trava_ >= 0 && ::fstat(trava_, &travada) == 0 && ::stat(nativo(caminho()).c_str(), &nomeada) == 0 &&
-               travada.st_dev == nomeada.st_dev && travada.st_ino == nomeada.st_ino;
-    }
-
     std::optional<QTemporaryDir> pasta_;
     int trava_ = -1;
     bool pronta_ = false;
@@ -282,14 +282,6 @@ void colocarSobATrava(const QString& copia, const QString& destino, const QStrin
     }
     renomear(copia, destino);
     sincronizarPastaDe(destino);
-}
-
-/// Whether the open file `aberto` still has the name `caminho`.
-bool temONome(int aberto, const QString& caminho) {
-    struct stat aberta {};
-    struct stat nomeada {};
-    return aberto >= 0 && ::fstat(aberto, &aberta) == 0 && ::lstat(nativo(caminho).c_str(), &nomeada) == 0 &&
-           aberta.st_dev == nomeada.st_dev && aberta.st_ino == nomeada.st_ino;
 }
 
 /// The hidden copy beside a backup's target. It is locked while in use, so that a later backup can tell the leftover
@@ -341,14 +333,19 @@ void limparBackupsInterrompidos(const QDir& pasta) {
     }
 }
 
+/// The step that puts a copy in its place, which a copy apart takes only while it has not been cancelled.
+void colocar(CopiaAParte* aParte, const std::function<void()>& passo) {
+    if (aParte)
+        aParte->colocar(passo);
+    else
+        passo();
+}
+
 /// Replaces `destino` by the checked copy under the write lock of the old file, keeping that one under `guardarComo`.
 void colocarNoLugar(const QString& copia, const QString& destino, const QString& senha, const QString& guardarComo,
                     CopiaAParte* aParte = nullptr) {
     const Trava trava(destino, senha, aParte);
-    if (aParte)
-        aParte->colocar([&] { colocarSobATrava(copia, destino, guardarComo); });
-    else
-        colocarSobATrava(copia, destino, guardarComo);
+    colocar(aParte, [&] { colocarSobATrava(copia, destino, guardarComo); });
 }
 
 } // namespace
@@ -437,15 +434,11 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha, 
         seguir(aParte);
         throw Falha("O banco de dados em uso não passou na verificação, o backup não foi gravado. " + falha.motivo());
     }
-    const auto colocar = [&] {
+    colocar(aParte, [&] {
         renomear(copia.fileName(), alvo);
         copia.setAutoRemove(false);
         sincronizarPastaDe(alvo);
-    };
-    if (aParte)
-        aParte->colocar(colocar);
-    else
-        colocar();
+    });
 }
 
 void restaurarBackup(const QString& origem, const QString& caminho, const QString& senha, const QString& guardarComo,
