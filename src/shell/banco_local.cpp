@@ -55,6 +55,10 @@ Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
     return Desfecho::Mantido;
 }
 
+QString danificado(const QString& caminho) {
+    return "O banco de dados " + caminho + " está danificado.";
+}
+
 /// Damage in what the login reads would leave the user at a login that cannot be passed, away from the menu that
 /// restores a backup.
 bool loginLegivel(Banco& banco) {
@@ -103,7 +107,7 @@ bool abrirBanco(Contexto& ctx) {
             if (!conexao.local() || loginLegivel(conexao.banco()))
                 return true;
             ilegivel = true;
-            texto = "O banco de dados " + conexao.caminho() + " está danificado.";
+            texto = danificado(conexao.caminho());
         } catch (const BancoEstranho& falha) {
             ilegivel = true;
             texto = "O banco de dados " + conexao.caminho() + " não pode ser usado. " + falha.motivo();
@@ -133,8 +137,7 @@ bool abrirBanco(Contexto& ctx) {
 
 bool substituirBancoDanificado(Contexto& ctx) {
     ctx.conexao.fechar();
-    return oferecerOutro(ctx, "O banco de dados " + ctx.conexao.caminho() + " está danificado.", true) !=
-           Desfecho::Encerrado;
+    return oferecerOutro(ctx, danificado(ctx.conexao.caminho()), true) != Desfecho::Encerrado;
 }
 
 } // namespace orvalis
