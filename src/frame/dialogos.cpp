@@ -37,6 +37,44 @@ public:
     }
 };
 
+/// Qt reads a name typed with double quotes as a list of names, each in quotes, and would give a file of another
+/// name than the one typed. No dialog here picks more than one file, so such a name is the name of one file, in the
+/// dialog's folder, and is checked as Qt checks any other.
+class DialogoDeArquivo : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString escolhido() const { return digitado_.isEmpty() ? selectedFiles().value(0) : digitado_; }
+
+    void accept() override {
+        const auto* campo = findChild<QLineEdit*>("fileNameEdit");
+        if (!campo || !campo->text().contains('"'))
+            return QFileDialog::accept();
+        const QFileInfo arquivo(directory().absoluteFilePath(campo->text()));
+        if (arquivo.isDir()) {
+            setDirectory(arquivo.absoluteFilePath());
+            return;
+        }
+        // In Qt's own words.
+        if (acceptMode() == AcceptOpen && !arquivo.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(arquivo.fileName()));
+            return;
+        }
+        if (acceptMode() == AcceptSave && arquivo.exists() && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(arquivo.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        digitado_ = arquivo.absoluteFilePath();
+        QDialog::accept();
+    }
+
+private:
+    QString digitado_;
+};
+
 class DialogosDaTela : public Dialogos {
 public:
     explicit DialogosDaTela(Janelas& janelas) : janelas_(janelas) {}
@@ -102,7 +140,7 @@ private:
 
     QString escolherArquivo(QWidget* dono, const PedidoDeArquivo& pedido, QFileDialog::AcceptMode modo,
                             QFileDialog::FileMode arquivos) {
-        QFileDialog dialogo(sobre(dono), pedido.titulo, inicio(pedido.sugestao));
+        DialogoDeArquivo dialogo(sobre(dono), pedido.titulo, inicio(pedido.sugestao));
         // The desktop's own dialog would speak the system's language.
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(modo);
@@ -111,7 +149,7 @@ private:
         dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.confirmarSubstituicao);
         if (executar(dialogo) != QDialog::Accepted)
             return {};
-        const QString escolhido = dialogo.selectedFiles().value(0);
+        const QString escolhido = dialogo.escolhido();
         ultimaPasta_ = QFileInfo(escolhido).absolutePath();
         return escolhido;
     }

@@ -1,0 +1,70 @@
+#include "platform/arquivo.h"
+#include "support/teste.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace orvalis {
+namespace {
+
+/// The real file dialogs, answered as a person would: the name typed into its field, then Enter.
+class DialogoDeArquivo : public Teste {
+protected:
+    /// What the dialog gives for `nome` typed in `pasta`. A message that it raises is answered No, and then the dialog
+    /// is cancelled.
+    QString digitar(bool salvar, const QString& nome, bool confirmar = true) {
+        const std::unique_ptr<Dialogos> tela = dialogosDaTela(ctx.janelas());
+        bool digitado = false;
+        QTimer vigia;
+        vigia.callOnTimeout([&] {
+            QWidget* aberto = QApplication::activeModalWidget();
+            if (auto* caixa = qobject_cast<QMessageBox*>(aberto)) {
+                avisos << caixa->text();
+                caixa->done(QMessageBox::No);
+            } else if (auto* dialogo = qobject_cast<QFileDialog*>(aberto); dialogo && digitado) {
+                dialogo->reject();
+            } else if (dialogo) {
+                digitado = true;
+                auto* campo = dialogo->findChild<QLineEdit*>("fileNameEdit");
+                campo->setFocus();
+                QTest::keyClicks(campo, nome);
+                // Apart, so that this watch can answer a message that Enter raises.
+                QTimer::singleShot(0, campo, [campo] { QTest::keyClick(campo, Qt::Key_Return); });
+            }
+        });
+        vigia.start(10);
+        const PedidoDeArquivo pedido{"Backup", "Arquivo de banco de dados(*.orvbd)|*.orvbd", confirmar, pasta.path()};
+        return salvar ? tela->arquivoParaSalvar(nullptr, pedido) : tela->arquivoParaAbrir(nullptr, pedido);
+    }
+
+    QTemporaryDir pasta;
+    QStringList avisos;
+};
+
+TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
+    const QString aspas = "com 'aspas' e \"duplas\".orvbd";
+    EXPECT_EQ(digitar(true, aspas), pasta.filePath(aspas));
+    EXPECT_EQ(digitar(true, "simples.orvbd"), pasta.filePath("simples.orvbd"));
+    EXPECT_THAT(avisos, testing::IsEmpty());
+
+    // A file that is not there is told in Qt's own words, under the name typed.
+    EXPECT_EQ(digitar(false, aspas), "");
+    EXPECT_EQ(avisos, QStringList{aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo."});
+    avisos.clear();
+
+    gravarArquivo(pasta.filePath(aspas), QByteArray("a backup"));
+    EXPECT_EQ(digitar(false, aspas), pasta.filePath(aspas));
+    EXPECT_THAT(avisos, testing::IsEmpty());
+    // Over a file of that name, the question comes first where the dialog asks it.
+    EXPECT_EQ(digitar(true, aspas), "");
+    EXPECT_THAT(avisos, testing::ElementsAre(Contem(aspas)));
+    avisos.clear();
+    EXPECT_EQ(digitar(true, aspas, false), pasta.filePath(aspas));
+    EXPECT_THAT(avisos, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace orvalis
