@@ -5,8 +5,8 @@
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 
+#include <QCryptographicHash>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -24,15 +24,54 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The hidden folders in which a restore prepares its copy.
+/// The hidden folders in which a restore prepares its copy, each named by this and six letters or digits, and the
+/// name of the copy inside.
 constexpr char kProvisoria[] = ".restaurando-";
-/// The hidden copies that a backup makes beside its target, and that a backup which was killed leaves there, now and
-/// as earlier versions named them.
-constexpr char kCopiaOculta[] = ".backup-XXXXXX";
-const QRegularExpression kSobraDeBackup(R"(^\..+\.(backup-|orvbd\.)[A-Za-z0-9]{6}$)");
+constexpr char kCopiaNaProvisoria[] = "copia";
+/// What the engine keeps beside a file, under its name and these endings.
+const QStringList kArquivosDoMotor{u"-journal"_s, u"-wal"_s, u"-shm"_s};
+/// The random part that names a temporary file or folder: six letters or digits.
+constexpr qsizetype kSorteado = 6;
+/// The longest name of a file, in bytes, that the file systems of this system take.
+constexpr qsizetype kMaiorNome = 255;
 
 std::filesystem::path nativo(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();
+}
+
+/// Whether `nome` is `inicio` followed by the random part of a temporary name.
+bool sorteadoApos(const QString& nome, const QString& inicio) {
+    return nome.size() == inicio.size() + kSorteado && nome.startsWith(inicio) &&
+           std::ranges::all_of(nome.last(kSorteado), [](QChar letra) {
+               const char16_t c = letra.unicode();
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+           });
+}
+
+/// The name of the hidden copy beside a backup's target, before its random part: `.<target>.backup-`. Where that
+/// would pass the longest name, the target's name is cut and a digest of the whole takes the place of the rest, so
+/// that any name that the file system takes can be written to, and each target still has its own copies.
+QString inicioDaCopiaOculta(const QString& alvo) {
+    const QString sufixo = u".backup-"_s;
+    const QString nome = QFileInfo(alvo).fileName();
+    const QByteArray bytes = QFile::encodeName(nome);
+    const qsizetype cabe = kMaiorNome - kSorteado - sufixo.size() - 1;
+    if (bytes.size() <= cabe)
+        return '.' + nome + sufixo;
+    const QByteArray resumo =
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().first(8).prepend('~');
+    qsizetype corte = cabe - resumo.size();
+    // Never inside a character.
+    while (corte > 0 && (static_cast<unsigned char>(bytes[corte]) & 0xC0) == 0x80)
+        --corte;
+    return '.' + QFile::decodeName(bytes.first(corte) + resumo) + sufixo;
+}
+
+/// Whether `arquivo`, a name in the target's folder, is one of the hidden copies that a backup into `alvo` makes, or
+/// that an earlier version made as `.<target>.` and six letters or digits.
+bool copiaOcultaDe(const QString& alvo, const QString& arquivo) {
+    return sorteadoApos(arquivo, inicioDaCopiaOculta(alvo)) ||
+           sorteadoApos(arquivo, '.' + QFileInfo(alvo).fileName() + '.');
 }
 
 /// The file that a link leads to.
@@ -41,8 +80,12 @@ QString real(const QString& caminho) {
     return arquivo.exists() ? arquivo.canonicalFilePath() : arquivo.absoluteFilePath();
 }
 
+[[noreturn]] void falharAoLer(const QString& arquivo, const QString& motivo) {
+    throw Falha("Não foi possível ler o arquivo " + arquivo + ": " + motivo);
+}
+
 [[noreturn]] void falharAoLer(const QFile& arquivo) {
-    throw Falha("Não foi possível ler o arquivo " + arquivo.fileName() + ": " + motivoDoArquivo(arquivo));
+    falharAoLer(arquivo.fileName(), motivoDoArquivo(arquivo));
 }
 
 [[noreturn]] void falharAoGravar(const QString& arquivo, const QString& motivo) {
@@ -69,27 +112,62 @@ void seguir(CopiaAParte* aParte, qint64 feito = -1, qint64 total = -1) {
         aParte->seguir(feito, total);
 }
 
-/// `destino` names the file in the user's words.
-void transferir(QFile& origem, QIODevice& copia, const QString& destino, CopiaAParte* aParte) {
-    QByteArray bloco(1 << 20, Qt::Uninitialized);
-    const qint64 total = origem.size();
-    qint64 feito = 0;
-    while (const qint64 lidos = origem.read(bloco.data(), bloco.size())) {
-        if (lidos < 0)
-            falharAoLer(origem);
-        if (copia.write(bloco.constData(), lidos) != lidos)
-            falharAoGravar(destino, motivoDoArquivo(copia.errorString()));
-        seguir(aParte, feito += lidos, total);
+/// Where a copy reads from: its size, and the next bytes into a block, as many as it gives and none at the end.
+/// Throws at a failure.
+struct Origem {
+    qint64 tamanho;
+    std::function<qint64(char* bloco, qint64 cabe)> ler;
+};
+
+/// A file that no connection of the process has open.
+Origem doArquivo(QFile& arquivo) {
+    return {arquivo.size(), [&arquivo](char* bloco, qint64 cabe) {
+                const qint64 lidos = arquivo.read(bloco, cabe);
+                if (lidos < 0)
+                    falharAoLer(arquivo);
+                return lidos;
+            }};
+}
+
+/// A book, through the descriptor of its open connection, which is never closed under another connection's lock.
+Origem doBanco(Banco& banco) {
+    const qint64 tamanho = banco.tamanhoDoArquivo();
+    if (tamanho < 0)
+        falharAoLer(banco.caminho(), motivoDoSistema(errno));
+    return {tamanho, [&banco, tamanho, feito = qint64(0)](char* bloco, qint64 cabe) mutable {
+                const int lidos = int(std::min(cabe, tamanho - feito));
+                if (lidos > 0 && !banco.lerArquivo(feito, bloco, lidos))
+                    falharAoLer(banco.caminho(), motivoDoSistema(errno));
+                feito += lidos;
+                return qint64(lidos);
+            }};
+}
+
+/// The block written straight to the descriptor, so that a failure keeps the system's reason: Qt keeps none for a
+/// write that was cut short, as on a full disk.
+void gravarBloco(int copia, const char* dados, qint64 tamanho, const QString& destino) {
+    while (tamanho > 0) {
+        const ssize_t escritos = ::write(copia, dados, size_t(tamanho));
+        if (escritos < 0) {
+            const int erro = errno;
+            if (erro == EINTR)
+                continue;
+            falharAoGravar(destino, motivoDoSistema(erro));
+        }
+        dados += escritos;
+        tamanho -= escritos;
     }
 }
 
-/// The whole of `origem` into `copia`, on the disk before anything renames it into place.
-void transferirAteODisco(QFile& origem, QFileDevice& copia, const QString& destino, CopiaAParte* aParte = nullptr) {
-    transferir(origem, copia, destino, aParte);
-    errno = 0;
-    if (!copia.flush()) {
-        const int erro = errno;
-        falharAoGravar(destino, motivoDoArquivo(copia, erro));
+/// The whole of `origem` into `copia`, an open file that nothing was written to through Qt, on the disk before anything
+/// renames it into place. `destino` names the file in the user's words.
+void transferirAteODisco(const Origem& origem, QFileDevice& copia, const QString& destino,
+                         CopiaAParte* aParte = nullptr) {
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    qint64 feito = 0;
+    while (const qint64 lidos = origem.ler(bloco.data(), bloco.size())) {
+        gravarBloco(copia.handle(), bloco.constData(), lidos, destino);
+        seguir(aParte, feito += lidos, origem.tamanho);
     }
     if (::fsync(copia.handle()) != 0) {
         const int erro = errno;
@@ -150,7 +228,7 @@ bool mesmoLugar(const QString& um, const QString& outro) {
 /// whatever it finds under their names.
 bool arquivoDoMotor(const QString& livro, const QString& arquivo) {
     return std::ranges::any_of(QStringList{livro, real(livro)}, [&](const QString& nome) {
-        return std::ranges::any_of(QStringList{u"-journal"_s, u"-wal"_s, u"-shm"_s},
+        return std::ranges::any_of(kArquivosDoMotor,
                                    [&](const QString& sufixo) { return mesmoLugar(nome + sufixo, arquivo); });
     });
 }
@@ -185,17 +263,23 @@ void renomearSemSubstituir(const QString& de, const QString& para) {
     throw Falha("Não foi possível gravar o arquivo " + para + ": " + motivoDoSistema(erro));
 }
 
-/// A second name for the file, or a copy where the file system has no links. Never over another file.
-void guardar(const QString& arquivo, const QString& como) {
+/// A second name for the file, or a copy where the file system has no links. Never over another file. `aberto` is
+/// the connection that holds its lock, if one could open it, and the copy reads through it; none of the process can
+/// hold a lock on a file that it cannot open.
+void guardar(const QString& arquivo, const QString& como, Banco* aberto) {
     if (::link(nativo(arquivo).c_str(), nativo(como).c_str()) == 0)
         return;
     if (const int erro = errno; erro == EEXIST)
         falharAoGravar(como, motivoDoSistema(erro));
-    QFile original(arquivo);
-    abrirParaLer(original);
     QTemporaryFile copia(como + ".XXXXXX");
     abrirProvisorio(copia, como);
-    transferirAteODisco(original, copia, como);
+    if (aberto) {
+        transferirAteODisco(doBanco(*aberto), copia, como);
+    } else {
+        QFile original(arquivo);
+        abrirParaLer(original);
+        transferirAteODisco(doArquivo(original), copia, como);
+    }
     renomearSemSubstituir(copia.fileName(), como);
     copia.setAutoRemove(false);
 }
@@ -222,6 +306,9 @@ public:
             banco_.reset();
         }
     }
+
+    /// The connection that holds the lock; null for a file that is missing or cannot be read.
+    Banco* banco() { return banco_ ? &*banco_ : nullptr; }
 
 private:
     std::optional<Banco> banco_;
@@ -259,7 +346,7 @@ public:
     Q_DISABLE_COPY_MOVE(Provisoria)
 
     QString caminho() const { return pasta_->path(); }
-    QString arquivo() const { return pasta_->filePath("copia"); }
+    QString arquivo() const { return pasta_->filePath(kCopiaNaProvisoria); }
 
 private:
     std::optional<QTemporaryDir> pasta_;
@@ -268,10 +355,10 @@ private:
 };
 
 /// The steps of colocarNoLugar that cannot be undone.
-void colocarSobATrava(const QString& copia, const QString& destino, const QString& guardarComo) {
+void colocarSobATrava(const QString& copia, const QString& destino, const QString& guardarComo, Banco* aberto) {
     const bool guardando = !guardarComo.isEmpty() && QFile::exists(destino);
     if (guardando)
-        guardar(destino, guardarComo);
+        guardar(destino, guardarComo, aberto);
     // A journal left by the old file would be played back into the new one. It belongs to the file that is kept.
     if (QFile diario(destino + "-journal"); diario.exists()) {
         if (guardando)
@@ -289,10 +376,10 @@ void colocarSobATrava(const QString& copia, const QString& destino, const QStrin
 class CopiaOculta {
 public:
     CopiaOculta(const QString& alvo, const QString& destino) {
-        const QFileInfo informacoes(alvo);
+        const QString modelo = QFileInfo(alvo).absoluteDir().filePath(inicioDaCopiaOculta(alvo) + "XXXXXX");
         // Between its making and its lock, another backup may take the file for a leftover: it is made anew then.
         for (int vez = 0; vez < 8 && trava_ < 0; ++vez) {
-            arquivo_.emplace(informacoes.absoluteDir().filePath('.' + informacoes.fileName() + kCopiaOculta));
+            arquivo_.emplace(modelo);
             abrirProvisorio(*arquivo_, destino);
             trava_ = ::open(nativo(arquivo_->fileName()).c_str(), O_RDONLY | O_CLOEXEC);
             if (trava_ < 0)
@@ -315,11 +402,12 @@ private:
     int trava_ = -1;
 };
 
-/// Removes the hidden copies that backups which were killed left in `pasta`: the program's own, by their name and
-/// owner, that no backup under way holds.
-void limparBackupsInterrompidos(const QDir& pasta) {
+/// Removes the hidden copies that backups into `alvo` which were killed left beside it: the program's own, by their
+/// name and owner, plain files that no backup under way holds. Another program's file of a like name is left alone.
+void limparBackupsInterrompidos(const QString& alvo) {
+    const QDir pasta = QFileInfo(alvo).absoluteDir();
     for (const QFileInfo& sobra : pasta.entryInfoList({".*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!kSobraDeBackup.match(sobra.fileName()).hasMatch() || sobra.ownerId() != ::geteuid())
+        if (!copiaOcultaDe(alvo, sobra.fileName()) || sobra.ownerId() != ::geteuid())
             continue;
         // Never waits, whatever the file turned out to be.
         const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -344,8 +432,8 @@ void colocar(CopiaAParte* aParte, const std::function<void()>& passo) {
 /// Replaces `destino` by the checked copy under the write lock of the old file, keeping that one under `guardarComo`.
 void colocarNoLugar(const QString& copia, const QString& destino, const QString& senha, const QString& guardarComo,
                     CopiaAParte* aParte = nullptr) {
-    const Trava trava(destino, senha, aParte);
-    colocar(aParte, [&] { colocarSobATrava(copia, destino, guardarComo); });
+    Trava trava(destino, senha, aParte);
+    colocar(aParte, [&] { colocarSobATrava(copia, destino, guardarComo, trava.banco()); });
 }
 
 } // namespace
@@ -411,21 +499,20 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha, 
 
     // Beside the target, so that the rename is one step; hidden, and readable by its owner only, like any book.
     const QString alvo = real(destino);
-    limparBackupsInterrompidos(QFileInfo(alvo).absoluteDir());
+    limparBackupsInterrompidos(alvo);
     CopiaOculta oculta(alvo, destino);
     QTemporaryFile& copia = oculta.arquivo();
     if (aParte)
         aParte->provisoria(copia.fileName());
     {
-        // Closing any descriptor of the file drops this process's locks on it, so this one outlives the lock.
-        QFile origem(banco.caminho());
-        abrirParaLer(origem);
         // An unfinished query holds the read lock, under which nobody commits.
         Consulta trava = banco.consultar("SELECT name FROM sqlite_master");
         trava.proxima();
         if (banco.substituido())
             throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
-        transferirAteODisco(origem, copia, destino, aParte);
+        // Read through the connection's own descriptor: closing any other would drop every lock that the process
+        // holds on the file, such as the main connection's in the middle of a save.
+        transferirAteODisco(doBanco(banco), copia, destino, aParte);
     }
     copia.close();
     try {
@@ -459,7 +546,7 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
             const int erro = errno;
             falharAoGravar(caminho, motivoDoArquivo(copia, erro));
         }
-        transferirAteODisco(arquivo, copia, caminho, aParte);
+        transferirAteODisco(doArquivo(arquivo), copia, caminho, aParte);
     }
     conferirCopia(pasta.arquivo(), senha, aParte);
     herdarAcesso(destino, pasta.arquivo(), acesso);
@@ -480,11 +567,31 @@ void limparRestauracoesInterrompidas(const QString& caminho) {
     // A link is never followed, lest the removal reach into another folder.
     const auto filtros = QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot;
     for (const QFileInfo& sobra : pasta.entryInfoList({QString(kProvisoria) + '*'}, filtros)) {
-        const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!sorteadoApos(sobra.fileName(), kProvisoria) || sobra.ownerId() != ::geteuid())
+            continue;
+        const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (trava < 0)
             continue;
-        if (::flock(trava, LOCK_EX | LOCK_NB) == 0)
-            QDir(sobra.filePath()).removeRecursively();
+        if (::flock(trava, LOCK_EX | LOCK_NB) == 0 && temONome(trava, sobra.filePath())) {
+            // A restore fills its folder with the copy alone, and the engine's files beside it. A folder that holds
+            // anything else, or any of them as other than a plain file, was not filled by the program, and stays.
+            const QStringList dentro =
+                QDir(sobra.filePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const auto doPrograma = [trava](const QString& nome) {
+                const QString copia = QString::fromUtf8(kCopiaNaProvisoria);
+                struct stat estado {};
+                return (nome == copia || std::ranges::any_of(kArquivosDoMotor,
+                                                             [&](const QString& sufixo) { return nome == copia + sufixo; })) &&
+                       ::fstatat(trava, QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(estado.st_mode);
+            };
+            if (std::ranges::all_of(dentro, doPrograma)) {
+                for (const QString& nome : dentro)
+                    ::unlinkat(trava, QFile::encodeName(nome).constData(), 0);
+                // Fails, and leaves the folder, if something came into it meanwhile.
+                ::rmdir(nativo(sobra.filePath()).c_str());
+            }
+        }
         ::close(trava);
     }
 }

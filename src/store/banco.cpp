@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -287,6 +288,40 @@ void Banco::interromperQuando(std::function<bool()> parar) {
     sqlite3_progress_handler(
         conexao_.get(), 1000, [](void* parar) { return (*static_cast<std::function<bool()>*>(parar))() ? 1 : 0; },
         interrupcao_.get());
+}
+
+namespace {
+
+sqlite3_file* descritor(sqlite3* conexao) {
+    sqlite3_file* arquivo = nullptr;
+    if (sqlite3_file_control(conexao, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
+        !arquivo->pMethods) {
+        errno = EBADF;
+        return nullptr;
+    }
+    return arquivo;
+}
+
+} // namespace
+
+bool Banco::lerArquivo(qint64 desde, char* destino, int tamanho) {
+    sqlite3_file* arquivo = descritor(conexao_.get());
+    if (!arquivo)
+        return false;
+    errno = 0;
+    const int resultado = arquivo->pMethods->xRead(arquivo, destino, tamanho, desde);
+    // A read that met the end, as when the file shrank, is no read at all.
+    if (resultado != SQLITE_OK && errno == 0)
+        errno = EIO;
+    return resultado == SQLITE_OK;
+}
+
+qint64 Banco::tamanhoDoArquivo() {
+    sqlite3_file* arquivo = descritor(conexao_.get());
+    sqlite3_int64 tamanho = -1;
+    if (arquivo && arquivo->pMethods->xFileSize(arquivo, &tamanho) != SQLITE_OK)
+        return -1;
+    return tamanho;
 }
 
 void Banco::comando(const char* sql) {

@@ -85,6 +85,12 @@ public:
     /// A long statement, such as a whole-book check, stops and fails once `parar` holds. Asked now and then on the
     /// thread that runs the statement.
     void interromperQuando(std::function<bool()> parar);
+    /// The file's own bytes, as pread(2) reads them and with its errno at a failure, read through the engine's
+    /// descriptor of this connection. Closing any other descriptor of the file would drop every lock that the process
+    /// holds on it, and the engine keeps its own open while another connection of the process holds one.
+    bool lerArquivo(qint64 desde, char* destino, int tamanho);
+    /// Its size in bytes, or -1 with errno.
+    qint64 tamanhoDoArquivo();
 
     /// Texts and whole numbers bind to the "?" in order. A null QString binds as the empty text.
     Consulta consultar(const QString& sql, const QVariantList& valores = {});

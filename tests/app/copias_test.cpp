@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace Qt::StringLiterals;
 
 class Copias : public Programa {
 protected:
@@ -144,32 +145,20 @@ TEST_F(Copias, ABookIsCopiedAndRestoredWhileTheWindowsRepaint) {
               << " ms with the lists read again; allowed " << maquina.limite() << " ms\n";
 }
 
-TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsLeftButNothingElse) {
+TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingElse) {
     QDir(caminho("")).mkpath("pendrive");
     const QString pasta = caminho("pendrive");
-    // A backup killed while it waited for another instance's commit, as one can be in mid-copy.
-    {
-        Trava trava(arquivo, senha, true);
-        const pid_t filho = fork();
-        if (filho == 0) {
-            Banco livro(arquivo, senha);
-            trava.tomar(1h);
-            realizarBackup(livro, pasta + "/copia.orvbd", senha);
-            _exit(0);
-        }
-        for (const QDeadlineTimer prazo(10'000); ocultos(pasta).isEmpty() && !prazo.hasExpired();)
-            std::this_thread::sleep_for(5ms);
-        kill(filho, SIGKILL);
-        waitpid(filho, nullptr, 0);
-    }
-    const QStringList sobras = ocultos(pasta);
-    ASSERT_EQ(sobras.size(), 1);
-    // What an earlier version left, what a backup under way holds, and what is not the program's.
-    gravarArquivo(pasta + "/.antiga.orvbd.aB3dE9", QByteArray("stale"), Acesso::SoDoUsuario);
-    gravarArquivo(pasta + "/.viva.orvbd.backup-Zz9Yy8", QByteArray("live"), Acesso::SoDoUsuario);
+    // What an earlier version left for the target, what a backup under way holds, and what is not the program's:
+    // another tool's copies in the same shapes, one of another target, a link and a folder.
+    gravarArquivo(pasta + "/.copia.orvbd.aB3dE9", QByteArray("stale"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.copia.orvbd.backup-Zz9Yy8", QByteArray("live"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.notas.txt.backup-202403", QByteArray("the user's"), Acesso::SoDoUsuario);
+    gravarArquivo(pasta + "/.dados.orvbd.AbC123", QByteArray("the user's"), Acesso::SoDoUsuario);
     gravarArquivo(pasta + "/.config.backup", QByteArray("the user's"), Acesso::SoDoUsuario);
-    gravarArquivo(pasta + "/.notas.txt.aB3dE9", QByteArray("the user's"), Acesso::SoDoUsuario);
-    const int viva = ::open(QFile::encodeName(pasta + "/.viva.orvbd.backup-Zz9Yy8").constData(), O_RDONLY);
+    gravarArquivo(caminho("fora"), QByteArray("the user's"), Acesso::SoDoUsuario);
+    QFile::link(caminho("fora"), pasta + "/.copia.orvbd.backup-Link12");
+    QDir(pasta).mkdir(".copia.orvbd.backup-Pasta1");
+    const int viva = ::open(QFile::encodeName(pasta + "/.copia.orvbd.backup-Zz9Yy8").constData(), O_RDONLY);
     const pid_t dono = fork();
     if (dono == 0) {
         ::flock(viva, LOCK_EX);
@@ -178,11 +167,51 @@ TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsLeftButNothingElse) {
     }
     ::close(viva);
     std::this_thread::sleep_for(100ms);
+    const QStringList deOutros = ocultos(pasta);
+    EXPECT_EQ(deOutros.size(), 7);
 
+    // The longest name that the file system takes has a hidden copy of a name of its own.
+    const QString longo = QString(120, u'ç') + "-" + QString(8, u'x') + ".orvbd";
+    ASSERT_EQ(QFile::encodeName(longo).size(), 255);
+    QStringList restantes = deOutros;
+    restantes.removeOne(u".copia.orvbd.aB3dE9"_s);
     comecar();
-    realizar(pasta + "/outra.orvbd");
-    EXPECT_EQ(mensagem(), kRealizado);
-    EXPECT_EQ(ocultos(pasta), (QStringList{".config.backup", ".notas.txt.aB3dE9", ".viva.orvbd.backup-Zz9Yy8"}));
+    for (const QString& nome : {u"copia.orvbd"_s, longo}) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString alvo = pasta + '/' + nome;
+        const QStringList antes = ocultos(pasta);
+        const auto novos = [&] {
+            QStringList novos = ocultos(pasta);
+            novos.removeIf([&](const QString& nome) { return antes.contains(nome); });
+            return novos;
+        };
+        // A backup killed while it waited for another instance's commit, as one can be in mid-copy.
+        {
+            ctx.conexao.fechar();
+            Trava trava(arquivo, senha, true);
+            const pid_t filho = fork();
+            if (filho == 0) {
+                Banco livro(arquivo, senha);
+                trava.tomar(1h);
+                realizarBackup(livro, alvo, senha);
+                _exit(0);
+            }
+            for (const QDeadlineTimer prazo(10'000); novos().isEmpty() && !prazo.hasExpired();)
+                std::this_thread::sleep_for(5ms);
+            kill(filho, SIGKILL);
+            waitpid(filho, nullptr, 0);
+        }
+        ASSERT_EQ(novos().size(), 1);
+        ASSERT_TRUE(ctx.ConectarBanco());
+        realizar(alvo);
+        EXPECT_EQ(mensagem(), kRealizado);
+        EXPECT_EQ(lerArquivo(alvo), lerArquivo(arquivo));
+        EXPECT_EQ(ocultos(pasta), restantes);
+    }
+    EXPECT_EQ(ocultos(pasta), (QStringList{".config.backup", ".copia.orvbd.backup-Link12", ".copia.orvbd.backup-Pasta1",
+                                           ".copia.orvbd.backup-Zz9Yy8", ".dados.orvbd.AbC123",
+                                           ".notas.txt.backup-202403"}));
+    EXPECT_EQ(lerArquivo(caminho("fora")), "the user's");
     kill(dono, SIGKILL);
     waitpid(dono, nullptr, 0);
 }

@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <cstring>
+#include <iostream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -339,6 +343,87 @@ TEST_F(Backup, TheNextStartRemovesWhatAKilledRestoreLeftButNotOneUnderWay) {
     EXPECT_THAT(provisorias(), testing::IsEmpty());
     reativar();
     EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
+}
+
+TEST_F(Backup, TheStartRemovesOnlyWhatARestoreFillsItsFolderWith) {
+    const QDir programa(ctx.pastas.programa);
+    const auto plantar = [&](const QString& nome) {
+        programa.mkpath(QFileInfo(nome).path());
+        gravarArquivo(programa.filePath(nome), nome.toUtf8());
+    };
+    // A restore that was killed, and folders of the user's or of another program.
+    plantar(".restaurando-Ab12Cd/copia");
+    plantar(".restaurando-Ab12Cd/copia-journal");
+    plantar(".restaurando-fotos/foto.jpg");
+    plantar(".restaurando-Ef34Gh/copia");
+    plantar(".restaurando-Ef34Gh/foto.jpg");
+    programa.mkpath(".restaurando-Ij56Kl/copia");
+    gravarArquivo(caminho("fora"), QByteArray("the user's"));
+    programa.mkpath(".restaurando-Mn78Op");
+    QFile::link(caminho("fora"), programa.filePath(".restaurando-Mn78Op/copia"));
+
+    comecar();
+    EXPECT_EQ(programa.entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden),
+              (QStringList{".restaurando-Ef34Gh", ".restaurando-fotos", ".restaurando-Ij56Kl", ".restaurando-Mn78Op"}));
+    EXPECT_EQ(lerArquivo(programa.filePath(".restaurando-fotos/foto.jpg")), ".restaurando-fotos/foto.jpg");
+    EXPECT_EQ(QDir(programa.filePath(".restaurando-Ef34Gh")).entryList(QDir::Files), (QStringList{"copia", "foto.jpg"}));
+    EXPECT_TRUE(QFileInfo(programa.filePath(".restaurando-Mn78Op/copia")).isSymLink());
+    EXPECT_EQ(lerArquivo(caminho("fora")), "the user's");
+}
+
+TEST_F(Backup, ABackupOrARestoreOfTheLongestNameIsDoneUnderThatName) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    const QString longo = caminho(QString(120, u'ç') + "-" + QString(8, u'x') + ".orvbd");
+    ASSERT_EQ(QFile::encodeName(QFileInfo(longo).fileName()).size(), 255);
+    realizar(longo);
+    EXPECT_EQ(mensagem(), kRealizado);
+    EXPECT_EQ(lerArquivo(longo), lerArquivo(ctx.pastas.bancoLocal()));
+    EXPECT_THAT(QDir(caminho("")).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::IsEmpty());
+    lancar(kPagar, {.descricao = "Depois"});
+    restaurar(longo);
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
+}
+
+TEST_F(Backup, ABackupOntoAFullDiskSaysWhy) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    const qint64 tamanho = lerArquivo(ctx.pastas.bancoLocal()).size();
+    // A file system of its own, filled but for less than the book, where one can be mounted; and everywhere a limit
+    // on the size of a file, which the system tells in its own way.
+    QDir(caminho("")).mkpath("pendrive");
+    const QString pendrive = caminho("pendrive");
+    const bool montado = ::mount("tmpfs", QFile::encodeName(pendrive).constData(), "tmpfs", 0, "size=1m") == 0;
+    const auto desmontar = qScopeGuard([&] {
+        if (montado)
+            ::umount2(QFile::encodeName(pendrive).constData(), MNT_DETACH);
+    });
+    if (montado) {
+        QFile cheio(pendrive + "/cheio");
+        ASSERT_TRUE(cheio.open(QIODevice::WriteOnly));
+        const QByteArray bloco(4096, 'x');
+        while (cheio.write(bloco) == bloco.size() && cheio.flush())
+            ;
+        cheio.close();
+        ASSERT_TRUE(cheio.resize(cheio.size() - tamanho / 2));
+        realizar(pendrive + "/copia.orvbd");
+        esperarErro(naoGravado(pendrive + "/copia.orvbd", "não há espaço no disco"));
+        EXPECT_EQ(QDir(pendrive).entryList(QDir::Files | QDir::Hidden), QStringList{"cheio"});
+    } else {
+        std::cout << "no file system of its own could be mounted: " << std::strerror(errno) << '\n';
+    }
+
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit cheio{rlim_t(tamanho / 2), limite.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cheio);
+    realizar(caminho("copia.orvbd"));
+    setrlimit(RLIMIT_FSIZE, &limite);
+    esperarErro(naoGravado(caminho("copia.orvbd"), "o arquivo ficou grande demais"));
+    EXPECT_FALSE(QFile::exists(caminho("copia.orvbd")));
 }
 
 TEST_F(Backup, WorksOnTheSharedFileAndShutsOtherInstancesOutOfTheOldOne) {

@@ -1,0 +1,55 @@
+#include "store/backup.h"
+#include "support/teste.h"
+
+#include <future>
+
+namespace orvalis {
+namespace {
+
+using Copia = Teste;
+
+TEST_F(Copia, ABackupThatEndsDuringASaveLeavesItsLockInPlace) {
+    lancar(kPagar, {.descricao = "Antes"});
+    const QString livro = ctx.pastas.bancoLocal();
+    const QString senha = ctx.conexao.senha();
+    // The backup's last step is held back, as on a pen drive that is slow to sync, until the user's save has begun.
+    std::promise<void> noFim;
+    std::promise<void> continuar;
+    CopiaAParte aParte;
+    aParte.acompanhar({}, [&, avisado = false](qint64 feito, qint64 total) mutable {
+        if (feito == total && !std::exchange(avisado, true)) {
+            noFim.set_value();
+            continuar.get_future().wait();
+        }
+    });
+    auto backup = std::async(std::launch::async, [&] {
+        Banco propria(livro, senha);
+        realizarBackup(propria, caminho("copia.orvbd"), senha, &aParte);
+    });
+    noFim.get_future().wait();
+    Transacao salvando(banco());
+    lancar(kPagar, {.descricao = "Do usuário"});
+    continuar.set_value();
+    backup.get();
+
+    // Another instance tries to save while the user's save is under way: it must find the book locked.
+    const QString outro = noShell(livro, senha,
+                                  ".timeout 100\nINSERT INTO pagar (descricao, estatus) VALUES ('Do outro', "
+                                  "'Pendente');\nSELECT 'salvo';");
+    const bool salvo = outro.contains("salvo") && !outro.contains("locked");
+    EXPECT_FALSE(salvo) << outro.toStdString();
+    salvando.confirmar();
+
+    // Whatever each was told was saved is in the book, and the book is whole.
+    QStringList esperadas{"Antes", "Do usuário"};
+    if (salvo)
+        esperadas << "Do outro";
+    const QStringList achadas = sql("SELECT descricao FROM pagar ORDER BY descricao");
+    EXPECT_THAT(achadas, testing::UnorderedElementsAreArray(esperadas));
+    EXPECT_EQ(noShell(livro, senha, "PRAGMA integrity_check;"), "ok\n");
+    Banco copia(caminho("copia.orvbd"), senha);
+    EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 1);
+}
+
+} // namespace
+} // namespace orvalis
