@@ -58,8 +58,7 @@ QString inicioDaCopiaOculta(const QString& alvo) {
     const qsizetype cabe = kMaiorNome - kSorteado - sufixo.size() - 1;
     if (bytes.size() <= cabe)
         return '.' + nome + sufixo;
-    const QByteArray resumo =
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().first(8).prepend('~');
+    const QByteArray resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().first(8).prepend('~');
     qsizetype corte = cabe - resumo.size();
     // Never inside a character.
     while (corte > 0 && (static_cast<unsigned char>(bytes[corte]) & 0xC0) == 0x80)
@@ -580,8 +579,9 @@ void limparRestauracoesInterrompidas(const QString& caminho) {
             const auto doPrograma = [trava](const QString& nome) {
                 const QString copia = QString::fromUtf8(kCopiaNaProvisoria);
                 struct stat estado {};
-                return (nome == copia || std::ranges::any_of(kArquivosDoMotor,
-                                                             [&](const QString& sufixo) { return nome == copia + sufixo; })) &&
+                return (nome == copia ||
+                        std::ranges::any_of(kArquivosDoMotor,
+                                            [&](const QString& sufixo) { return nome == copia + sufixo; })) &&
                        ::fstatat(trava, QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
                        S_ISREG(estado.st_mode);
             };

@@ -208,9 +208,9 @@ TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingEls
         EXPECT_EQ(lerArquivo(alvo), lerArquivo(arquivo));
         EXPECT_EQ(ocultos(pasta), restantes);
     }
-    EXPECT_EQ(ocultos(pasta), (QStringList{".config.backup", ".copia.orvbd.backup-Link12", ".copia.orvbd.backup-Pasta1",
-                                           ".copia.orvbd.backup-Zz9Yy8", ".dados.orvbd.AbC123",
-                                           ".notas.txt.backup-202403"}));
+    EXPECT_EQ(ocultos(pasta),
+              (QStringList{".config.backup", ".copia.orvbd.backup-Link12", ".copia.orvbd.backup-Pasta1",
+                           ".copia.orvbd.backup-Zz9Yy8", ".dados.orvbd.AbC123", ".notas.txt.backup-202403"}));
     EXPECT_EQ(lerArquivo(caminho("fora")), "the user's");
     kill(dono, SIGKILL);
     waitpid(dono, nullptr, 0);

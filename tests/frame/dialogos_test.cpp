@@ -52,7 +52,9 @@ TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
 
     // A file that is not there is told in Qt's own words, under the name typed.
     EXPECT_EQ(digitar(false, aspas), "");
-    EXPECT_EQ(avisos, QStringList{aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo."});
+    EXPECT_EQ(
+        avisos,
+        QStringList{aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo."});
     avisos.clear();
 
     gravarArquivo(pasta.filePath(aspas), QByteArray("a backup"));

@@ -2,12 +2,17 @@
 #include "store/backup.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <cstring>
 #include <iostream>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -366,7 +371,8 @@ TEST_F(Backup, TheStartRemovesOnlyWhatARestoreFillsItsFolderWith) {
     EXPECT_EQ(programa.entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden),
               (QStringList{".restaurando-Ef34Gh", ".restaurando-fotos", ".restaurando-Ij56Kl", ".restaurando-Mn78Op"}));
     EXPECT_EQ(lerArquivo(programa.filePath(".restaurando-fotos/foto.jpg")), ".restaurando-fotos/foto.jpg");
-    EXPECT_EQ(QDir(programa.filePath(".restaurando-Ef34Gh")).entryList(QDir::Files), (QStringList{"copia", "foto.jpg"}));
+    EXPECT_EQ(QDir(programa.filePath(".restaurando-Ef34Gh")).entryList(QDir::Files),
+              (QStringList{"copia", "foto.jpg"}));
     EXPECT_TRUE(QFileInfo(programa.filePath(".restaurando-Mn78Op/copia")).isSymLink());
     EXPECT_EQ(lerArquivo(caminho("fora")), "the user's");
 }
@@ -384,6 +390,44 @@ TEST_F(Backup, ABackupOrARestoreOfTheLongestNameIsDoneUnderThatName) {
     lancar(kPagar, {.descricao = "Depois"});
     restaurar(longo);
     EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
+}
+
+TEST_F(Backup, ABackupAndARestoreUseTheNameTypedInTheRealDialog) {
+    lancar(kPagar, {.descricao = "Antes"});
+    comecar();
+    // The real dialogs stand in for the preset ones, which TearDown still uses, so they are put back at the end.
+    struct Troca {
+        Contexto& ctx;
+        std::unique_ptr<Dialogos> previstos;
+        ~Troca() { ctx.dialogos = std::move(previstos); }
+    } troca{ctx, std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()))};
+    const QString nome = "com 'aspas' e \"duplas\".orvbd";
+    QStringList ditos;
+    QTimer vigia;
+    vigia.callOnTimeout([&] {
+        QWidget* aberto = QApplication::activeModalWidget();
+        if (auto* caixa = qobject_cast<QMessageBox*>(aberto)) {
+            ditos << caixa->text();
+            caixa->accept();
+        } else if (auto* dialogo = qobject_cast<QFileDialog*>(aberto); dialogo && dialogo->isVisible()) {
+            dialogo->setDirectory(caminho(""));
+            auto* campo = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            campo->setFocus();
+            QTest::keyClicks(campo, nome);
+            QTimer::singleShot(0, campo, [campo] { QTest::keyClick(campo, Qt::Key_Return); });
+        }
+    });
+    vigia.start(10);
+    menu("mnurealizarbak");
+    EXPECT_EQ(ditos, QStringList{"Backup realizado com sucesso!"});
+    EXPECT_EQ(QDir(caminho("")).entryList(QDir::Files), QStringList{nome});
+    EXPECT_EQ(lerArquivo(caminho(nome)), lerArquivo(ctx.pastas.bancoLocal()));
+
+    lancar(kPagar, {.descricao = "Depois"});
+    ditos.clear();
+    menu("mnurestbak");
+    EXPECT_EQ(ditos, QStringList{"Backup restaurado com sucesso!"});
     EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
 }
 
