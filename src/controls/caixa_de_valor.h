@@ -6,7 +6,8 @@
 
 namespace orvalis {
 
-/// The money box: it takes only digits, "." and one ",", and shows "1.234,50" once the focus has left it.
+/// The money box: it takes only digits, "." and one "," with two decimals, however they come, and shows "1.234,50"
+/// once the focus has left it.
 class CaixaDeValor : public QLineEdit {
     Q_OBJECT
 
@@ -16,19 +17,18 @@ public:
 
     /// Throws Falha when the text, pasted for instance, is no amount.
     Dinheiro valor() const { return Dinheiro::digitado(text()); }
+    /// Nothing typed: no text, or lone marks.
+    bool vazia() const;
     void definirValor(Dinheiro valor) { setText(prefixo_ + valor.texto()); }
 
     /// Room for a sum of hundreds of thousands, so that a narrow window cuts off no digits.
     QSize minimumSizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* tecla) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
 private:
-    bool aceita(QChar letra) const;
-
     QString prefixo_;
 };
 
