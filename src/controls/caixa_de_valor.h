@@ -15,7 +15,7 @@ public:
     /// `prefixo`, such as "R$ ", stands before the amount while the box has no focus.
     explicit CaixaDeValor(const QString& nome, QString prefixo = {});
 
-    /// Throws Falha when the text, pasted for instance, is no amount.
+    /// Throws ValorInvalido for a text that is no amount, such as ".500" or "1.5" as typed.
     Dinheiro valor() const { return Dinheiro::digitado(text()); }
     /// Nothing typed: no text, or lone marks.
     bool vazia() const;
