@@ -72,7 +72,6 @@ TEST_F(SegundoPlano, CancelarAsksTheJobToStopAndEndsTheWaitWithoutAMessage) {
                  Cancelado);
     EXPECT_TRUE(*parou);
     EXPECT_LT(relogio.elapsed(), 1000);
-
 }
 
 TEST_F(SegundoPlano, CancelarOrTheCloseBoxLeavesAJobThatCannotStopAtOnceAndItEndsAlone) {
