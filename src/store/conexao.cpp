@@ -18,7 +18,7 @@ Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, 
     const auto aberto = std::make_shared<std::optional<Banco>>();
     const auto antiga = std::make_shared<std::optional<Banco>>(std::move(anterior));
     // The open's own wait for another instance's lock ends with the user's giving up, rather than run on alone.
-    if (!esperarPor(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token parada, const Andamento&) {
+    if (!executarAParte(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token parada, const Andamento&) {
             antiga->reset();
             aberto->emplace(caminho, senha, std::move(parada));
         }))

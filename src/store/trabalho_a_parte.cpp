@@ -37,7 +37,7 @@ struct Estado {
 
 } // namespace
 
-bool esperarPor(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
+bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
     const auto estado = std::make_shared<Estado>();
     {
         const std::lock_guard trava(emCurso().trava);
