@@ -185,7 +185,10 @@ TEST_F(Espera, ClosingTheMainWindowAsASendBeginsClosesNothingAndShowsTheSendAtOn
         if (!enviando.isValid())
             enviando.start();
         if (fechada < 0 && enviando.elapsed() >= 50) {
-            fecharPelaMoldura(*janela("frmprincipal"));
+            // As the window system sends it: to the window's own handle.
+            QCloseEvent fechar;
+            QSpontaneKeyEvent::setSpontaneous(&fechar);
+            qApp->notify(janela("frmprincipal")->windowHandle(), &fechar);
             fechada = enviando.elapsed();
         }
         if (fechada >= 0 && progresso() && progresso()->isVisible()) {
