@@ -78,6 +78,8 @@ std::pair<quint64, quint64> identificar(const QString& caminho) {
 struct Paciencia {
     std::chrono::milliseconds limite{};
     Espera* espera = nullptr;
+    /// The stop of the job that opened the connection apart, if any.
+    std::stop_token parada;
     /// The statements that have rows still to give, and whether a call into the engine or a wait is under way: while
     /// any is, no other statement may start.
     int abertas = 0;
@@ -124,7 +126,7 @@ int semTrava(Paciencia& paciencia, const Chamada& chamada, const Repetivel& repe
         const Aguardo trava{.passou = paciencia.limite -
                                       std::chrono::ceil<std::chrono::milliseconds>(prazo.remainingTimeAsDuration()),
                             .limite = paciencia.limite};
-        if (!esperar(paciencia.espera, trava, kIntervaloDaTrava))
+        if (paciencia.parada.stop_requested() || !esperar(paciencia.espera, trava, kIntervaloDaTrava))
             throw Desistencia();
         resultado = chamada();
     }
@@ -229,9 +231,10 @@ QString Consulta::texto(int coluna) const {
     return QString::fromUtf8(texto.data(), std::ssize(texto));
 }
 
-Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
+Banco::Banco(const QString& caminho, const QString& senha, Modo modo, std::stop_token parada)
     // An absolute path is never one of the engine's special names, such as ":memory:" or a "file:" URI.
-    : caminho_(QFileInfo(caminho).absoluteFilePath()), paciencia_(std::make_unique<Paciencia>()),
+    : caminho_(QFileInfo(caminho).absoluteFilePath()),
+      paciencia_(std::make_unique<Paciencia>(Paciencia{.parada = std::move(parada)})),
       conexao_(nullptr, sqlite3_close_v2), identidade_(identificar(caminho_)) {
     sqlite3* conexao = nullptr;
     const int opcoes = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
