@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const QStringList kBotoes{"Restaurar Backup", "Novo banco de dados", "Sair"};
 const QString kEscolha = "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de "
@@ -50,6 +51,14 @@ public:
                           " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi "
                           "gravado com outra senha.",
                       guardado);
+    }
+    /// The windows on the screen.
+    static QStringList emVista() {
+        QStringList nomes;
+        for (const QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible())
+                nomes << janela->objectName();
+        return nomes;
     }
     QStringList guardados() const {
         return QDir(ctx.pastas.programa).entryList({"dados-ilegivel-*"}, QDir::Files | QDir::Hidden);
@@ -152,6 +161,28 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
         processar();
         QFile::remove(guardado);
     }
+}
+
+TEST_F(BancoLocal, ADamagedBookIsDecidedAloneAndTheTipAndTheAlertComeWithTheMainWindow) {
+    ctx.config.ligar(chaves::ExibirDica, true);
+    ctx.config.ligar(chaves::AlertasVencimento, true);
+    // It holds a payable that falls due today.
+    const QString copia = outroLivro("copia.orvbd", "Da cópia");
+    const int pagina = sql("SELECT rootpage FROM sqlite_master WHERE name = 'pagar'").value(0).toInt();
+    ctx.conexao.fechar();
+    deixar(QByteArray(lerArquivo(local)).replace((pagina - 1) * 4096 + 100, 8, "estragou"));
+    // Nothing closes between the choice and the restore's message, so whatever is not in sight at either was not in
+    // sight at the file dialog between them either.
+    QList<QStringList> duranteAsMensagens;
+    dialogos.duranteAMensagem = [&](const Mensagem&) { duranteAsMensagens << emVista(); };
+    dialogos.escolhas = {"Restaurar Backup"};
+    dialogos.arquivos = {copia};
+    comecar();
+    EXPECT_EQ(escolha(), oferta("O banco de dados " + local + " está danificado.", guardado));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(duranteAsMensagens, ElementsAre(IsEmpty(), IsEmpty()));
+    EXPECT_THAT(emVista(), UnorderedElementsAre(u"frmprincipal", u"frmdica", u"frmalerta"));
+    EXPECT_THAT(coluna("frmalerta/lstpagar", 2), ElementsAre(u"Da cópia"));
 }
 
 TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKeepsItsAccess) {
