@@ -78,6 +78,18 @@ int autorizar(void*, int, const char*, const char*, const char*, const char* gat
     }
 }
 
+/// A write that names how it resolves a conflict overrides whatever a definition in the book names: a REPLACE there,
+/// which would remove another row, or an IGNORE, which would drop this one, never acts, and the conflict fails the
+/// statement as the program's own UNIQUE columns do.
+QString resolvendoConflitosAoAbortar(const QString& sql) {
+    static const std::pair<QString, QString> kComandos[] = {{"INSERT INTO ", "INSERT OR ABORT INTO "},
+                                                            {"UPDATE ", "UPDATE OR ABORT "}};
+    for (const auto& [comando, comResolucao] : kComandos)
+        if (sql.startsWith(comando))
+            return comResolucao + sql.mid(comando.size());
+    return sql;
+}
+
 void conferir(sqlite3* conexao, int resultado) {
     if (resultado != SQLITE_OK)
         falhar(conexao);
@@ -336,7 +348,7 @@ qint64 Banco::inteiro(const QString& sql, const QVariantList& valores) {
 
 int Banco::executar(const QString& sql, const QVariantList& valores) {
     Transacao transacao(*this);
-    consultar(sql, valores).proxima();
+    consultar(resolvendoConflitosAoAbortar(sql), valores).proxima();
     const int linhas = sqlite3_changes(conexao_.get());
     transacao.confirmar();
     return linhas;
