@@ -355,7 +355,8 @@ int Banco::executar(const QString& sql, const QVariantList& valores) {
 }
 
 qint64 Banco::inserir(const QString& sql, const QVariantList& valores) {
-    // A conflict clause of the book's own, such as ON CONFLICT IGNORE, drops a row without a failure.
+    // Neither a conflict clause of the book's own nor a trigger can keep the row out without a failure any more; should
+    // anything still, the add is not told as done.
     if (executar(sql, valores) != 1)
         throw Falha("O registro não foi gravado: o banco de dados o deixou de lado sem dizer por quê.");
     return sqlite3_last_insert_rowid(conexao_.get());
