@@ -12,8 +12,25 @@
 namespace orvalis {
 namespace {
 
+/// The trigger or view in which the authorizer last stopped a statement on this thread, for the failure that follows
+/// at once on the same thread.
+thread_local QString recusadoPorDentro;
+
+/// The program uses no trigger and no view, so whatever a statement would do from inside one was put in the book by
+/// someone else. Refused, it fails the whole statement before it runs: nothing is stored and nothing is removed.
+int autorizar(void*, int, const char*, const char*, const char*, const char* gatilhoOuVisao) {
+    if (!gatilhoOuVisao)
+        return SQLITE_OK;
+    recusadoPorDentro = QString::fromUtf8(gatilhoOuVisao);
+    return SQLITE_DENY;
+}
+
 [[noreturn]] void falhar(sqlite3* conexao) {
     const int codigo = sqlite3_extended_errcode(conexao);
+    if (codigo == SQLITE_AUTH && !recusadoPorDentro.isEmpty())
+        throw BancoEstranho("O banco de dados contém \"" + std::exchange(recusadoPorDentro, {}) +
+                            "\", um gatilho ou uma visão, que o programa não cria: a operação foi recusada e nada "
+                            "foi gravado. Para trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.");
     if (codigo == SQLITE_CONSTRAINT_UNIQUE)
         throw NomeDuplicado("Já existe um registro com este nome.");
     switch (codigo & 0xFF) {
@@ -59,6 +76,18 @@ namespace {
     default:
         throw Falha(QString("Erro %1 no banco de dados.").arg(codigo));
     }
+}
+
+/// A write that names how it resolves a conflict overrides whatever a definition in the book names: a REPLACE there,
+/// which would remove another row, or an IGNORE, which would drop this one, never acts, and the conflict fails the
+/// statement as the program's own UNIQUE columns do.
+QString resolvendoConflitosAoAbortar(const QString& sql) {
+    static const std::pair<QString, QString> kComandos[] = {{"INSERT INTO ", "INSERT OR ABORT INTO "},
+                                                            {"UPDATE ", "UPDATE OR ABORT "}};
+    for (const auto& [comando, comResolucao] : kComandos)
+        if (sql.startsWith(comando))
+            return comResolucao + sql.mid(comando.size());
+    return sql;
 }
 
 void conferir(sqlite3* conexao, int resultado) {
@@ -241,6 +270,7 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo, std::stop_
     const int resultado = sqlite3_open_v2(QFile::encodeName(caminho_).constData(), &conexao, opcoes, nullptr);
     conexao_.reset(conexao);
     conferir(conexao, resultado);
+    sqlite3_set_authorizer(conexao, autorizar, nullptr);
     if (modo == Modo::Criar)
         identidade_ = identificar(caminho_);
     definirEspera(std::chrono::seconds(10));
@@ -321,14 +351,17 @@ qint64 Banco::inteiro(const QString& sql, const QVariantList& valores) {
 
 int Banco::executar(const QString& sql, const QVariantList& valores) {
     Transacao transacao(*this);
-    consultar(sql, valores).proxima();
+    consultar(resolvendoConflitosAoAbortar(sql), valores).proxima();
     const int linhas = sqlite3_changes(conexao_.get());
     transacao.confirmar();
     return linhas;
 }
 
 qint64 Banco::inserir(const QString& sql, const QVariantList& valores) {
-    executar(sql, valores);
+    // Neither a conflict clause of the book's own nor a trigger can keep the row out without a failure any more; should
+    // anything still, the add is not told as done.
+    if (executar(sql, valores) != 1)
+        throw Falha("O registro não foi gravado: o banco de dados o deixou de lado sem dizer por quê.");
     return sqlite3_last_insert_rowid(conexao_.get());
 }
 

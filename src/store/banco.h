@@ -100,7 +100,7 @@ public:
 
     /// Writes, inside the open Transacao or in one of its own. Returns the number of rows changed.
     int executar(const QString& sql, const QVariantList& valores = {});
-    /// The same for an INSERT. Returns the new row's key.
+    /// The same for an INSERT of one row, which fails unless the row was stored. Returns the new row's key.
     qint64 inserir(const QString& sql, const QVariantList& valores);
     /// The same for an UPDATE of a row that must still exist.
     void alterar(const QString& sql, const QVariantList& valores);
