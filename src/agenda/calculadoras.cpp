@@ -63,9 +63,11 @@ public:
 private:
     Operacao operacao() const { return cboorigem_->texto() == "Juros" ? Operacao::Juros : Operacao::Desconto; }
 
-    /// A failure before the first result leaves both boxes as they were; the new amount alone too large leaves its
-    /// box empty, so that no earlier figure stands beside the new result.
+    /// No earlier figure stands beside a refused calculation: a failure empties both boxes, and the new amount
+    /// alone too large leaves its own box empty beside the result.
     void calcular() try {
+        txtresultado_->clear();
+        txtnovovalor_->clear();
         const auto [resultado, novoValor] = calcularPorcentagem(txttotal_->text(), txtporcentagem_->text(), operacao());
         txtresultado_->setText(resultado.emReais());
         txtnovovalor_->setText(novoValor ? novoValor->emReais() : QString());
@@ -128,15 +130,14 @@ public:
     }
 
 private:
-    /// What was worked out is shown, a failure or not: once the start date is read, no earlier calculation's rows or
-    /// totals stand beside the new entries.
+    /// What was worked out is shown, a failure or not, and nothing else: no earlier calculation's rows or totals
+    /// stand beside the new entries, even when the start date is refused.
     void calcular() try {
-        Parcelamento parcelamento = parcelamento_;
+        Parcelamento parcelamento;
         const auto mostrar = qScopeGuard([&] {
             lstmeses_->mostrar(gradeDe(parcelamento));
             txttotaljuros_->setText(parcelamento.total ? parcelamento.total->textoSimples() : QString());
             txtvalorjuros_->setText(parcelamento.juros ? parcelamento.juros->textoSimples() : QString());
-            parcelamento_ = std::move(parcelamento);
         });
         calcularParcelas({txtvalor_->text(), txtparcelas_->text(), txtdias_->text(), txtjurosmes_->text(),
                           txtdata_->text(), optmes_->isChecked()},
@@ -160,8 +161,6 @@ private:
     Lista* lstmeses_ = new Lista("lstmeses", gradeDe({}));
     QLineEdit* txttotaljuros_ = caixaDeResultado("txttotaljuros");
     QLineEdit* txtvalorjuros_ = caixaDeResultado("txtvalorjuros");
-    /// What the list and the totals show.
-    Parcelamento parcelamento_;
 };
 
 } // namespace

@@ -9,13 +9,10 @@
 namespace orvalis {
 namespace {
 
-/// Takes a sign too: a negative line is a discount.
+/// Takes a sign too, since a negative line is a discount, and any other text, which the line refuses in words.
 class ValorComSinal : public CaixaDeValor {
 public:
-    ValorComSinal() : CaixaDeValor("txtvalor", "R$ ") {}
-
-protected:
-    void keyPressEvent(QKeyEvent* tecla) override { QLineEdit::keyPressEvent(tecla); }
+    ValorComSinal() : CaixaDeValor("txtvalor", "R$ ") { setValidator(nullptr); }
 };
 
 } // namespace

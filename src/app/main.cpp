@@ -1,7 +1,7 @@
 #include "controls/tema.h"
 #include "frame/contexto.h"
 #include "shell/shell.h"
-#include "store/espera.h"
+#include "store/trabalho_a_parte.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,7 @@
 #include "controls/caixa_de_data.h"
 
 #include "controls/composicao.h"
+#include "controls/crivo.h"
 #include "controls/tema.h"
 
 #include <QCalendarWidget>
@@ -9,10 +10,33 @@
 #include <QWidgetAction>
 
 namespace orvalis {
+namespace {
+
+/// "-" and "." separate the parts of a date as "/" does.
+bool separador(QChar letra) {
+    return QStringView(u"/-.").contains(letra);
+}
+
+/// Digits and at most two slashes, each after a digit, ten letters in all; a separator brought in becomes a slash.
+bool aceitaData(Edicao& edicao) {
+    for (qsizetype i = edicao.inicio; i < edicao.inicio + edicao.tamanho; ++i) {
+        QChar& letra = edicao.depois[i];
+        if (separador(letra) && i > 0 && edicao.depois[i - 1] != '/')
+            letra = '/';
+        else if (letra < '0' || letra > '9')
+            return false;
+    }
+    return edicao.depois.size() <= std::max<qsizetype>(10, edicao.antes.size()) &&
+           edicao.depois.count('/') <= std::max<qsizetype>(2, edicao.antes.count('/'));
+}
+
+} // namespace
 
 CaixaDeData::CaixaDeData(const QString& nome, const Relogio& relogio) : relogio_(relogio) {
     setObjectName(nome);
     setPlaceholderText("dd/mm/aaaa");
+    Crivo::aplicar(this, aceitaData);
+    // Composed digits get their slashes as typed ones do.
     tratarComposicaoComoTecla(this);
     QAction* calendario = addAction(icone("view-calendar"), TrailingPosition);
     calendario->setToolTip("Calendário");
@@ -32,8 +56,9 @@ void CaixaDeData::keyPressEvent(QKeyEvent* tecla) {
 
     const QChar letra = digitado.front();
     const bool digito = letra >= '0' && letra <= '9';
-    if (!digito && !QStringView(u"/-.").contains(letra))
-        return;
+    // Any other letter goes in as typed, for the box's rule to refuse.
+    if (!digito && !separador(letra))
+        return QLineEdit::keyPressEvent(tecla);
     if (hasSelectedText())
         del();
     const QString antes = text().left(cursorPosition());
@@ -45,8 +70,7 @@ void CaixaDeData::keyPressEvent(QKeyEvent* tecla) {
     }
     if (faltaBarra && antes == text() && antes.section('/', -1).size() == 2)
         insert("/");
-    if (text().size() < 10)
-        insert(letra);
+    insert(letra);
 }
 
 void CaixaDeData::focusOutEvent(QFocusEvent* evento) {

@@ -1,9 +1,9 @@
 #include "controls/caixa_de_valor.h"
 
 #include "controls/campos.h"
-#include "controls/composicao.h"
+#include "controls/crivo.h"
 
-#include <QKeyEvent>
+#include <QFocusEvent>
 
 namespace orvalis {
 namespace {
@@ -13,34 +13,34 @@ bool deRelance(const QFocusEvent* evento) {
     return evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason;
 }
 
+qsizetype decimais(const QString& texto) {
+    const qsizetype virgula = texto.indexOf(',');
+    return virgula < 0 ? 0 : texto.size() - virgula - 1;
+}
+
+/// Digits, "." and one "," with at most two letters after it; a text that the program put in may hold more.
+bool aceitaValor(const Edicao& edicao) {
+    const bool soAlgarismos = std::ranges::all_of(
+        edicao.trazido(), [](QChar letra) { return (letra >= '0' && letra <= '9') || letra == '.' || letra == ','; });
+    return soAlgarismos && edicao.depois.count(',') <= std::max<qsizetype>(1, edicao.antes.count(',')) &&
+           decimais(edicao.depois) <= std::max<qsizetype>(2, decimais(edicao.antes));
+}
+
 } // namespace
 
 CaixaDeValor::CaixaDeValor(const QString& nome, QString prefixo) : prefixo_(std::move(prefixo)) {
     setObjectName(nome);
-    tratarComposicaoComoTecla(this);
+    Crivo::aplicar(this, aceitaValor);
     mostrarDoComeco(this);
 }
 
-bool CaixaDeValor::aceita(QChar letra) const {
-    if ((letra < '0' || letra > '9') && letra != ',' && letra != '.')
-        return false;
-    const qsizetype virgula = text().indexOf(',');
-    if (virgula < 0)
-        return true;
-    const int cursor = hasSelectedText() ? selectionStart() : cursorPosition();
-    return letra != ',' && !(cursor > virgula && text().size() - virgula - 1 == 2);
+bool CaixaDeValor::vazia() const {
+    return std::ranges::all_of(text(), [](QChar letra) { return letra == '.' || letra == ',' || letra == ' '; });
 }
 
 QSize CaixaDeValor::minimumSizeHint() const {
     const int texto = fontMetrics().horizontalAdvance(prefixo_ + "999.999,99");
     return {texto + 12, QLineEdit::minimumSizeHint().height()};
-}
-
-void CaixaDeValor::keyPressEvent(QKeyEvent* tecla) {
-    const QString digitado = tecla->text();
-    if (digitado.isEmpty() || !digitado.front().isPrint() || tecla->modifiers().testFlag(Qt::ControlModifier) ||
-        aceita(digitado.front()))
-        QLineEdit::keyPressEvent(tecla);
 }
 
 void CaixaDeValor::focusInEvent(QFocusEvent* evento) {
@@ -58,7 +58,7 @@ void CaixaDeValor::focusOutEvent(QFocusEvent* evento) {
         // Lone marks are nothing typed; any other text that is no amount stays, to be told when it is used.
         if (const auto lido = Dinheiro::lerTexto(text()))
             definirValor(*lido);
-        else if (std::ranges::all_of(text(), [](QChar letra) { return letra == '.' || letra == ',' || letra == ' '; }))
+        else if (vazia())
             definirValor({});
     }
     QLineEdit::focusOutEvent(evento);

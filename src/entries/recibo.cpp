@@ -8,7 +8,7 @@
 namespace orvalis {
 namespace {
 
-/// As shown and as typed: nothing of a receipt is stored or checked.
+/// As shown and as typed: nothing of a receipt is stored, and only its amount is checked, as it is printed.
 struct Recibo {
     QString pagamentoPara;
     QString reciboDe;
@@ -29,14 +29,13 @@ Recibo reciboDe(const Registro& registro, QDate hoje) {
 Documento paginaDoRecibo(const Identidade& identidade, const QString& titulo, const Recibo& recibo) {
     const auto brancos = [](int quantos) { return QString(quantos, ' '); };
     const auto traco = [](int quantos) { return QString(quantos, '_'); };
-    const auto valor = Dinheiro::lerTexto(recibo.valor);
 
     Impressora impressora(identidade);
     impressora.linhas({" " + titulo, " " + traco(77), " "});
     impressora.linhas({"  Pagamento para:", brancos(5) + recibo.pagamentoPara, ""});
     impressora.linhas({"  Recibo de:", brancos(5) + recibo.reciboDe, ""});
     impressora.linhas({"  Referênte a:", brancos(5) + recibo.referente, " "});
-    impressora.linhas({"  Valor:", "     R$ " + (valor ? valor->texto() : recibo.valor), ""});
+    impressora.linhas({"  Valor:", "     R$ " + recibo.valor, ""});
     impressora.linhas({"  Data:", brancos(5) + recibo.data, " "});
     impressora.linhas({brancos(60) + "Assinatura" + brancos(8), brancos(37) + traco(42), " " + traco(78)});
     impressora.rodaperelatorio();
@@ -54,7 +53,8 @@ public:
                                     kMola, divisoria(), fileira({kMola, cmdimprimir, kMola})})));
         formulario({txtpagamento, txtrecibo, txtreferente, cmdimprimir, txtdata, txtvalor});
         aoClicar(cmdimprimir, [this, &ctx] {
-            imprimir(ctx, this, [&] { return paginaDoRecibo(ctx.identidade(), windowTitle(), lerCampos()); });
+            const Recibo recibo = lerCampos();
+            imprimir(ctx, this, [&] { return paginaDoRecibo(ctx.identidade(), windowTitle(), recibo); });
         });
     }
 
@@ -76,8 +76,10 @@ private:
         txtdata->setText(recibo.data);
     }
 
+    /// A paper to be signed carries an amount in the program's form, or none is printed: throws ValorInvalido.
     Recibo lerCampos() const {
-        return {txtpagamento->text(), txtrecibo->text(), txtreferente->text(), txtvalor->text(), txtdata->text()};
+        const Dinheiro valor = txtvalor->vazia() ? Dinheiro() : txtvalor->valor();
+        return {txtpagamento->text(), txtrecibo->text(), txtreferente->text(), valor.texto(), txtdata->text()};
     }
 
     QLineEdit* const txtpagamento = caixaDeTexto("txtpagamento");

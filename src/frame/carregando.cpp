@@ -61,6 +61,28 @@ private:
     const QWidget& janela_;
 };
 
+/// Holds the user's closing of any window, where no progress window is up to take it: a window closed in the middle
+/// of a job would leave the job and its progress window alone on the screen.
+class SemFechar : public QObject {
+public:
+    SemFechar() { qApp->installEventFilter(this); }
+    ~SemFechar() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(SemFechar)
+
+    bool pedido() const { return pedido_; }
+
+private:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::Close || !evento->spontaneous())
+            return false;
+        evento->ignore();
+        pedido_ = true;
+        return true;
+    }
+
+    bool pedido_ = false;
+};
+
 } // namespace
 
 Carregando::Carregando(const QString& titulo, const QString& texto, const QWidget* dono)
@@ -157,13 +179,16 @@ void Carregando::ajustar() {
         move(centro - rect().center());
 }
 
-void atender(const Carregando* atendida) {
+bool atender(const Carregando* atendida) {
     if (!atendida || !atendida->cancelavel() || atendida->isHidden()) {
+        // The window system's close is no input that Qt holds back.
+        const SemFechar filtro;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
+        return filtro.pedido();
     }
     const SoParaEla filtro(*atendida);
     QCoreApplication::processEvents();
+    return false;
 }
 
 } // namespace orvalis

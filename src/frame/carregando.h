@@ -47,7 +47,8 @@ private:
 };
 
 /// Lets the pending events run, painting the windows. User input waits, except what goes to `atendida` when it
-/// offers "Cancelar": the others drop theirs, as a modal window would make them, and none can be closed.
-void atender(const Carregando* atendida = nullptr);
+/// offers "Cancelar": the others drop theirs, as a modal window would make them. No window can be closed by the user
+/// meanwhile; true when one was asked to close while `atendida` could not take it, not being up with "Cancelar".
+bool atender(const Carregando* atendida = nullptr);
 
 } // namespace orvalis

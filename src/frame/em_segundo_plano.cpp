@@ -11,7 +11,7 @@ void emSegundoPlano(Contexto& ctx, const char* titulo, const char* texto, Trabal
     EsperaNaTela espera(ctx);
     const auto terminar = qScopeGuard([&] { espera.terminar(); });
     Aguardo aguardo{.causa = Aguardo::Causa::Tarefa, .titulo = titulo, .texto = texto};
-    if (!esperarPor(&espera, aguardo, std::move(trabalho)))
+    if (!executarAParte(&espera, aguardo, std::move(trabalho)))
         throw Cancelado();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/espera.h"
+#include "store/trabalho_a_parte.h"
 
 namespace orvalis {
 

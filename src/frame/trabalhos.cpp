@@ -110,8 +110,19 @@ void Trabalhos::esconder() {
 }
 
 void Trabalhos::atender() {
-    orvalis::atender(emVista() ? janela_.get() : nullptr);
+    if (orvalis::atender(emVista() ? janela_.get() : nullptr))
+        mostrarJa();
     atendido_.start();
+}
+
+void Trabalhos::mostrarJa() {
+    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
+        return trabalho->naJanela && !trabalho->escondido_;
+    });
+    if (achado == pilha_.rend())
+        return;
+    (*achado)->aVista_ = true;
+    atualizar();
 }
 
 } // namespace orvalis

@@ -57,7 +57,8 @@ public:
     /// Whether the progress window is up, with any job.
     bool emVista() const;
     /// Lets the pending events run. The user's input goes only to the progress window while it offers "Cancelar",
-    /// and waits otherwise.
+    /// and waits otherwise. No window can be closed meanwhile: a close asked before the progress window is up puts
+    /// it in sight at once, so that the user sees what holds the close, and can cancel it.
     void atender();
 
     bool emCurso() const { return !pilha_.empty(); }
@@ -80,6 +81,8 @@ private:
     Trabalho* cancelavel() const;
     void atualizar();
     void cancelar();
+    /// Puts the innermost job that goes in the window in sight now, rather than once it has lasted long enough.
+    void mostrarJa();
 
     std::function<QWidget*()> dono_;
     std::vector<Trabalho*> pilha_;

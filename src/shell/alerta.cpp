@@ -44,11 +44,13 @@ public:
 
 } // namespace
 
-void VerificarVencimentos(Contexto& ctx) {
-    const Grade pagar = vencendoHoje(ctx, kPagar);
-    const Grade receber = vencendoHoje(ctx, kReceber);
-    if (!pagar.vazia() || !receber.vazia())
-        ctx.janelas().abrir<Alerta>("frmalerta", pagar, receber);
+Vencimentos lerVencimentos(Contexto& ctx) {
+    return {vencendoHoje(ctx, kPagar), vencendoHoje(ctx, kReceber)};
+}
+
+void VerificarVencimentos(Contexto& ctx, const Vencimentos& vencimentos) {
+    if (!vencimentos.pagar.vazia() || !vencimentos.receber.vazia())
+        ctx.janelas().abrir<Alerta>("frmalerta", vencimentos.pagar, vencimentos.receber);
 }
 
 } // namespace orvalis

@@ -15,8 +15,10 @@ constexpr const char* kRestaurando = "O backup está sendo copiado e verificado.
 
 /// Runs a backup or a restore apart, under the progress window, since a large book on a pen drive or a share takes
 /// long. After Cancelar the half-done copy is gone before the user can look for it, unless the copy had already
-/// taken its place: then it is done, and told as done.
-void copiarAParte(Contexto& ctx, const char* titulo, const char* texto,
+/// taken its place: then it is done, and told as done. Cancelar during the step that puts it there leaves at once
+/// all the same, since that step cannot be undone and may stall for long on a pen drive or a share: the user is told
+/// `talvez`, that it may have taken its place, and never that it did.
+void copiarAParte(Contexto& ctx, const char* titulo, const char* texto, const QString& talvez,
                   std::function<void(CopiaAParte& aParte)> copia) {
     const auto aParte = std::make_shared<CopiaAParte>();
     try {
@@ -27,8 +29,15 @@ void copiarAParte(Contexto& ctx, const char* titulo, const char* texto,
                            copia(*aParte);
                        });
     } catch (const Cancelado&) {
-        if (!aParte->abandonar())
+        switch (aParte->abandonar()) {
+        case CopiaAParte::Desfecho::Colocada:
+            return;
+        case CopiaAParte::Desfecho::TalvezColocada:
+            ctx.dialogos->avisar(ctx.janelas().principal(), "Backup", talvez);
+            [[fallthrough]];
+        case CopiaAParte::Desfecho::Desfeita:
             throw;
+        }
     }
 }
 
@@ -48,10 +57,11 @@ void mnurealizarbak(Contexto& ctx) {
     const QString senha = ctx.conexao.senha();
     copiarAParte(ctx, "Realizando backup ...",
                  "O banco de dados está sendo copiado e verificado. Para desistir, clique em Cancelar.",
+                 "O backup foi cancelado quando a cópia, já verificada, estava sendo gravada em " + destino +
+                     ": ela pode ter sido gravada ou não. Para ter certeza, faça o backup novamente.",
                  [livro, destino, senha](CopiaAParte& aParte) {
                      // A connection of the job's own, which holds the read lock while the file is copied.
-                     Banco banco(livro, senha);
-                     banco.esperarCom(&aParte);
+                     Banco banco(livro, senha, aParte.parada());
                      realizarBackup(banco, destino, senha, &aParte);
                  });
     ctx.dialogos->informar(dono, "Backup", "Backup realizado com sucesso!");
@@ -75,6 +85,8 @@ bool restaurar(Contexto& ctx, const QString& guardarComo) {
     // Those who share a book reach it as they did before.
     const AcessoDoLivro acesso = ctx.conexao.local() ? AcessoDoLivro::SoDoDono : AcessoDoLivro::ComoOAnterior;
     copiarAParte(ctx, "Restaurando backup ...", kRestaurando,
+                 "A restauração foi cancelada quando o backup, já verificado, estava tomando o lugar do banco de "
+                 "dados: ele pode ter sido restaurado ou não. Confira os dados antes de continuar.",
                  [origem, caminho, senha, guardarComo, acesso](CopiaAParte& aParte) {
                      restaurarBackup(origem, caminho, senha, guardarComo, &aParte, acesso);
                  });

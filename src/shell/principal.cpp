@@ -87,14 +87,14 @@ bool Principal::carregar() {
         bool danificado = false;
         tentar([&] {
             try {
+                vencimentos_.reset();
                 abas_->CarregarDados();
                 abas_->ativarAba(0);
-                VerificarDica();
                 marcarLogin(ctx.banco());
                 if (ctx.config.ligada(chaves::ExibirPrincipal))
                     carregarListas();
                 if (ctx.config.ligada(chaves::AlertasVencimento))
-                    VerificarVencimentos(ctx);
+                    vencimentos_ = lerVencimentos(ctx);
                 abas_->CarregarColuna();
             } catch (const Desistencia&) {
                 // The user stopped the waiting, which was the whole of it.
@@ -143,11 +143,15 @@ void Principal::VerificarDica() {
 }
 
 void Principal::exibir() {
+    mostrar();
+    // Only now, with the book decided: a damaged one is offered a restore or a new book with nothing else in sight.
+    VerificarDica();
+    if (vencimentos_)
+        VerificarVencimentos(ctx, *std::exchange(vencimentos_, std::nullopt));
     naFrente_.clear();
     for (Janela* janela : ctx.janelas().todas())
         if (janela != this && janela->isVisible())
             naFrente_ << janela;
-    mostrar();
     // A window system that gives this window the keyboard only when the user clicks it, much later, is not to see
     // the keyboard move away from the click.
     QTimer::singleShot(2000, this, [this] { naFrente_.clear(); });

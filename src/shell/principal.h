@@ -1,8 +1,10 @@
 #pragma once
 
 #include "frame/janela.h"
+#include "shell/alerta.h"
 
 #include <QPointer>
+#include <optional>
 
 class QStackedLayout;
 
@@ -22,8 +24,8 @@ public:
     /// Reads the book into the window. A failure is reported and leaves what was done so far; damage in the local
     /// book offers a backup or an empty book in its place, or the end of the program, and then the result is false.
     bool carregar();
-    /// Shows the loaded window behind what its load opened (the tip, the due-today alert), which was meant to be
-    /// read first and keeps the keyboard, the last of it.
+    /// Shows the loaded window, then the tip and the due-today alert in front of it, which are meant to be read first
+    /// and keep the keyboard, the last of them.
     void exibir();
 
     Abas& abas() { return *abas_; }
@@ -60,6 +62,8 @@ private:
     QString livro_;
     bool ativacaoPendente_ = false;
     QList<QPointer<Janela>> naFrente_;
+    /// What falls due today, read by the load and shown once the window is up.
+    std::optional<Vencimentos> vencimentos_;
 };
 
 void abrirPrincipal(Contexto& ctx);

@@ -297,8 +297,7 @@ public:
     Trava(const QString& caminho, const QString& senha, CopiaAParte* aParte) {
         try {
             if (QFile::exists(caminho)) {
-                banco_.emplace(caminho, senha);
-                banco_->esperarCom(aParte);
+                banco_.emplace(caminho, senha, aParte ? aParte->parada() : std::stop_token());
                 transacao_.emplace(*banco_);
             }
         } catch (const BancoIlegivel&) {
@@ -443,13 +442,14 @@ void CopiaAParte::acompanhar(std::stop_token parada, Andamento andamento) {
     andamento_ = std::move(andamento);
 }
 
+std::stop_token CopiaAParte::parada() const {
+    const std::lock_guard trava(trava_);
+    return parada_;
+}
+
 bool CopiaAParte::parando() const {
     const std::lock_guard trava(trava_);
     return abandonada_ || parada_.stop_requested();
-}
-
-bool CopiaAParte::aguardar(const Aguardo&) {
-    return !parando();
 }
 
 void CopiaAParte::seguir(qint64 feito, qint64 total) {
@@ -468,23 +468,31 @@ void CopiaAParte::provisoria(const QString& caminho) {
 }
 
 void CopiaAParte::colocar(const std::function<void()>& passo) {
-    const std::lock_guard trava(trava_);
-    if (abandonada_ || parada_.stop_requested())
-        throw Falha("A cópia foi cancelada.");
+    {
+        const std::lock_guard trava(trava_);
+        if (abandonada_ || parada_.stop_requested())
+            throw Falha("A cópia foi cancelada.");
+        colocando_ = true;
+    }
+    // A step that fails halfway may have done part of its work: it stays one that may have taken place.
     passo();
+    const std::lock_guard trava(trava_);
     colocada_ = true;
 }
 
-bool CopiaAParte::abandonar() {
+CopiaAParte::Desfecho CopiaAParte::abandonar() {
     const std::lock_guard trava(trava_);
     if (colocada_)
-        return true;
+        return Desfecho::Colocada;
     abandonada_ = true;
+    // The step under way works on the copy, which goes with it if it fails.
+    if (colocando_)
+        return Desfecho::TalvezColocada;
     if (const QFileInfo provisoria(provisoria_); provisoria.isDir() && !provisoria.isSymLink())
         QDir(provisoria_).removeRecursively();
     else if (!provisoria_.isEmpty())
         QFile::remove(provisoria_);
-    return false;
+    return Desfecho::Desfeita;
 }
 
 void realizarBackup(Banco& banco, const QString& destino, const QString& senha, CopiaAParte* aParte) {

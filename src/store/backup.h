@@ -3,33 +3,42 @@
 #include "core/andamento.h"
 #include "store/banco.h"
 
+#include <functional>
 #include <mutex>
 #include <stop_token>
 
 namespace orvalis {
 
-/// What a backup or a restore that runs apart shares with whoever waits for it. It tells how far the copy has come,
-/// stops it when asked, between two of its steps, and lets the one who waits give it up: from then on the copy never
-/// takes its place, and what it had made of itself is gone.
-class CopiaAParte : public Espera {
+/// What a backup or a restore that runs apart shares with whoever waits for it: the request to stop, how far the copy
+/// has come, where its half-done copy lies and whether it is taking its place. The job stops between two of its steps
+/// once asked; the one who waits may give it up at any moment without waiting for a step to end.
+class CopiaAParte {
 public:
+    /// What giving the copy up came to.
+    enum class Desfecho {
+        /// It never takes its place, and its half-done copy is gone.
+        Desfeita,
+        /// It had already taken its place, which cannot be undone.
+        Colocada,
+        /// Its last step was under way, and may yet put it in its place or fail: nobody can tell before it ends.
+        TalvezColocada,
+    };
+
     /// By the job, before the copy.
     void acompanhar(std::stop_token parada, Andamento andamento);
-    /// By whoever waited, after giving up. True when the copy had already taken its place, which cannot be undone;
-    /// otherwise it never will, and its half-done copy is removed before this returns.
-    bool abandonar();
+    /// By whoever waited, after giving up. Never waits for the job.
+    Desfecho abandonar();
 
-    /// A wait for another instance's lock ends once the copy is to stop.
-    bool aguardar(const Aguardo& aguardo) override;
-    void terminar() noexcept override {}
-
+    /// The job's stop, which also ends its waits for another instance's lock.
+    std::stop_token parada() const;
     /// Whether the copy is to stop.
     bool parando() const;
     /// Throws once the copy is to stop.
     void seguir(qint64 feito = -1, qint64 total = -1);
     /// Where the half-done copy is, a file or a folder. Throws once the copy is to stop.
     void provisoria(const QString& caminho);
-    /// Runs the step that puts the copy in its place, unless it was given up.
+    /// Runs the step that puts the copy in its place, unless it was given up. The step runs outside the lock, so that
+    /// a step that stalls, as a folder's sync on a pen drive can, never holds up the one who gives up.
     void colocar(const std::function<void()>& passo);
 
 private:
@@ -38,6 +47,7 @@ private:
     mutable std::mutex trava_;
     QString provisoria_;
     bool abandonada_ = false;
+    bool colocando_ = false;
     bool colocada_ = false;
 };
 

@@ -13,8 +13,25 @@
 namespace orvalis {
 namespace {
 
+/// The trigger or view in which the authorizer last stopped a statement on this thread, for the failure that follows
+/// at once on the same thread.
+thread_local QString recusadoPorDentro;
+
+/// The program uses no trigger and no view, so whatever a statement would do from inside one was put in the book by
+/// someone else. Refused, it fails the whole statement before it runs: nothing is stored and nothing is removed.
+int autorizar(void*, int, const char*, const char*, const char*, const char* gatilhoOuVisao) {
+    if (!gatilhoOuVisao)
+        return SQLITE_OK;
+    recusadoPorDentro = QString::fromUtf8(gatilhoOuVisao);
+    return SQLITE_DENY;
+}
+
 [[noreturn]] void falhar(sqlite3* conexao) {
     const int codigo = sqlite3_extended_errcode(conexao);
+    if (codigo == SQLITE_AUTH && !recusadoPorDentro.isEmpty())
+        throw BancoEstranho("O banco de dados contém \"" + std::exchange(recusadoPorDentro, {}) +
+                            "\", um gatilho ou uma visão, que o programa não cria: a operação foi recusada e nada "
+                            "foi gravado. Para trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.");
     if (codigo == SQLITE_CONSTRAINT_UNIQUE)
         throw NomeDuplicado("Já existe um registro com este nome.");
     switch (codigo & 0xFF) {
@@ -62,6 +79,18 @@ namespace {
     }
 }
 
+/// A write that names how it resolves a conflict overrides whatever a definition in the book names: a REPLACE there,
+/// which would remove another row, or an IGNORE, which would drop this one, never acts, and the conflict fails the
+/// statement as the program's own UNIQUE columns do.
+QString resolvendoConflitosAoAbortar(const QString& sql) {
+    static const std::pair<QString, QString> kComandos[] = {{"INSERT INTO ", "INSERT OR ABORT INTO "},
+                                                            {"UPDATE ", "UPDATE OR ABORT "}};
+    for (const auto& [comando, comResolucao] : kComandos)
+        if (sql.startsWith(comando))
+            return comResolucao + sql.mid(comando.size());
+    return sql;
+}
+
 void conferir(sqlite3* conexao, int resultado) {
     if (resultado != SQLITE_OK)
         falhar(conexao);
@@ -79,6 +108,8 @@ std::pair<quint64, quint64> identificar(const QString& caminho) {
 struct Paciencia {
     std::chrono::milliseconds limite{};
     Espera* espera = nullptr;
+    /// The stop of the job that opened the connection apart, if any.
+    std::stop_token parada;
     /// The statements that have rows still to give, and whether a call into the engine or a wait is under way: while
     /// any is, no other statement may start.
     int abertas = 0;
@@ -125,7 +156,7 @@ int semTrava(Paciencia& paciencia, const Chamada& chamada, const Repetivel& repe
         const Aguardo trava{.passou = paciencia.limite -
                                       std::chrono::ceil<std::chrono::milliseconds>(prazo.remainingTimeAsDuration()),
                             .limite = paciencia.limite};
-        if (!esperar(paciencia.espera, trava, kIntervaloDaTrava))
+        if (paciencia.parada.stop_requested() || !esperar(paciencia.espera, trava, kIntervaloDaTrava))
             throw Desistencia();
         resultado = chamada();
     }
@@ -230,15 +261,17 @@ QString Consulta::texto(int coluna) const {
     return QString::fromUtf8(texto.data(), std::ssize(texto));
 }
 
-Banco::Banco(const QString& caminho, const QString& senha, Modo modo)
+Banco::Banco(const QString& caminho, const QString& senha, Modo modo, std::stop_token parada)
     // An absolute path is never one of the engine's special names, such as ":memory:" or a "file:" URI.
-    : caminho_(QFileInfo(caminho).absoluteFilePath()), paciencia_(std::make_unique<Paciencia>()),
+    : caminho_(QFileInfo(caminho).absoluteFilePath()),
+      paciencia_(std::make_unique<Paciencia>(Paciencia{.parada = std::move(parada)})),
       conexao_(nullptr, sqlite3_close_v2), identidade_(identificar(caminho_)) {
     sqlite3* conexao = nullptr;
     const int opcoes = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int resultado = sqlite3_open_v2(QFile::encodeName(caminho_).constData(), &conexao, opcoes, nullptr);
     conexao_.reset(conexao);
     conferir(conexao, resultado);
+    sqlite3_set_authorizer(conexao, autorizar, nullptr);
     if (modo == Modo::Criar)
         identidade_ = identificar(caminho_);
     definirEspera(std::chrono::seconds(10));
@@ -353,14 +386,17 @@ qint64 Banco::inteiro(const QString& sql, const QVariantList& valores) {
 
 int Banco::executar(const QString& sql, const QVariantList& valores) {
     Transacao transacao(*this);
-    consultar(sql, valores).proxima();
+    consultar(resolvendoConflitosAoAbortar(sql), valores).proxima();
     const int linhas = sqlite3_changes(conexao_.get());
     transacao.confirmar();
     return linhas;
 }
 
 qint64 Banco::inserir(const QString& sql, const QVariantList& valores) {
-    executar(sql, valores);
+    // Neither a conflict clause of the book's own nor a trigger can keep the row out without a failure any more; should
+    // anything still, the add is not told as done.
+    if (executar(sql, valores) != 1)
+        throw Falha("O registro não foi gravado: o banco de dados o deixou de lado sem dizer por quê.");
     return sqlite3_last_insert_rowid(conexao_.get());
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string_view>
 
 struct sqlite3;
@@ -65,8 +66,12 @@ class Banco {
 public:
     enum class Modo { Existente, Criar };
 
-    /// Fails for a missing file, a foreign one and a wrong password.
-    Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Existente);
+    /// Fails for a missing file, a foreign one and a wrong password. A wait for another instance's lock, from the
+    /// open's own statements on, ends with Desistencia once `parada` is asked to stop, as when the job that opens
+    /// the file apart is given up.
+    Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Existente, std::stop_token parada = {});
+    Banco(const QString& caminho, const QString& senha, std::stop_token parada)
+        : Banco(caminho, senha, Modo::Existente, std::move(parada)) {}
     /// It may be opened on one thread and used on another, one at a time.
     Banco(Banco&& outro) noexcept;
     ~Banco();
@@ -101,7 +106,7 @@ public:
 
     /// Writes, inside the open Transacao or in one of its own. Returns the number of rows changed.
     int executar(const QString& sql, const QVariantList& valores = {});
-    /// The same for an INSERT. Returns the new row's key.
+    /// The same for an INSERT of one row, which fails unless the row was stored. Returns the new row's key.
     qint64 inserir(const QString& sql, const QVariantList& valores);
     /// The same for an UPDATE of a row that must still exist.
     void alterar(const QString& sql, const QVariantList& valores);

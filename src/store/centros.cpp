@@ -21,7 +21,7 @@ QStringList nomesDosCentros(Banco& banco, const Lado& lado) {
 void inserirCentro(Banco& banco, const Lado& lado, const QString& nome) {
     Transacao transacao(banco);
     recusarRepetido(nomesDosCentros(banco, lado), nome, kCentroRepetido);
-    banco.executar(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(QString::fromUtf8(lado.centros)), {nome});
+    banco.inserir(QString("INSERT INTO %1 (descricao) VALUES (?)").arg(QString::fromUtf8(lado.centros)), {nome});
     transacao.confirmar();
 }
 

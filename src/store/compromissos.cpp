@@ -74,8 +74,8 @@ std::optional<Compromisso> relerCompromisso(Banco& banco, const Compromisso& c) 
 }
 
 void inserirCompromisso(Banco& banco, const Compromisso& c) {
-    banco.executar("INSERT INTO compromisso (data, hora, Titulo, local, descricao) VALUES (?, ?, ?, ?, ?)",
-                   {c.data, c.hora, c.Titulo, c.local, c.descricao});
+    banco.inserir("INSERT INTO compromisso (data, hora, Titulo, local, descricao) VALUES (?, ?, ?, ?, ?)",
+                  {c.data, c.hora, c.Titulo, c.local, c.descricao});
 }
 
 void alterarCompromisso(Banco& banco, const Compromisso& lido, const Compromisso& c) {

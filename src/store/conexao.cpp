@@ -1,5 +1,7 @@
 #include "store/conexao.h"
 
+#include "store/trabalho_a_parte.h"
+
 #include <QScopeGuard>
 #include <thread>
 
@@ -15,9 +17,10 @@ Banco abrirAParte(const QString& caminho, const QString& senha, Espera& espera, 
                   std::optional<Banco> anterior) {
     const auto aberto = std::make_shared<std::optional<Banco>>();
     const auto antiga = std::make_shared<std::optional<Banco>>(std::move(anterior));
-    if (!esperarPor(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token, const Andamento&) {
+    // The open's own wait for another instance's lock ends with the user's giving up, rather than run on alone.
+    if (!executarAParte(&espera, aguardo, [aberto, antiga, caminho, senha](std::stop_token parada, const Andamento&) {
             antiga->reset();
-            aberto->emplace(caminho, senha);
+            aberto->emplace(caminho, senha, std::move(parada));
         }))
         throw Desistencia();
     return std::move(**aberto);

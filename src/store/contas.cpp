@@ -33,8 +33,8 @@ QStringList nomesDasContas(Banco& banco) {
 void inserirConta(Banco& banco, const Conta& conta) {
     Transacao transacao(banco);
     recusarRepetido(nomesDasContas(banco), conta.nome, "Já existe um banco/caixa com este nome.");
-    banco.executar("INSERT INTO banco (banco, informacoes, saldo) VALUES (?, ?, ?)",
-                   {conta.nome, conta.informacoes, conta.saldo.texto()});
+    banco.inserir("INSERT INTO banco (banco, informacoes, saldo) VALUES (?, ?, ?)",
+                  {conta.nome, conta.informacoes, conta.saldo.texto()});
     transacao.confirmar();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/andamento.h"
 #include "core/falha.h"
 
 #include <chrono>
 #include <functional>
-#include <stop_token>
 
 namespace orvalis {
 
@@ -50,16 +48,5 @@ public:
 bool esperar(Espera* espera, const Aguardo& aguardo, std::chrono::milliseconds duracao);
 /// Tells `espera` every few milliseconds until `pronto` holds. False when the user gave up first.
 bool esperarAte(Espera& espera, const Aguardo& aguardo, const std::function<bool()>& pronto);
-
-/// A job that runs apart. It is asked to stop through the token, and tells how far it has come.
-using TrabalhoAParte = std::function<void(std::stop_token, const Andamento&)>;
-
-/// Runs `trabalho` on a thread of its own, telling `espera` every few milliseconds until it ends, so that what can
-/// take long (an open, a copy, a check, a send) freezes nothing; without `espera` it only waits. Rethrows what the job
-/// threw. When the user gives up, the job is asked to stop and awaited a little longer, then left to end alone, and
-/// the result is false: so the job must own whatever it touches, and undo its own half-done work when it stops.
-bool esperarPor(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho);
-/// Before the program ends: waits up to `limite` for the jobs left to end alone. False when one still runs.
-bool terminarTrabalhosAParte(std::chrono::milliseconds limite);
 
 } // namespace orvalis

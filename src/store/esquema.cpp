@@ -60,26 +60,60 @@ constexpr const char* kLinhasIniciais[] = {
     " (4, 'cidade', 16.93, 4.23, 71.97, NULL)",
 };
 
-bool nossaTabela(const QString& nome) {
-    return std::ranges::any_of(tabelas(), [&](const Definicao& definicao) { return definicao.tabela == nome; });
+QString definicaoDaTabela(const Definicao& definicao) {
+    return "CREATE TABLE " + definicao.tabela + " (" + definicao.colunas + ')';
 }
 
-/// The engine's names begin so, and nobody else may take one.
-bool doMotor(const QString& nome) {
-    return nome.startsWith("sqlite_", Qt::CaseInsensitive);
+QString definicaoDoIndice(const Indice& indice) {
+    return QString("CREATE INDEX %1 ON %2 (%3)")
+        .arg(QLatin1String(indice.nome), QLatin1String(indice.tabela), QLatin1String(indice.coluna));
 }
 
-bool aceito(const QString& tipo, const QString& nome, const QString& tabela) {
-    if (tipo == "table")
-        return nossaTabela(nome) || doMotor(nome);
-    if (tipo != "index")
-        return false;
-    // The engine keeps one of its own for each UNIQUE column.
-    if (doMotor(nome))
-        return nossaTabela(tabela);
-    return std::ranges::any_of(kIndices, [&](const Indice& indice) {
-        return nome == QLatin1String(indice.nome) && tabela == QLatin1String(indice.tabela);
-    });
+/// A row of the schema as the engine keeps it. The engine builds its schema by running each row's definition, whatever
+/// its type and name say, so a row is known only when all four are.
+struct Objeto {
+    QString tipo;
+    QString nome;
+    QString tabela;
+    /// Null for the engine's automatic indexes, which have none.
+    QString sql;
+    bool operator==(const Objeto&) const = default;
+};
+
+/// Every row that the program or the engine, working for it, puts in a book: the tables and indexes in the only form
+/// that the program has ever written them, the sequence of the AUTOINCREMENT keys, the automatic index of each UNIQUE
+/// column, and the statistics tables that ANALYZE makes (the third and fourth only in engines built for them).
+const QList<Objeto>& conhecidos() {
+    static const QList<Objeto> objetos = [] {
+        QList<Objeto> lista;
+        for (const Definicao& definicao : tabelas()) {
+            lista.append({"table", definicao.tabela, definicao.tabela, definicaoDaTabela(definicao)});
+            if (definicao.colunas.contains(" UNIQUE"))
+                lista.append({"index", "sqlite_autoindex_" + definicao.tabela + "_1", definicao.tabela, QString()});
+        }
+        for (const Indice& indice : kIndices)
+            lista.append(
+                {"index", QString::fromUtf8(indice.nome), QString::fromUtf8(indice.tabela), definicaoDoIndice(indice)});
+        const std::pair<const char*, const char*> doMotor[] = {{"sqlite_sequence", "name,seq"},
+                                                               {"sqlite_stat1", "tbl,idx,stat"},
+                                                               {"sqlite_stat3", "tbl,idx,neq,nlt,ndlt,sample"},
+                                                               {"sqlite_stat4", "tbl,idx,neq,nlt,ndlt,sample"}};
+        for (const auto& [nome, colunas] : doMotor)
+            lista.append({"table", QString::fromUtf8(nome), QString::fromUtf8(nome),
+                          QString("CREATE TABLE %1(%2)").arg(QLatin1String(nome), QLatin1String(colunas))});
+        return lista;
+    }();
+    return objetos;
+}
+
+/// The program's keys come one by one from the engine, from 1, and no book comes near this by adding rows; one beyond
+/// it still leaves more keys ahead than could ever be used. A key or a sequence at the end of its range makes every
+/// add fail, with the engine calling the disk full.
+constexpr qint64 kMaiorChave = qint64(1) << 62;
+
+/// "a", "a e b", "a, b e c".
+QString emLista(const QStringList& itens) {
+    return itens.size() == 1 ? itens.first() : itens.first(itens.size() - 1).join(", ") + " e " + itens.last();
 }
 
 QString descrever(const QString& tipo, const QString& nome) {
@@ -97,11 +131,10 @@ void criarBanco(const QString& caminho, const QString& senha) {
         ::close(arquivo);
     Banco banco(caminho, senha, Banco::Modo::Criar);
     Transacao transacao(banco);
-    for (const auto& [tabela, colunas] : tabelas())
-        banco.executar("CREATE TABLE " + tabela + " (" + colunas + ')');
-    for (const auto& [nome, tabela, coluna] : kIndices)
-        banco.executar(QString("CREATE INDEX %1 ON %2 (%3)")
-                           .arg(QLatin1String(nome), QLatin1String(tabela), QLatin1String(coluna)));
+    for (const Definicao& definicao : tabelas())
+        banco.executar(definicaoDaTabela(definicao));
+    for (const Indice& indice : kIndices)
+        banco.executar(definicaoDoIndice(indice));
     for (const char* sql : kLinhasIniciais)
         banco.executar(QString::fromUtf8(sql));
     transacao.confirmar();
@@ -109,18 +142,41 @@ void criarBanco(const QString& caminho, const QString& senha) {
 
 void conferirObjetos(Banco& banco) {
     QStringList estranhos;
-    for (Consulta objeto = banco.consultar("SELECT type, name, tbl_name FROM sqlite_master ORDER BY rowid");
-         objeto.proxima();) {
-        if (!aceito(objeto.texto(0), objeto.texto(1), objeto.texto(2)))
-            estranhos << descrever(objeto.texto(0), objeto.texto(1));
+    QStringList numeradas;
+    bool comSequencia = false;
+    for (Consulta linha = banco.consultar("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+         linha.proxima();) {
+        const Objeto objeto{linha.texto(0), linha.texto(1), linha.texto(2), linha.texto(3)};
+        if (!conhecidos().contains(objeto))
+            estranhos << descrever(objeto.tipo, objeto.nome);
+        else if (objeto.sql.contains(" AUTOINCREMENT"))
+            numeradas << objeto.nome;
+        else if (objeto.nome == "sqlite_sequence")
+            comSequencia = true;
     }
-    if (estranhos.isEmpty())
+    if (!estranhos.isEmpty())
+        throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: ele contém " + emLista(estranhos) +
+                            ", que o programa não cria.");
+    // The engine numbers past both the largest key and the sequence. These are the program's tables, which passed
+    // above, so their names need no quoting.
+    QStringList partes;
+    for (const QString& tabela : numeradas)
+        partes << QString("SELECT '\"%1\"' WHERE (SELECT max(rowid) FROM %1) >= ?1").arg(tabela) +
+                      (comSequencia
+                           ? QString(" OR (SELECT max(seq) FROM sqlite_sequence WHERE name = '%1') >= ?1").arg(tabela)
+                           : QString());
+    if (partes.isEmpty())
         return;
-    const QString lista = estranhos.size() == 1
-                              ? estranhos.first()
-                              : estranhos.first(estranhos.size() - 1).join(", ") + " e " + estranhos.last();
-    throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: ele contém " + lista +
-                        ", que o programa não cria.");
+    QStringList noFim;
+    try {
+        noFim = banco.textos(partes.join(" UNION ALL "), {kMaiorChave});
+    } catch (const BancoDanificado&) {
+        // Damage is told where it is looked for: by the whole check, or by the first loads at the start.
+        return;
+    }
+    if (!noFim.isEmpty())
+        throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: a numeração dos registros de " +
+                            emLista(noFim) + " chegou aonde o programa nunca a leva.");
 }
 
 void conferirBanco(Banco& banco) {

@@ -11,8 +11,10 @@ void criarBanco(const QString& caminho, const QString& senha);
 /// is told as such: a busy file or one that cannot be read throws its own reason.
 void conferirBanco(Banco& banco);
 
-/// Throws BancoEstranho, naming what it found, unless the book holds only the program's tables and indexes and the
-/// engine's own. A trigger or a view would run in the program's statements. One query, for the start.
+/// Throws BancoEstranho, naming what it found, unless every row of the book's schema is one that the program writes,
+/// definition and all, or one that the engine keeps for it in the engine's own form, and no key has come near the end
+/// of its range. The engine runs each row's definition whatever its type and name say, so a trigger written as a table
+/// or a UNIQUE ON CONFLICT REPLACE would act in the program's statements. Two small queries, for the start.
 void conferirObjetos(Banco& banco);
 
 } // namespace orvalis

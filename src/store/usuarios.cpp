@@ -52,7 +52,7 @@ void inserirUsuario(Banco& banco, const QString& nome, const QString& senha) {
     const QString protegida = ProtegerSenha(senha);
     Transacao transacao(banco);
     recusarUsuarioRepetido(banco, nome);
-    banco.executar("INSERT INTO login (nome, senha) VALUES (?, ?)", {nome, protegida});
+    banco.inserir("INSERT INTO login (nome, senha) VALUES (?, ?)", {nome, protegida});
     transacao.confirmar();
 }
 

@@ -32,7 +32,7 @@ TEST_F(Calculadoras, InterestAndDiscount) {
                                     {"Juros", " R$ 1.234,56 ", "-10", "R$ -123,46 R$ 1.111,10"},
                                     {"Juros", "1.050", "100", "R$ 1.050,00 R$ 2.100,00"},
                                     {"Desconto", "1000", "5", "R$ 50,00 R$ 950,00"},
-                                    {"Desconto", "900000000000000", "2", "R$ 50,00 R$ 950,00"}};
+                                    {"Desconto", "900000000000000", "2", " "}};
     for (const auto& [operacao, total, porcentagem, esperado] : casos) {
         escolher("cboorigem", QString::fromUtf8(operacao));
         digitar("txttotal", QString::fromUtf8(total) + QString("\n"));
@@ -69,13 +69,17 @@ TEST_F(Calculadoras, AnAmountIsReadAsEverywhereAndNoEarlierResultStandsBesideANe
         digitar("txtporcentagem", porcentagem + "\n\n");
         return texto("txtresultado") + '|' + texto("txtnovovalor");
     };
-    EXPECT_EQ(calcular("1000", "5"), "R$ 50,00|R$ 1.050,00");
     for (const char* total : {"12.50", ".500", "0.500", "1234.567", "1 234.56x9"}) {
-        EXPECT_EQ(calcular(QString::fromUtf8(total), "5"), "R$ 50,00|R$ 1.050,00");
+        EXPECT_EQ(calcular("10,50", "10"), "R$ 1,05|R$ 11,55");
+        EXPECT_EQ(calcular(QString::fromUtf8(total), "5"), "|") << total;
         EXPECT_EQ(mensagem(),
                   (Mensagem{"Erro", '"' + QString::fromUtf8(total) + "\" não é um valor válido.", Icone::Aviso}));
         EXPECT_EQ(foco(), "txttotal");
     }
+    // Too large to be worked out at all: nothing of the last calculation stays either.
+    EXPECT_EQ(calcular("10,50", "10"), "R$ 1,05|R$ 11,55");
+    EXPECT_EQ(calcular("900000000000000", "2"), "|");
+    EXPECT_EQ(mensagem(), muitoAltos);
     // Only the new amount is too large: the interest is this calculation's, and no earlier amount stays beside it.
     EXPECT_EQ(calcular("920.000.000.000.000", "1"), "R$ 9.200.000.000.000,00|");
     EXPECT_EQ(mensagem(), muitoAltos);
@@ -106,13 +110,13 @@ TEST_F(Calculadoras, AFailedInstalmentCalculationShowsOnlyTheRowsItMade) {
     EXPECT_EQ(vencimentos.last(), "08/12/9999");
     EXPECT_EQ(totais(), " ");
 
-    // A start date that is none leaves the last calculation as it was.
+    // A start date that is none leaves nothing of the last calculation beside it.
     parcelar("1000", "3", "30");
     parcelar("1", "1", "30", "3102");
     EXPECT_EQ(mensagem(), (Mensagem{"Erro", "A data digitada é invalida!", Icone::Aviso}));
     EXPECT_EQ(foco(), "txtdata");
-    EXPECT_EQ(coluna("lstmeses", 2), (QStringList{"R$ 340", "R$ 340", "R$ 340"}));
-    EXPECT_EQ(totais(), "1020 20");
+    EXPECT_THAT(coluna("lstmeses", 0), testing::IsEmpty());
+    EXPECT_EQ(totais(), " ");
 }
 
 TEST_F(Calculadoras, EntriesStandInTheirColumnsAndTheWindowsMinimise) {

@@ -2,6 +2,8 @@
 #include "agenda/ordem_de_servico.h"
 #include "support/teste.h"
 
+#include <QClipboard>
+
 namespace orvalis {
 namespace {
 
@@ -63,6 +65,18 @@ TEST_F(OrdemImpressa, RefusesALineThatCouldNotBePrinted) {
     clicar("cmdadpro");
     clicar("frmordemserv/cmdsair");
     EXPECT_FALSE(aberta("frmcadprodorc"));
+}
+
+TEST_F(OrdemImpressa, ALineTakesAPastedSignAsATypedOne) {
+    escolher("XTab1", "Controle de Serviços");
+    for (const auto& [teclas, colado] : {std::pair{"", "-5"}, {"-", "1,5"}}) {
+        clicar("cmdadserv");
+        teclar(QString("Desconto\t\t") + QString::fromUtf8(teclas));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(colado));
+        teclar(Qt::Key_V, Qt::ControlModifier);
+        clicar("cmdadicionar");
+    }
+    EXPECT_EQ(coluna("lstservicos", 2), (QStringList{"R$ -5,00", "R$ -1,50"}));
 }
 
 TEST(OrdemEmPaginas, NoLineAndNotTheSummaryIsSplitByAPage) {

@@ -2,6 +2,8 @@
 #include "controls/campos.h"
 #include "support/teste.h"
 
+#include <QClipboard>
+
 namespace orvalis {
 namespace {
 
@@ -88,6 +90,21 @@ TEST_F(Meta, AGoalThatIsNoAmountIsToldAndLeavesNoResult) {
     clicar("cmddesp");
     esperarErro("\"<mil>\" não é um valor válido.");
     EXPECT_THAT(verificarDespesas("julho", "2010", "1.050"), Contem("Valor da projeção: R$ 1.050,00\n"));
+}
+
+TEST_F(Meta, APastedSignIsRefusedAsATypedOne) {
+    concluir(kPagar, {2010, 7, 1}, "12");
+    metadesp(ctx);
+    escolher("cbomesdesp", "julho");
+    escolher("cboanodesp", "2010");
+    digitar("txtvalordesp", "20");
+    QGuiApplication::clipboard()->setText("-5");
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    teclar(Qt::Key_V, Qt::ControlModifier);
+    clicar("cmddesp");
+    EXPECT_THAT(texto("txtresultadodesp"),
+                Contem("Valor da projeção: R$ 20,00\nMeta diária: R$ 0,65\nValor Efetivado: R$ 12,00\n"
+                       "Média diária efetivada: R$ 0,39\nEstatus: Faltam R$ 8,00 para atingir sua meta!\n"));
 }
 
 TEST_F(Meta, EachHalfKeepsAndExportsItsOwnResult) {

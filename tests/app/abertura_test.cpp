@@ -94,6 +94,45 @@ TEST_F(Abertura, AStartWhileAnotherInstanceHoldsTheLockShowsTheWaitAndGoesOnWhen
               << maquina.limite() << " ms\n";
 }
 
+TEST_F(Abertura, EachCancelledOpenUnderAnotherInstancesLockEndsAtOnceRatherThanRunOnAlone) {
+    Trava trava(arquivo, senha, true);
+    trava.tomar(1h);
+    int cancelados = 0;
+    qint64 mostrado = -1;
+    Pulso pulso([&](qint64 decorrido) {
+        if (!progresso()) {
+            mostrado = -1;
+            return;
+        }
+        if (mostrado < 0)
+            mostrado = decorrido;
+        else if (decorrido - mostrado >= 300 && textoDo("lbltitulo") == "Abrindo o banco de dados ...") {
+            cancelar();
+            ++cancelados;
+            mostrado = -1;
+        }
+    });
+    const Testemunha maquina;
+    dialogos.escolhas = {"Tentar novamente", "Tentar novamente", "Sair"};
+    comecar();
+    const qint64 duracao = pulso.decorrido();
+
+    EXPECT_EQ(cancelados, 3);
+    EXPECT_EQ(dialogos.botoes, (QList<QStringList>{kTentarOuSair, kTentarOuSair, kTentarOuSair}));
+    const Mensagem cancelada{
+        "Erro", "Não foi possível abrir o banco de dados " + arquivo + ": A espera pelo banco de dados foi cancelada.",
+        Icone::Erro};
+    EXPECT_EQ(dialogos.mensagens, (QList<Mensagem>{cancelada, cancelada, cancelada}));
+    dialogos.mensagens.clear();
+    EXPECT_TRUE(encerrado());
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    // No open goes on waiting for the lock after the user gave it up.
+    EXPECT_TRUE(terminarTrabalhosAParte(1s));
+    std::cout << "three opens under another instance's lock, each cancelled: " << duracao
+              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
+              << " ms\n";
+}
+
 TEST_F(Abertura, AfterTheLimitOfTheLockTheStartOffersToTryAgainOrLeaveAndNeverAnEmptyLogin) {
     Trava trava(arquivo, senha, true);
     trava.tomar(1h);

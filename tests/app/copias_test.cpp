@@ -4,9 +4,31 @@
 #include "support/livro.h"
 
 #include <QDir>
+#include <dlfcn.h>
 #include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
+
+namespace {
+
+/// While set, a folder's sync takes that long, as on a pen drive or a share that stalls; the last step of a copy,
+/// which syncs the folder of the file it put in place, then really takes that long.
+std::atomic<int> lentidaoDaPasta = 0;
+/// Set as such a slow sync begins.
+std::atomic<bool> pastaSincronizando = false;
+
+} // namespace
+
+extern "C" int fsync(int descritor) {
+    static const auto sincronizar = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat estado {};
+    if (const int lentidao = lentidaoDaPasta;
+        lentidao > 0 && ::fstat(descritor, &estado) == 0 && S_ISDIR(estado.st_mode)) {
+        pastaSincronizando = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lentidao));
+    }
+    return sincronizar(descritor);
+}
 
 namespace orvalis {
 namespace {
@@ -78,36 +100,107 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
     EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
 }
 
-TEST_F(Copias, ABackupThatWaitsForAnotherInstancesCommitCanBeCancelledAndLeavesTheTargetAsItWas) {
+TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnceLeavingAllAsItWas) {
     gravarArquivo(caminho("copia.orvbd"), QByteArray("an older backup"));
-    Trava trava(arquivo, senha, true);
+    const QString origem = outroLivro("origem.orvbd", "Restaurada");
+    const QByteArray livro = lerArquivo(arquivo);
+    // One other process for each, holding the book as a long commit does: the backup's own connection waits for it
+    // at its open, and the restore's lock on the book it replaces.
+    Trava paraOBackup(arquivo, senha, true);
+    Trava paraARestauracao(arquivo, senha, true);
     comecar();
-    trava.tomar(1h);
-    QString titulo;
-    Pulso pulso([&](qint64 decorrido) {
-        if (decorrido < 600 || !titulo.isEmpty() || !progresso())
-            return;
-        titulo = textoDo("lbltitulo");
-        cancelar();
-    });
-    const Testemunha maquina;
-    realizar(caminho("copia.orvbd"));
-    const qint64 duracao = pulso.decorrido();
+    for (const bool restauracao : {false, true}) {
+        SCOPED_TRACE(restauracao);
+        Trava& trava = restauracao ? paraARestauracao : paraOBackup;
+        trava.tomar(1h);
+        QString titulo;
+        Pulso pulso([&](qint64 decorrido) {
+            if (decorrido < 600 || !titulo.isEmpty() || !progresso())
+                return;
+            titulo = textoDo("lbltitulo");
+            cancelar();
+        });
+        const Testemunha maquina;
+        if (restauracao)
+            restaurar(origem);
+        else
+            realizar(caminho("copia.orvbd"));
+        const qint64 duracao = pulso.decorrido();
 
-    EXPECT_EQ(titulo, "Realizando backup ...");
-    EXPECT_LT(duracao, 1500);
-    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
-    EXPECT_THAT(dialogos.mensagens, IsEmpty());
-    EXPECT_THAT(ocultos(caminho("")), IsEmpty());
-    EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
-    std::cout << "backup under another instance's commit, cancelled after 0.6 s: " << duracao
-              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
-              << " ms\n";
+        EXPECT_EQ(titulo, restauracao ? u"Restaurando backup ..." : u"Realizando backup ...");
+        EXPECT_LT(duracao, 1500);
+        EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+        EXPECT_THAT(dialogos.mensagens, IsEmpty());
+        // The job itself ended with the wait, rather than run on alone until the lock's limit.
+        EXPECT_TRUE(terminarTrabalhosAParte(1s));
+        EXPECT_THAT(ocultos(caminho("")), IsEmpty());
+        EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
+        EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
+        trava.soltar();
+        EXPECT_TRUE(lerArquivo(arquivo) == livro);
+        std::cout << (restauracao ? "restore" : "backup")
+                  << " under another instance's commit, cancelled after 0.6 s: " << duracao
+                  << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+                  << maquina.limite() << " ms\n";
+    }
+}
 
-    trava.soltar();
-    EXPECT_TRUE(terminarTrabalhosAParte(15s));
-    EXPECT_THAT(ocultos(caminho("")), IsEmpty());
-    EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
+TEST_F(Copias, CancelarWhileTheCopyTakesItsPlaceLeavesAtOnceAndSaysThatItMayHaveTakenIt) {
+    const QString origem = outroLivro("origem.orvbd", "Restaurada");
+    comecar();
+    for (const bool restauracao : {false, true}) {
+        SCOPED_TRACE(restauracao);
+        dialogos.mensagens.clear();
+        const QString destino = caminho("copia.orvbd");
+        pastaSincronizando = false;
+        lentidaoDaPasta = 1500;
+        QElapsedTimer cancelado;
+        Pulso pulso([&](qint64) {
+            if (pastaSincronizando && !cancelado.isValid() && progresso()) {
+                cancelar();
+                cancelado.start();
+            }
+        });
+        const Testemunha maquina;
+        if (restauracao)
+            restaurar(origem);
+        else
+            realizar(destino);
+        const qint64 aposCancelar = cancelado.isValid() ? cancelado.elapsed() : -1;
+        lentidaoDaPasta = 0;
+
+        ASSERT_TRUE(cancelado.isValid());
+        EXPECT_LT(aposCancelar, 100 + maquina.limite());
+        EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+        EXPECT_FALSE(progresso());
+        // Neither a success nor that nothing happened: the step cannot be undone, and has not ended yet.
+        EXPECT_EQ(
+            mensagem(),
+            restauracao
+                ? (Mensagem{"Backup",
+                            "A restauração foi cancelada quando o backup, já verificado, estava tomando o lugar "
+                            "do banco de dados: ele pode ter sido restaurado ou não. Confira os dados antes de "
+                            "continuar.",
+                            Icone::Aviso})
+                : (Mensagem{"Backup",
+                            "O backup foi cancelado quando a cópia, já verificada, estava sendo gravada em " + destino +
+                                ": ela pode ter sido gravada ou não. Para ter certeza, faça o backup novamente.",
+                            Icone::Aviso}));
+        std::cout << (restauracao ? "restore" : "backup") << " cancelled in a folder sync of 1.5 s: left after "
+                  << aposCancelar << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+                  << maquina.limite() << " ms\n";
+
+        // The step ends alone, and what it put in place is the whole checked copy.
+        EXPECT_TRUE(terminarTrabalhosAParte(10s));
+        EXPECT_THAT(ocultos(caminho("")), IsEmpty());
+        EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
+        if (restauracao) {
+            reativar();
+            EXPECT_THAT(despesas(), ElementsAre(u"Restaurada"));
+        } else {
+            EXPECT_TRUE(lerArquivo(destino) == lerArquivo(arquivo));
+        }
+    }
 }
 
 TEST_F(Copias, ABookIsCopiedAndRestoredWhileTheWindowsRepaint) {

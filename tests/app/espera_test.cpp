@@ -1,5 +1,7 @@
 #include "app/esperas.h"
 #include "frame/progresso.h"
+#include "mail/mail.h"
+#include "mail/servidor.h"
 #include "shell/programa.h"
 #include "support/livro.h"
 #include "support/testemunha.h"
@@ -164,6 +166,54 @@ TEST_F(Espera, TheMainWindowsActivationWaitsForEveryJobEvenOneInItsOwnBar) {
     }
     processar();
     EXPECT_TRUE(ctx.conexao.aberta());
+}
+
+TEST_F(Espera, ClosingTheMainWindowAsASendBeginsClosesNothingAndShowsTheSendAtOnce) {
+    Servidor servidor({"--delay", "0.6"});
+    comecar();
+    menu("mnuretviaemail");
+    digitar("frmviaemail/txtnome", "Zé");
+    digitar("frmviaemail/txtemail", "ze@exemplo.test");
+    digitar("frmviaemail/txtservidor", servidor.endereco());
+    QElapsedTimer enviando;
+    qint64 fechada = -1;
+    qint64 mostrada = -1;
+    bool principalAVista = false;
+    Pulso pulso([&](qint64) {
+        if (!aberta("frmenviando") || mostrada >= 0)
+            return;
+        if (!enviando.isValid())
+            enviando.start();
+        if (fechada < 0 && enviando.elapsed() >= 50) {
+            // As the window system sends it: to the window's own handle.
+            QCloseEvent fechar;
+            QSpontaneKeyEvent::setSpontaneous(&fechar);
+            qApp->notify(janela("frmprincipal")->windowHandle(), &fechar);
+            fechada = enviando.elapsed();
+        }
+        if (fechada >= 0 && progresso() && progresso()->isVisible()) {
+            mostrada = enviando.elapsed();
+            principalAVista = aberta("frmprincipal") && janela("frmprincipal")->isVisible();
+        }
+    });
+    const Testemunha maquina;
+    clicar("frmviaemail/cmdenviarret");
+
+    ASSERT_GE(fechada, 0);
+    // The close is held, as while the progress window is up, and that window comes at once to say what holds it.
+    EXPECT_GE(mostrada, fechada);
+    EXPECT_LT(mostrada - fechada, maquina.limite());
+    EXPECT_TRUE(principalAVista);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(mensagem(), (Mensagem{"Via e-mail", "O e-mail foi enviado com sucesso para o endereço especificado!",
+                                    Icone::Informacao}));
+    EXPECT_EQ(servidor.parar().size(), 1);
+    EXPECT_FALSE(progresso());
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_TRUE(janela("frmprincipal")->isVisible());
+    std::cout << "main window closed 50 ms into a send: the progress window showed " << mostrada - fechada
+              << " ms later, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
+              << maquina.limite() << " ms\n";
 }
 
 Mensagem semConexao(const QString& motivo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/banco.h"
+#include "store/trabalho_a_parte.h"
 #include "support/teste.h"
 #include "support/testemunha.h"
 

@@ -3,8 +3,10 @@
 #include "support/teste.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 namespace orvalis {
 namespace {
@@ -74,6 +76,74 @@ TEST_F(Campos, MoneyAndDateBoxesFilterKeysAndTidyUpOnLeaving) {
         teclar("\t");
         EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(mostrado)) << teclas;
     }
+}
+
+TEST_F(Campos, APasteOrADropBringsInOnlyWhatTheKeysWould) {
+    using Trazer = std::function<void(QLineEdit*, const QString&)>;
+    const std::pair<const char*, Trazer> formas[] = {
+        {"Ctrl+V",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"menu Colar",
+         [](QLineEdit* caixa, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             const std::unique_ptr<QMenu> menu(caixa->createStandardContextMenu());
+             const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+             for (QAction* item : menu->actions()) {
+                 if (item->text().endsWith('\t' + atalho))
+                     item->trigger();
+             }
+         }},
+        {"soltar",
+         [](QLineEdit* caixa, const QString& texto) {
+             QMimeData dados;
+             dados.setText(texto);
+             const QPointF fim(caixa->width() - 1, caixa->height() / 2.0);
+             QDragEnterEvent entrada(fim.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+             QCoreApplication::sendEvent(caixa, &entrada);
+             QDropEvent soltura(fim, Qt::CopyAction, &dados, Qt::LeftButton, {});
+             QCoreApplication::sendEvent(caixa, &soltura);
+         }},
+    };
+    const char* const casos[][4] = {
+        {"valor", "", "-5", ""},
+        {"valor", "12", "-5", "12"},
+        {"valor", "", "1.234,56", "1.234,56"},
+        {"valor", "", "R$ 5", ""},
+        {"valor", "1", "2a", "1"},
+        {"valor", "12,5", ",3", "12,5"},
+        {"valor", "12,5", "01", "12,5"},
+        {"valor", "12,5", "0", "12,50"},
+        {"data", "", "05/03/2027", "05/03/2027"},
+        {"data", "", "05.03.2027", "05/03/2027"},
+        {"data", "", "-5", ""},
+        {"data", "05", "//03", "05"},
+        {"data", "", "5 de março", ""},
+        {"data", "05/03/", "20271", "05/03/"},
+        {"data", "05/", "03/20/27", "05/"},
+    };
+    for (const auto& [forma, trazer] : formas) {
+        for (const auto& [campo, digitado, trazido, depois] : casos) {
+            digitar(QString::fromUtf8(campo), QString::fromUtf8(digitado));
+            trazer(achar<QLineEdit>(QString::fromUtf8(campo)), QString::fromUtf8(trazido));
+            EXPECT_EQ(texto(QString::fromUtf8(campo)), QString::fromUtf8(depois)) << forma << ": " << trazido;
+        }
+    }
+    // What the program puts in is its own: a stored negative amount stays, and a paste still may not add a sign.
+    auto* valor = achar<CaixaDeValor>("valor");
+    valor->definirValor(reais("-5"));
+    focar("valor");
+    QGuiApplication::clipboard()->setText("-");
+    teclar(Qt::Key_Home);
+    teclar(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(valor->text(), "-5,00");
 }
 
 TEST_F(Campos, CalendarOpensOnTodayAndFillsTheBox) {

@@ -1,6 +1,7 @@
 #include "controls/campos.h"
 #include "livro.h"
 
+#include <QClipboard>
 #include <QWindow>
 
 namespace orvalis {
@@ -111,6 +112,29 @@ TEST_F(Adicao, AnAmountWithAPointTypedTheEnglishWayIsRefusedNotReadAHundredfold)
         clicar("cmdcancelar");
     }
     EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), esperados);
+}
+
+TEST_F(Adicao, APasteIntoAnEntryOrASeriesBringsInOnlyWhatTheKeysWould) {
+    const auto colar = [this](const QString& campo, const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        focar(campo);
+        teclar(Qt::Key_A, Qt::ControlModifier);
+        teclar(Qt::Key_V, Qt::ControlModifier);
+    };
+    abrirAdicao(ctx, kPagar);
+    preencher();
+    colar("txtvalor", "-5");
+    colar("txtvencimento", "02.04.2026");
+    clicar("cmdinserir");
+    abrirParcelas(ctx, kPagar);
+    digitar("txtdata", "31012026");
+    digitar("txtnparcelas", "2");
+    digitar("txtvalor", "7");
+    colar("txtvalor", "-5");
+    colar("txtdata", "-31/01/2026");
+    teclar(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(sql("SELECT Valor, data, vencimento FROM pagar ORDER BY código"),
+              (QStringList{"10,00|2026/03/10|2026/04/02", "7,00|2026/01/31|2026/02/28", "7,00|2026/01/31|2026/03/28"}));
 }
 
 TEST_F(Adicao, ContinuingClearsHalfTheFormAndReloadsEachSideOnceOnClosing) {

@@ -93,8 +93,7 @@ TEST_F(Parcelas, ChecksStopTheSave) {
 }
 
 TEST_F(Parcelas, AFailureStoresNothingAndBringsTheFormBack) {
-    banco().executar("CREATE TRIGGER recusa BEFORE INSERT ON pagar WHEN new.vencimento > '2026/04' "
-                     "BEGIN SELECT raise(ABORT, 'recusada'); END");
+    impor("pagar", "vencimento <= '2026/04'");
     dialogos.duranteAMensagem = [this](const Mensagem&) { EXPECT_TRUE(aberta("frmmultiplos")); };
     const std::pair<const char*, QString> casos[] = {
         {"5", kRecusadoPeloBanco},

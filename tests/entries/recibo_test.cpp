@@ -1,5 +1,8 @@
 #include "livro.h"
 
+#include <QClipboard>
+#include <QProcess>
+
 namespace orvalis {
 namespace {
 
@@ -7,6 +10,18 @@ class Recibos : public TesteDeLancamentos {
 protected:
     qint64 lancarPara(const Lado& lado, const QString& parte) {
         return lancar(lado, {.data = {2025, 1, 2}, .valor = reais("1234,5"), .descricao = "Aluguel", .parte = parte});
+    }
+    /// The amount line of the latest print-out, as an independent reader finds it in the PDF.
+    QString valorImpresso() {
+        QProcess leitor;
+        const QString pdf = QString("/%1.pdf").arg(impressos.size(), 4, 10, QChar('0'));
+        leitor.start("pdftotext", {"-layout", ctx.pastas.impressao + pdf, "-"});
+        EXPECT_TRUE(leitor.waitForFinished());
+        QStringList linhas = QString::fromUtf8(leitor.readAll()).split('\n');
+        for (QString& linha : linhas)
+            linha = linha.trimmed();
+        const qsizetype rotulo = linhas.indexOf("Valor:");
+        return rotulo < 0 ? QString() : linhas.value(rotulo + 1);
     }
     QStringList campos() {
         return {texto("txtpagamento"), texto("txtrecibo"), texto("txtreferente"), texto("txtvalor"), texto("txtdata")};
@@ -42,6 +57,43 @@ TEST_F(Recibos, NeverKeepsAnEarlierEntryUnderAnotherRequest) {
     digitar("txtvalor", "\t");
     abrirReciboEmBranco(ctx, kReceber);
     EXPECT_EQ(texto("txtvalor"), "R$ 0,00");
+}
+
+TEST_F(Recibos, PrintsAnAmountInTheProgramsFormOrRefusesIt) {
+    abrirRecibo(ctx, kPagar, lancarPara(kPagar, "Imobiliária"));
+    const struct {
+        const char *digitado, *impresso;
+    } casos[] = {
+        {"1234,5", "R$ 1.234,50"},
+        {"1.050", "R$ 1.050,00"},
+        {"", "R$ 0,00"},
+        {",", "R$ 0,00"},
+        {".500", nullptr},
+        {"1234.567", nullptr},
+        {"9999999999999999,99", nullptr},
+    };
+    for (const auto& [digitado, impresso] : casos) {
+        const qsizetype antes = impressos.size();
+        digitar("txtvalor", QString::fromUtf8(digitado));
+        clicar("cmdimprimir");
+        if (impresso) {
+            ASSERT_EQ(impressos.size(), antes + 1) << digitado;
+            EXPECT_EQ(valorImpresso(), QString::fromUtf8(impresso)) << digitado;
+        } else {
+            esperarErro('"' + QString::fromUtf8(digitado) + "\" não é um valor válido.");
+            EXPECT_EQ(impressos.size(), antes) << digitado;
+        }
+    }
+
+    // A pasted sign is refused as a typed one is: the amount stays as it was.
+    digitar("txtvalor", "7");
+    QGuiApplication::clipboard()->setText("-5");
+    focar("txtvalor");
+    teclar(Qt::Key_A, Qt::ControlModifier);
+    teclar(Qt::Key_V, Qt::ControlModifier);
+    clicar("cmdimprimir");
+    EXPECT_EQ(valorImpresso(), "R$ 7,00");
+    fotografar(impressos.last(), "recibo-valor");
 }
 
 } // namespace

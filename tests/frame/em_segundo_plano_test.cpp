@@ -3,10 +3,12 @@
 #include "support/teste.h"
 #include "support/testemunha.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <thread>
 
 namespace orvalis {
@@ -70,18 +72,45 @@ TEST_F(SegundoPlano, CancelarAsksTheJobToStopAndEndsTheWaitWithoutAMessage) {
                  Cancelado);
     EXPECT_TRUE(*parou);
     EXPECT_LT(relogio.elapsed(), 1000);
+}
 
-    // A job that cannot stop is left to end alone, and the program can still tell when it has.
-    const auto solta = std::make_shared<std::atomic<bool>>(false);
-    EXPECT_THROW(emSegundoPlano(ctx, "Abrindo ...", "Aguarde.",
-                                [solta](std::stop_token, const Andamento&) {
-                                    while (!*solta)
-                                        std::this_thread::sleep_for(1ms);
-                                }),
-                 Cancelado);
-    EXPECT_FALSE(terminarTrabalhosAParte(0ms));
-    *solta = true;
-    EXPECT_TRUE(terminarTrabalhosAParte(5s));
+TEST_F(SegundoPlano, CancelarOrTheCloseBoxLeavesAJobThatCannotStopAtOnceAndItEndsAlone) {
+    ctx.janelas().trabalhos().esperaDoProgresso = 0ms;
+    for (const bool pelaMoldura : {false, true}) {
+        SCOPED_TRACE(pelaMoldura);
+        QElapsedTimer pedido;
+        QTimer observador;
+        QObject::connect(&observador, &QTimer::timeout, [&] {
+            QWidget* janela = progresso();
+            if (!janela || pedido.isValid())
+                return;
+            pedido.start();
+            if (pelaMoldura) {
+                QCloseEvent fechar;
+                QSpontaneKeyEvent::setSpontaneous(&fechar);
+                qApp->notify(janela, &fechar);
+            } else {
+                QTest::mouseClick(janela->findChild<QPushButton*>("cmdcancelar"), Qt::LeftButton);
+            }
+        });
+        observador.start(50);
+        const Testemunha maquina;
+        // Such as an open held by a share that does not answer.
+        const auto solta = std::make_shared<std::atomic<bool>>(false);
+        EXPECT_THROW(emSegundoPlano(ctx, "Abrindo ...", "Aguarde.",
+                                    [solta](std::stop_token, const Andamento&) {
+                                        while (!*solta)
+                                            std::this_thread::sleep_for(1ms);
+                                    }),
+                     Cancelado);
+        ASSERT_TRUE(pedido.isValid());
+        EXPECT_LT(pedido.elapsed(), maquina.limite());
+        EXPECT_FALSE(progresso());
+        // It is left to end alone, and the program can still tell when it has.
+        EXPECT_FALSE(terminarTrabalhosAParte(0ms));
+        *solta = true;
+        EXPECT_TRUE(terminarTrabalhosAParte(5s));
+    }
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(Acoes, ARefusedDeleteIsReportedAndTheRowStays) {
     dialogos.respostas = {true};
     acionar("poppagar", {"Remover despesa"});
     mensagem();
-    esperarErro(kRecusadoPeloBanco);
+    esperarErro(recusadoPorDentro("recusa"));
     EXPECT_EQ(codigos("lstpagar"), "2 1");
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/arquivo.h"
 #include "servidor.h"
-#include "store/espera.h"
+#include "store/trabalho_a_parte.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const QStringList kBotoes{"Restaurar Backup", "Novo banco de dados", "Sair"};
 const QString kEscolha = "\n\nEscolha Restaurar Backup para pôr uma cópia de segurança em seu lugar, ou Novo banco de "
@@ -50,6 +51,14 @@ public:
                           " não pode ser lido: o arquivo está danificado, não é um banco de dados do Orvalis ou foi "
                           "gravado com outra senha.",
                       guardado);
+    }
+    /// The windows on the screen.
+    static QStringList emVista() {
+        QStringList nomes;
+        for (const QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible())
+                nomes << janela->objectName();
+        return nomes;
     }
     QStringList guardados() const {
         return QDir(ctx.pastas.programa).entryList({"dados-ilegivel-*"}, QDir::Files | QDir::Hidden);
@@ -152,6 +161,114 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
         processar();
         QFile::remove(guardado);
     }
+}
+
+/// Rows of a schema that the stock shell can write, each with what the refusal names. The engine runs a row's
+/// definition whatever its type and name say.
+std::vector<std::pair<QString, QString>> plantados() {
+    const QString limpa = "CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM receber; DELETE FROM pagar "
+                          "WHERE código <> new.código; END";
+    const QString engole = "CREATE TRIGGER engole BEFORE INSERT ON receber BEGIN SELECT RAISE(IGNORE); END";
+    const auto comoLinha = [](const QString& tipo, const QString& nome, const QString& tabela, const QString& sql) {
+        return "PRAGMA writable_schema = 1; INSERT INTO sqlite_master VALUES ('" + tipo + "', '" + nome + "', '" +
+               tabela + "', 0, '" + sql + "');";
+    };
+    const QString numeradas =
+        "código INTEGER PRIMARY KEY AUTOINCREMENT, estatus TEXT, origem TEXT, fornecedor TEXT, "
+        "data TEXT, %1, documento TEXT, informacoes TEXT, Valor TEXT, vencimento TEXT, moeda TEXT";
+    return {
+        {comoLinha("table", "sqlite_stat9", "sqlite_stat9", limpa), "a tabela \"sqlite_stat9\""},
+        {comoLinha("index", "sqlite_autoindex_pagar_1", "pagar", limpa), "o índice \"sqlite_autoindex_pagar_1\""},
+        {"DROP INDEX pagar_data; " + comoLinha("index", "pagar_data", "pagar", engole), "o índice \"pagar_data\""},
+        {"DROP TABLE pagar; CREATE TABLE pagar (" + numeradas.arg("descricao TEXT UNIQUE ON CONFLICT REPLACE") +
+             "); CREATE INDEX pagar_data ON pagar (data); CREATE INDEX pagar_vencimento ON pagar (vencimento);",
+         "a tabela \"pagar\" e o índice \"sqlite_autoindex_pagar_1\""},
+        {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+         "', CHECK (length(descricao) < 9))' WHERE name = 'receber';",
+         "a tabela \"receber\""},
+        {"DROP TABLE compromisso; CREATE TABLE compromisso (data TEXT, hora TEXT, Titulo TEXT PRIMARY KEY, local TEXT, "
+         "descricao TEXT) WITHOUT ROWID;",
+         "a tabela \"compromisso\""},
+        {"DROP INDEX pagar_data; CREATE UNIQUE INDEX pagar_data ON pagar (data);", "o índice \"pagar_data\""},
+    };
+}
+
+TEST_F(BancoLocal, ABookIsTrustedOnlyWhenEachDefinitionIsOneThatTheProgramWrites) {
+    const QByteArray sao = lerArquivo(local);
+    const QString copia = caminho("copia.orvbd");
+    std::vector<std::pair<QString, QString>> casos;
+    for (const auto& [plantado, achado] : plantados())
+        casos.emplace_back(plantado, "O arquivo não é um banco de dados do Orvalis: ele contém " + achado +
+                                         ", que o programa não cria.");
+    // Every add would fail, and the engine would call the disk full.
+    const QString noFim = "O arquivo não é um banco de dados do Orvalis: a numeração dos registros de %1 chegou aonde "
+                          "o programa nunca a leva.";
+    casos.emplace_back("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'pagar';",
+                       noFim.arg("\"pagar\""));
+    casos.emplace_back("INSERT INTO receber (código) VALUES (9223372036854775807); DELETE FROM sqlite_sequence "
+                       "WHERE name = 'receber';",
+                       noFim.arg("\"receber\""));
+    for (const auto& [plantado, motivo] : casos) {
+        SCOPED_TRACE(motivo.toStdString());
+        deixar(sao);
+        comecar();
+        const QString livro = outroLivro("plantado.orvbd", "Da cópia");
+        ASSERT_EQ(noShell(livro, ctx.conexao.senha(), plantado), "");
+        restaurar(livro);
+        esperarErro(motivo);
+        EXPECT_TRUE(lerArquivo(local) == sao);
+
+        ASSERT_EQ(noShell(local, ctx.conexao.senha(), plantado), "");
+        realizar(copia);
+        esperarErro("O banco de dados em uso não passou na verificação, o backup não foi gravado. " + motivo);
+        EXPECT_FALSE(QFile::exists(copia));
+
+        encerrar(ctx);
+        ctx.conexao.fechar();
+        const QByteArray comPlantado = lerArquivo(local);
+        comecar();
+        EXPECT_EQ(escolha(), oferta("O banco de dados " + local + " não pode ser usado. " + motivo, guardado));
+        EXPECT_TRUE(encerrado());
+        EXPECT_TRUE(lerArquivo(local) == comPlantado);
+        QFile::remove(livro);
+    }
+    // A book that the program made, with a row in every table, its sequences, its automatic indexes and the engine's
+    // statistics, is trusted.
+    deixar(sao);
+    ASSERT_EQ(noShell(local, ctx.conexao.senha(),
+                      "INSERT INTO pcontapagar VALUES ('Luz'); INSERT INTO pcontareceber VALUES ('Vendas'); "
+                      "INSERT INTO login (nome, senha) VALUES ('Ana', '1'); INSERT INTO bancario (data) VALUES "
+                      "('2026/03/10'); INSERT INTO cliente (nome) VALUES ('Zeca'); INSERT INTO fornecedor (nome) "
+                      "VALUES ('Padaria'); ANALYZE;"),
+              "");
+    comecar();
+    realizar(copia);
+    EXPECT_EQ(mensagem(), kRealizado);
+    restaurar(copia);
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
+}
+
+TEST_F(BancoLocal, ADamagedBookIsDecidedAloneAndTheTipAndTheAlertComeWithTheMainWindow) {
+    ctx.config.ligar(chaves::ExibirDica, true);
+    ctx.config.ligar(chaves::AlertasVencimento, true);
+    // It holds a payable that falls due today.
+    const QString copia = outroLivro("copia.orvbd", "Da cópia");
+    const int pagina = sql("SELECT rootpage FROM sqlite_master WHERE name = 'pagar'").value(0).toInt();
+    ctx.conexao.fechar();
+    deixar(QByteArray(lerArquivo(local)).replace((pagina - 1) * 4096 + 100, 8, "estragou"));
+    // Nothing closes between the choice and the restore's message, so whatever is not in sight at either was not in
+    // sight at the file dialog between them either.
+    QList<QStringList> duranteAsMensagens;
+    dialogos.duranteAMensagem = [&](const Mensagem&) { duranteAsMensagens << emVista(); };
+    dialogos.escolhas = {"Restaurar Backup"};
+    dialogos.arquivos = {copia};
+    comecar();
+    EXPECT_EQ(escolha(), oferta("O banco de dados " + local + " está danificado.", guardado));
+    EXPECT_EQ(mensagem(), kRestaurado);
+    EXPECT_THAT(duranteAsMensagens, ElementsAre(IsEmpty(), IsEmpty()));
+    EXPECT_THAT(emVista(), UnorderedElementsAre(u"frmprincipal", u"frmdica", u"frmalerta"));
+    EXPECT_THAT(coluna("frmalerta/lstpagar", 2), ElementsAre(u"Da cópia"));
 }
 
 TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKeepsItsAccess) {

@@ -278,7 +278,7 @@ TEST_F(Usuarios, BothSwitchesOfTheLoginFollowTheBook) {
     EXPECT_EQ(lerExigirLogin(banco()), "0");
     menu("mnulogininiciar");
 
-    banco().executar("CREATE TRIGGER recusa BEFORE UPDATE ON login_inicia BEGIN SELECT RAISE(ABORT, 'não'); END");
+    impor("login_inicia", "exigirlogin = '1'");
     menu("mnulogininiciar");
     esperarErro(kRecusadoPeloBanco, kErroAoCadastrar);
     EXPECT_TRUE(marcado("mnulogininiciar"));

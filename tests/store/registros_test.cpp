@@ -14,10 +14,6 @@ protected:
             codigos += registro.texto(Campo::Codigo);
         return codigos;
     }
-    void recusar(const QString& quando) {
-        banco().executar("CREATE TRIGGER falha " + quando + " BEGIN SELECT RAISE(ABORT, 'falhou'); END");
-    }
-
     const Filtro pagar{Tabela::Pagar};
 };
 
@@ -108,7 +104,7 @@ TEST_F(Livro, BalancesCountSettledRowsOfTheWholeNameInThePeriod) {
 TEST_F(Livro, ASeriesIsStoredWholeOrNotAtAllAndAGoneRowIsNotChanged) {
     std::vector<Lancamento> serie(3, {.data = ctx.hoje(), .vencimento = ctx.hoje()});
     serie[2].documento = "ruim";
-    recusar("BEFORE INSERT ON pagar WHEN new.documento = 'ruim'");
+    impor("pagar", "documento <> 'ruim'");
     EXPECT_THROW(inserirLancamentos(banco(), kPagar, serie), Falha);
     EXPECT_EQ(contarRegistros(banco(), Tabela::Pagar), 0);
 
@@ -128,7 +124,7 @@ TEST_F(Livro, ACentreIsRenamedWithItsEntriesOrNotAtAll) {
 
     renomearCentro(banco(), kPagar, "Água", "água");
     EXPECT_EQ(sql("SELECT descricao FROM pagar"), (QStringList{"água", "água", "Água 2"}));
-    recusar("BEFORE UPDATE ON pagar");
+    impor("pagar", "descricao <> 'Luz'");
     EXPECT_THROW(renomearCentro(banco(), kPagar, "água", "Luz"), Falha);
     EXPECT_EQ(nomesDosCentros(banco(), kPagar), (QStringList{"água", "Gás"}));
 }

@@ -56,6 +56,22 @@ void Teste::estragar(const QString& tabela) {
     banco().executar("DROP TABLE " + tabela);
 }
 
+void Teste::impor(const QString& tabela, const QString& regra) {
+    const QString livro = ctx.conexao.caminho();
+    const QString senha = ctx.conexao.senha();
+    // The connection that is open reads the definitions again once the version of the schema moves.
+    const int versao = noShell(livro, senha, "PRAGMA schema_version;").trimmed().toInt();
+    const QString dito = noShell(livro, senha,
+                                 QString("PRAGMA writable_schema = 1;\n"
+                                         "UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+                                         "', CHECK (%1))' WHERE type = 'table' AND name = '%2';\n"
+                                         "PRAGMA schema_version = %3;\n")
+                                     .arg(QString(regra).replace("'", "''"), tabela)
+                                     .arg(versao + 1));
+    if (versao == 0 || !dito.isEmpty())
+        throw std::logic_error("the rule was not written: " + dito.toStdString());
+}
+
 Mensagem Teste::mensagem() {
     return dialogos.mensagens.isEmpty() ? Mensagem{} : dialogos.mensagens.takeFirst();
 }

@@ -42,6 +42,9 @@ public:
     QStringList sql(const QString& consulta);
     /// Makes every use of that table fail from now on.
     void estragar(const QString& tabela);
+    /// From now on the book refuses any row of that table for which `regra` is false: the stock shell writes it into
+    /// the table's definition as a CHECK, as another program could while the book is open.
+    void impor(const QString& tabela, const QString& regra);
 
     /// Takes the oldest message off the record; an empty one when there is none.
     Mensagem mensagem();
@@ -62,8 +65,15 @@ inline const QString kSemPasta = "o arquivo ou a pasta não existe";
 inline const QString kNaoEPasta = "uma parte do caminho não é uma pasta";
 /// The reason of a save or an edit of a record that someone else removed meanwhile.
 inline const QString kRegistroSumiu = "O registro foi removido por outro usuário. Nada foi gravado.";
-/// The reason of a write that a trigger of the book refused.
+/// The reason of a write that a rule of the book refused.
 inline const QString kRecusadoPeloBanco = "O dado não cabe nas regras do banco de dados.";
+
+/// The reason of a statement that would have run inside that trigger or view of the book.
+inline QString recusadoPorDentro(const QString& nome) {
+    return "O banco de dados contém \"" + nome +
+           "\", um gatilho ou uma visão, que o programa não cria: a operação foi recusada e nada foi gravado. Para "
+           "trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.";
+}
 
 /// What the stock sqlcipher shell prints for `comandos` on the book at `arquivo`, opened as a user would open it.
 QString noShell(const QString& arquivo, const QString& senha, const QString& comandos);
