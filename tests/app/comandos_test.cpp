@@ -113,12 +113,7 @@ INSTANTIATE_TEST_SUITE_P(, TodoOPrograma, testing::Values(Livro::Vazio, Livro::C
 TEST_F(Passeio, AnyWindowMayCloseUnderItsOwnDialog) {
     gerarLivro(banco(), 100, ctx.hoje());
     comecar();
-    // The real dialogs stand in for the preset ones, which TearDown still uses, so they are put back at the end.
-    struct Troca {
-        Contexto& ctx;
-        std::unique_ptr<Dialogos> previstos;
-        ~Troca() { ctx.dialogos = std::move(previstos); }
-    } troca{ctx, std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()))};
+    const DialogosDaTelaNoLugar daTela(ctx);
     int interrompidos = 0;
     QTimer vigia;
     vigia.callOnTimeout([&] {

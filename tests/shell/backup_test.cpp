@@ -396,12 +396,7 @@ TEST_F(Backup, ABackupOrARestoreOfTheLongestNameIsDoneUnderThatName) {
 TEST_F(Backup, ABackupAndARestoreUseTheNameTypedInTheRealDialog) {
     lancar(kPagar, {.descricao = "Antes"});
     comecar();
-    // The real dialogs stand in for the preset ones, which TearDown still uses, so they are put back at the end.
-    struct Troca {
-        Contexto& ctx;
-        std::unique_ptr<Dialogos> previstos;
-        ~Troca() { ctx.dialogos = std::move(previstos); }
-    } troca{ctx, std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()))};
+    const DialogosDaTelaNoLugar daTela(ctx);
     const QString nome = "com 'aspas' e \"duplas\".orvbd";
     QStringList ditos;
     QTimer vigia;

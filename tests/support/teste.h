@@ -78,6 +78,19 @@ inline QString recusadoPorDentro(const QString& nome) {
 /// What the stock sqlcipher shell prints for `comandos` on the book at `arquivo`, opened as a user would open it.
 QString noShell(const QString& arquivo, const QString& senha, const QString& comandos);
 
+/// While it lives, the real dialogs stand in for the preset ones, which TearDown still uses.
+class DialogosDaTelaNoLugar {
+public:
+    explicit DialogosDaTelaNoLugar(Contexto& ctx)
+        : ctx_(ctx), previstos_(std::exchange(ctx.dialogos, dialogosDaTela(ctx.janelas()))) {}
+    ~DialogosDaTelaNoLugar() { ctx_.dialogos = std::move(previstos_); }
+    Q_DISABLE_COPY_MOVE(DialogosDaTelaNoLugar)
+
+private:
+    Contexto& ctx_;
+    std::unique_ptr<Dialogos> previstos_;
+};
+
 /// A file kept beside the tests, such as "mail/servidor.py".
 QString arquivoDeTeste(const QString& nome);
 
