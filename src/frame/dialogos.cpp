@@ -2,11 +2,13 @@
 
 #include "frame/janelas.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace orvalis {
 namespace {
@@ -38,21 +40,41 @@ public:
 };
 
 /// Qt reads a name typed with double quotes as a list of names, each in quotes, and would give a file of another
-/// name than the one typed. No dialog here picks more than one file, so such a name is the name of one file, in the
-/// dialog's folder, and is checked as Qt checks any other.
+/// name than the one typed, or keep its button disabled. No dialog here picks more than one file, so such a name is
+/// the name of one file, in the dialog's folder, and is checked as Qt checks any other.
 class DialogoDeArquivo : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
-    QString escolhido() const { return digitado_.isEmpty() ? selectedFiles().value(0) : digitado_; }
+    QString escolhido() const { return escolhido_.isEmpty() ? selectedFiles().value(0) : escolhido_; }
+
+    void setVisible(bool visivel) override {
+        QFileDialog::setVisible(visivel);
+        if (!visivel || botao_)
+            return;
+        campo_ = findChild<QLineEdit*>("fileNameEdit");
+        if (auto* botoes = findChild<QDialogButtonBox*>("buttonBox"))
+            botao_ = botoes->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+        if (!campo_ || !botao_)
+            return;
+        // After Qt's own judgement of the name, which runs first.
+        connect(campo_, &QLineEdit::textChanged, this, &DialogoDeArquivo::liberar);
+        botao_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == botao_ && evento->type() == QEvent::EnabledChange)
+            liberar();
+        return QFileDialog::eventFilter(objeto, evento);
+    }
 
     void accept() override {
-        const auto* campo = findChild<QLineEdit*>("fileNameEdit");
-        if (!campo || !campo->text().contains('"'))
+        const QString digitado = comoDigitado();
+        if (digitado.isEmpty())
             return QFileDialog::accept();
-        const QFileInfo arquivo(directory().absoluteFilePath(campo->text()));
+        const QFileInfo arquivo(digitado);
         if (arquivo.isDir()) {
-            setDirectory(arquivo.absoluteFilePath());
+            setDirectory(digitado);
             return;
         }
         // In Qt's own words.
@@ -68,12 +90,28 @@ public:
                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(arquivo.fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
-        digitado_ = arquivo.absoluteFilePath();
+        escolhido_ = digitado;
         QDialog::accept();
     }
 
 private:
-    QString digitado_;
+    /// The whole path of a name typed with double quotes; empty for any other, which Qt reads well.
+    QString comoDigitado() const {
+        if (!campo_ || !campo_->text().contains('"'))
+            return {};
+        return QFileInfo(directory().absoluteFilePath(campo_->text())).absoluteFilePath();
+    }
+
+    /// Such a name can be saved to, or opened where it names a file.
+    void liberar() {
+        const QString digitado = comoDigitado();
+        if (!digitado.isEmpty() && !botao_->isEnabled() && (acceptMode() == AcceptSave || QFileInfo::exists(digitado)))
+            botao_->setEnabled(true);
+    }
+
+    QLineEdit* campo_ = nullptr;
+    QPushButton* botao_ = nullptr;
+    QString escolhido_;
 };
 
 class DialogosDaTela : public Dialogos {

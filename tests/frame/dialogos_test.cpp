@@ -1,6 +1,7 @@
 #include "platform/arquivo.h"
 #include "support/teste.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,9 +14,9 @@ namespace {
 /// The real file dialogs, answered as a person would: the name typed into its field, then Enter.
 class DialogoDeArquivo : public Teste {
 protected:
-    /// What the dialog gives for `nome` typed in `pasta`. A message that it raises is answered No, and then the dialog
-    /// is cancelled.
-    QString digitar(bool salvar, const QString& nome, bool confirmar = true) {
+    /// What the dialog gives for `nome` typed in `pasta` and its button clicked, or Enter pressed. A message that it
+    /// raises is answered No, and then the dialog is cancelled.
+    QString digitar(bool salvar, const QString& nome, bool confirmar = true, bool comEnter = false) {
         const std::unique_ptr<Dialogos> tela = dialogosDaTela(ctx.janelas());
         bool digitado = false;
         QTimer vigia;
@@ -31,8 +32,15 @@ protected:
                 auto* campo = dialogo->findChild<QLineEdit*>("fileNameEdit");
                 campo->setFocus();
                 QTest::keyClicks(campo, nome);
-                // Apart, so that this watch can answer a message that Enter raises.
-                QTimer::singleShot(0, campo, [campo] { QTest::keyClick(campo, Qt::Key_Return); });
+                auto* botoes = dialogo->findChild<QDialogButtonBox*>("buttonBox");
+                QAbstractButton* ok = botoes->button(salvar ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+                // Apart, so that this watch can answer a message that it raises.
+                QTimer::singleShot(0, ok, [ok, campo, comEnter] {
+                    if (comEnter)
+                        QTest::keyClick(campo, Qt::Key_Return);
+                    else
+                        QTest::mouseClick(ok, Qt::LeftButton);
+                });
             }
         });
         vigia.start(10);
@@ -50,8 +58,10 @@ TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
     EXPECT_EQ(digitar(true, "simples.orvbd"), pasta.filePath("simples.orvbd"));
     EXPECT_THAT(avisos, testing::IsEmpty());
 
-    // A file that is not there is told in Qt's own words, under the name typed.
+    // A file that is not there cannot be opened, as with any name; Enter tells it in Qt's own words.
     EXPECT_EQ(digitar(false, aspas), "");
+    EXPECT_THAT(avisos, testing::IsEmpty());
+    EXPECT_EQ(digitar(false, aspas, true, true), "");
     EXPECT_EQ(
         avisos,
         QStringList{aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo."});
@@ -59,6 +69,7 @@ TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
 
     gravarArquivo(pasta.filePath(aspas), QByteArray("a backup"));
     EXPECT_EQ(digitar(false, aspas), pasta.filePath(aspas));
+    EXPECT_EQ(digitar(false, aspas, true, true), pasta.filePath(aspas));
     EXPECT_THAT(avisos, testing::IsEmpty());
     // Over a file of that name, the question comes first where the dialog asks it.
     EXPECT_EQ(digitar(true, aspas), "");
