@@ -88,7 +88,7 @@ std::vector<Medida> medir(const ListaImpressa& lista, const std::vector<int>& vi
         const double inteiro = aDireita
                                    ? conteudo[i] + recuo
                                    : std::max(std::min(conteudo[i], legivel), std::min(palavras[i], palavraLegivel));
-        const double tela = aDireita ? std::max(coluna.largura, std::ceil(conteudo[i]) + 1) : coluna.largura;
+        const double tela = aDireita ? std::max(coluna.largura, std::ceil(conteudo[i] + recuo) + 1) : coluna.largura;
         const double natural = std::min(tela, std::ceil(std::max(conteudo[i] + recuo, titulo)) + 1);
         medidas.push_back({visiveis[i], tela, natural, std::min(natural, std::ceil(std::max(inteiro, palavra)) + 1)});
     }

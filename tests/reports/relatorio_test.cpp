@@ -152,6 +152,7 @@ TEST_F(Relatorios, APrintedListKeepsEachAmountWholeOnOneLineAndClearOfTheSheetsE
     retanoreceber(ctx, ordem);
     clicar("cmdimprimir");
     fotografar(visualizado(), "impresso-lista-valores-inteiros");
+    fotografar("frmvisualizar", "frmvisualizar-valores-inteiros");
     clicar("frmvisualizar/cmdimprimir");
     const Impresso impresso = lerImpresso(ultimoPdf(ctx.pastas.impressao));
     for (const QString& valor : valores)
