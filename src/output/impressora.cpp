@@ -24,13 +24,12 @@ const Metrica& Impressora::metrica() {
 void Impressora::registrar(const QString& texto) {
     paginas_.back().textos.push_back({area_.topLeft() + QPointF(x, y), texto, fonte});
     x += larguraDoTexto(texto);
-    fimDaLinha_ = x;
+    fimDaLinha_ = {x, y};
 }
 
 void Impressora::terminarLinha() {
     x = 0;
     y += alturaDaLinha();
-    fimDaLinha_ = 0;
 }
 
 void Impressora::escreverParagrafo(QStringView texto) {
@@ -43,7 +42,8 @@ void Impressora::escreverParagrafo(QStringView texto) {
         // left, where this line is free there, or else from the next line.
         const double larguraDaLinha = metrica().largura(QStringView(linha).trimmed());
         const double inicio = recuo + larguraDaLinha > largura() ? std::max(largura() - larguraDaLinha, 0.0) : recuo;
-        if (inicio < recuo && fimDaLinha_ > 0 && inicio < fimDaLinha_ + kLetraMedia * fonte.pontos * 20)
+        const double ocupado = fimDaLinha_.y() == y ? fimDaLinha_.x() : 0;
+        if (inicio < recuo && ocupado > 0 && inicio < ocupado + kLetraMedia * fonte.pontos * 20)
             terminarLinha();
         if (y + alturaDaLinha() > limite()) {
             const Fonte emUso = fonte;
@@ -120,7 +120,8 @@ void Impressora::anexar(const Pagina& trecho) {
 
 void Impressora::novaPagina() {
     paginas_.emplace_back();
-    x = y = fimDaLinha_ = 0;
+    x = y = 0;
+    fimDaLinha_ = {};
 }
 
 void Impressora::junto(const std::function<void()>& bloco) {

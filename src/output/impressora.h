@@ -82,8 +82,8 @@ private:
     Papel papel_;
     QRectF area_;
     std::vector<Pagina> paginas_{1};
-    /// Where the text of this line ends.
-    double fimDaLinha_ = 0;
+    /// Where the last text printed on this page ends, and the height of its line.
+    QPointF fimDaLinha_;
     std::deque<std::pair<Fonte, Metrica>> metricas_;
 };
 
