@@ -168,6 +168,22 @@ TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAll
         EXPECT_EQ(linhasDaPagina(imprimir(caso.colunas)).value(1), caso.titulos);
 }
 
+TEST(ListaImpressa, WidensAnAmountsColumnToHoldItsAmountsTakingTheRoomFromTheOthersWhereThePageHasNone) {
+    const QString grande = "R$ 999.999.999.999,99";
+    const QString nome = "Distribuidora de Alimentos Boa Vista Comércio e Representações Ltda";
+    for (const double largura : {3000.0, 5000.0}) {
+        ListaImpressa lista = rlt_ListView();
+        lista.Grid = Grade::deTextos({{"Cliente", largura}, {"Fornecedor", largura}, {"Valor", 1000, Qt::AlignRight}},
+                                     {{nome, nome, grande}, {"Ana", "Zeca", "R$ 1,00"}});
+        const Documento documento = paginar(lista, kEmpresa.momento);
+        conferirLeitura(documento);
+        const QString texto = tudo(documento);
+        EXPECT_THAT(texto, Contem(" | " + grande + "\n")) << largura;
+        EXPECT_THAT(texto, Contem("Ana | Zeca | R$ 1,00")) << largura;
+        EXPECT_EQ(texto.count("Representações"), 2) << largura;
+    }
+}
+
 TEST(ListaImpressa, CutsTheWidestTextsAndKeepsAmountsAndDatesWhole) {
     QList<QStringList> linhas;
     for (int i = 0; i < 60; ++i) {
