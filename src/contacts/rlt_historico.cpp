@@ -9,28 +9,40 @@ constexpr QRectF kQuadroDoRetrato{0, 480, 2175, 1695};
 /// From a caption down to its value.
 constexpr double kEntrelinha = 240;
 
-Pagina blocoDoContato(const FichaDoHistorico& ficha) {
-    const struct {
-        QPointF lugar;
+/// The contact block, and how much taller than designed its wrapped values made it.
+std::pair<Pagina, double> blocoDoContato(const FichaDoHistorico& ficha) {
+    struct Campo {
+        double esquerda;
         double largura;
         const char* legenda;
         const QString& valor;
-    } campos[] = {{{2280, 480}, 6495, "Nome do cliente:", ficha.lblnome},
-                  {{2280, 1080}, 1935, "Tipo de cliente:", ficha.lbltipo},
-                  {{4200, 1080}, 2295, "CPF/CNPJ:", ficha.lblcpf},
-                  {{6480, 1080}, 2295, "Inscrição estadual:", ficha.lblinsc},
-                  {{2280, 1680}, 1935, "Telefone:", ficha.lbltel},
-                  {{4200, 1680}, 2295, "Celular/Nextel:", ficha.lblcel},
-                  {{6480, 1680}, 2295, "Data de nascimento:", ficha.lblnascimento}};
+    };
+    const struct {
+        double topo;
+        std::vector<Campo> campos;
+    } fileiras[] = {{480, {{2280, 6495, "Nome do cliente:", ficha.lblnome}}},
+                    {1080,
+                     {{2280, 1935, "Tipo de cliente:", ficha.lbltipo},
+                      {4200, 2295, "CPF/CNPJ:", ficha.lblcpf},
+                      {6480, 2295, "Inscrição estadual:", ficha.lblinsc}}},
+                    {1680,
+                     {{2280, 1935, "Telefone:", ficha.lbltel},
+                      {4200, 2295, "Celular/Nextel:", ficha.lblcel},
+                      {6480, 2295, "Data de nascimento:", ficha.lblnascimento}}}};
     const Fonte fonteDoValor{9.6};
     const Metrica metrica(fonteDoValor);
 
     Pagina bloco;
-    for (const auto& [lugar, largura, legenda, valor] : campos) {
-        const QString linha = emUmaLinha(valor);
-        bloco.textos.push_back({lugar, QString::fromUtf8(legenda), {7.8, true}});
-        bloco.textos.push_back(
-            {lugar + QPointF(0, kEntrelinha), linha.left(metrica.quantosCabem(linha, largura)), fonteDoValor});
+    // A value longer than its box goes on over more lines, which move the rows under it down.
+    double descida = 0;
+    for (const auto& [topo, campos] : fileiras) {
+        double altura = metrica.alturaDaLinha();
+        for (const auto& [esquerda, largura, legenda, valor] : campos) {
+            bloco.textos.push_back({{esquerda, topo + descida}, QString::fromUtf8(legenda), {7.8, true}});
+            altura = std::max(altura, bloco.escreverEm({esquerda, topo + descida + kEntrelinha, largura, 0},
+                                                       emUmaLinha(valor), fonteDoValor, metrica));
+        }
+        descida += altura - metrica.alturaDaLinha();
     }
     if (!ficha.img.isNull()) {
         bloco.desenhos.push_back({kQuadroDoRetrato, [img = ficha.img](QPainter& pintor, const QRectF& area) {
@@ -38,7 +50,7 @@ Pagina blocoDoContato(const FichaDoHistorico& ficha) {
                                   }});
     }
     bloco.caixas.push_back({kQuadroDoRetrato});
-    return bloco;
+    return {bloco, descida};
 }
 
 } // namespace
@@ -50,10 +62,11 @@ ListaImpressa rlt_historico(const FichaDoHistorico& ficha) {
     lista.desenho.fonteDoTitulo.pontos = 14.4;
     lista.desenho.fonteDasLinhas.pontos = 9.6;
     lista.desenho.fonteDoSumario.pontos = 9.6;
-    lista.desenho.topoDoFiltro = 2190;
-    lista.desenho.topoDosTitulos = 2520;
+    auto [bloco, descida] = blocoDoContato(ficha);
+    lista.desenho.topoDoFiltro = 2190 + descida;
+    lista.desenho.topoDosTitulos = 2520 + descida;
     lista.desenho.alturaDoRodape = 855;
-    lista.desenho.bloco = blocoDoContato(ficha);
+    lista.desenho.bloco = std::move(bloco);
     return lista;
 }
 

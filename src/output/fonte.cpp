@@ -1,6 +1,33 @@
 #include "output/fonte.h"
 
+#include <QRegularExpression>
+
 namespace orvalis {
+namespace {
+
+bool branco(QChar letra) {
+    return letra == u' ' || letra == u'\r';
+}
+
+/// A blank between a currency and its figures, as in "R$ 1.234,50" and "R$ -5,00", which no line break may part.
+bool uneAoValor(QStringView texto, qsizetype i) {
+    return i > 0 && texto[i - 1] == u'$' && i + 1 < texto.size() && (texto[i + 1].isDigit() || texto[i + 1] == u'-');
+}
+
+/// Where the word that goes on at `i` ends.
+qsizetype fimDaPalavra(QStringView texto, qsizetype i) {
+    while (i < texto.size() && texto[i] != u'\n' && (!branco(texto[i]) || uneAoValor(texto, i)))
+        ++i;
+    return i;
+}
+
+/// "1.234,50", "R$ 1.234,50", "R$ -1.234,50" or "-R$ 5,00", in brackets or before a stop too.
+bool ehValor(QStringView palavra) {
+    static const QRegularExpression valor(R"(^\(?-?(R?\$ ?)?-?\d[\d.]*,\d+[).,;:]*$)");
+    return valor.match(palavra.toString()).hasMatch();
+}
+
+} // namespace
 
 Fonte Fonte::daTela(const QFont& fonte) {
     return {fonte.pointSizeF(), fonte.bold(), fonte.italic(), fonte.underline(), fonte.family()};
@@ -45,14 +72,24 @@ qsizetype Metrica::quantosCabem(QStringView texto, double limite) const {
 QStringView Metrica::proximaLinha(QStringView& resto, double limite) const {
     qsizetype fim = 0;
     qsizetype ultimoBranco = 0;
+    // An amount that starts the line and does not fit in it, which goes on whole past the limit.
+    bool valorInteiro = false;
     for (; fim < resto.size() && resto[fim] != u'\n'; ++fim) {
         limite -= avanco(resto[fim]);
         // Blanks may hang beyond the limit: they leave no mark.
-        if (resto[fim] == u' ' || resto[fim] == u'\r') {
-            // An amount stays with its sign and currency, unless the line has nowhere else to break.
-            if (ultimoBranco == 0 || resto[fim - 1] != u'$')
-                ultimoBranco = fim + 1;
-        } else if (limite < 0 && fim > 0 && !resto[fim].isLowSurrogate()) {
+        if (branco(resto[fim])) {
+            // An amount stays with its sign and currency.
+            if (uneAoValor(resto, fim))
+                continue;
+            ultimoBranco = fim + 1;
+            if (valorInteiro && resto[fim] == u' ')
+                break;
+        } else if (limite < 0 && fim > 0 && !valorInteiro && !resto[fim].isLowSurrogate()) {
+            // A word longer than the line is cut where the line ends; an amount never is.
+            if (ultimoBranco == 0 && ehValor(resto.first(fimDaPalavra(resto, fim)))) {
+                valorInteiro = true;
+                continue;
+            }
             const QStringView linha = resto.first(ultimoBranco > 0 ? ultimoBranco : fim);
             resto = resto.sliced(linha.size());
             return linha;

@@ -32,7 +32,8 @@ public:
     /// How many characters from the start fit in `limite`.
     qsizetype quantosCabem(QStringView texto, double limite) const;
     /// Takes the next line off `resto`: up to a line break, or the words that fit in `limite`, or as much of one
-    /// long word as fits.
+    /// long word as fits. An amount is never broken, nor parted from its currency: one that does not fit on a line of
+    /// its own is the whole line, wider than `limite`.
     QStringView proximaLinha(QStringView& resto, double limite) const;
     /// At least one line. The views point into `texto`.
     std::vector<QStringView> quebrar(QStringView texto, double limite) const;

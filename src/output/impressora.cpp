@@ -3,7 +3,6 @@
 namespace orvalis {
 namespace {
 
-constexpr double kMargem = milimetros(5);
 /// Arial's average character, in ems.
 constexpr double kLetraMedia = 0.44;
 /// With less room than this, a long text continues at the left edge and not under its own start.
@@ -12,8 +11,7 @@ constexpr double kMenorColuna = 1200;
 } // namespace
 
 Impressora::Impressora(Identidade identidade, Papel papel)
-    : identidade_(std::move(identidade)), papel_(papel),
-      area_(QRectF({}, papel.emTwips()).adjusted(kMargem, kMargem, -kMargem, -kMargem)) {}
+    : identidade_(std::move(identidade)), papel_(papel), area_(papel.area()) {}
 
 const Metrica& Impressora::metrica() {
     for (const auto& [medida, metrica] : metricas_) {
@@ -26,6 +24,7 @@ const Metrica& Impressora::metrica() {
 void Impressora::registrar(const QString& texto) {
     paginas_.back().textos.push_back({area_.topLeft() + QPointF(x, y), texto, fonte});
     x += larguraDoTexto(texto);
+    fimDaLinha_ = {x, y};
 }
 
 void Impressora::terminarLinha() {
@@ -38,13 +37,21 @@ void Impressora::escreverParagrafo(QStringView texto) {
         terminarLinha();
     const double recuo = x;
     while (!texto.isEmpty()) {
+        const QString linha = metrica().proximaLinha(texto, largura() - recuo).toString();
+        // Only an amount is wider than its room, since it is never broken: it takes the room that it lacks from the
+        // left, where this line is free there, or else from the next line.
+        const double larguraDaLinha = metrica().largura(QStringView(linha).trimmed());
+        const double inicio = recuo + larguraDaLinha > largura() ? std::max(largura() - larguraDaLinha, 0.0) : recuo;
+        const double ocupado = fimDaLinha_.y() == y ? fimDaLinha_.x() : 0;
+        if (inicio < recuo && ocupado > 0 && inicio < ocupado + kLetraMedia * fonte.pontos * 20)
+            terminarLinha();
         if (y + alturaDaLinha() > limite()) {
             const Fonte emUso = fonte;
             virarPagina();
             fonte = emUso;
         }
-        x = recuo;
-        registrar(metrica().proximaLinha(texto, largura() - recuo).toString());
+        x = inicio;
+        registrar(linha);
         if (!texto.isEmpty())
             terminarLinha();
     }
@@ -114,6 +121,7 @@ void Impressora::anexar(const Pagina& trecho) {
 void Impressora::novaPagina() {
     paginas_.emplace_back();
     x = y = 0;
+    fimDaLinha_ = {};
 }
 
 void Impressora::junto(const std::function<void()>& bloco) {

@@ -11,7 +11,8 @@ namespace orvalis {
 /// records; the finished Documento goes to `imprimir`.
 ///
 /// Nothing is ever lost at an edge: text wider than the paper continues on the next line, and a line that would
-/// pass the foot of the page starts a new one.
+/// pass the foot of the page starts a new one. An amount is never broken: where it would pass the right edge, it
+/// ends there, further left than its column, or on the next line.
 class Impressora {
 public:
     explicit Impressora(Identidade identidade, Papel papel = {});
@@ -81,6 +82,8 @@ private:
     Papel papel_;
     QRectF area_;
     std::vector<Pagina> paginas_{1};
+    /// Where the last text printed on this page ends, and the height of its line.
+    QPointF fimDaLinha_;
     std::deque<std::pair<Fonte, Metrica>> metricas_;
 };
 

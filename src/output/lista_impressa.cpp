@@ -39,8 +39,9 @@ struct Distribuicao {
 /// How far a visible column may shrink.
 struct Medida {
     int coluna;
+    /// As on screen; an amount's column is widened there to hold its widest text.
     double tela;
-    /// Wide enough for its widest text, on one line, and no wider than on screen.
+    /// Wide enough for its widest text, on one line, and no wider than `tela`.
     double natural;
     /// An amount keeps its texts whole. Any other column may be cut down to a readable width, which keeps whole the
     /// words of its heading and such words of its texts as a date, a document number or a phone number.
@@ -87,16 +88,16 @@ std::vector<Medida> medir(const ListaImpressa& lista, const std::vector<int>& vi
         const double inteiro = aDireita
                                    ? conteudo[i] + recuo
                                    : std::max(std::min(conteudo[i], legivel), std::min(palavras[i], palavraLegivel));
-        const double natural = std::min(coluna.largura, std::ceil(std::max(conteudo[i] + recuo, titulo)) + 1);
-        medidas.push_back(
-            {visiveis[i], coluna.largura, natural, std::min(natural, std::ceil(std::max(inteiro, palavra)) + 1)});
+        const double tela = aDireita ? std::max(coluna.largura, std::ceil(conteudo[i] + recuo) + 1) : coluna.largura;
+        const double natural = std::min(tela, std::ceil(std::max(conteudo[i] + recuo, titulo)) + 1);
+        medidas.push_back({visiveis[i], tela, natural, std::min(natural, std::ceil(std::max(inteiro, palavra)) + 1)});
     }
     return medidas;
 }
 
-/// Every visible column at its width on screen where they fit together. Otherwise the columns give up the room
-/// that their texts do not fill, and then the widest are narrowed alike, down to their least. Only where even that
-/// leaves no room are columns left out, from the last.
+/// Every visible column at its width on screen where they fit together, an amount's column widened to hold its
+/// widest amount. Otherwise the columns give up the room that their texts do not fill, and then the widest are
+/// narrowed alike, down to their least. Only where even that leaves no room are columns left out, from the last.
 Distribuicao distribuirColunas(const ListaImpressa& lista, double larguraUtil, const Andamento& andamento) {
     const Grade& grade = lista.Grid;
     std::vector<int> visiveis;
@@ -120,18 +121,35 @@ Distribuicao distribuirColunas(const ListaImpressa& lista, double larguraUtil, c
 
     Distribuicao distribuicao;
     double naTela = 0;
-    std::vector<std::pair<int, double>> larguras;
+    std::vector<int> valores;
     for (const int coluna : visiveis) {
         naTela += grade.colunas[coluna].largura;
-        larguras.emplace_back(coluna, grade.colunas[coluna].largura);
+        if (grade.colunas[coluna].alinhamento & Qt::AlignRight)
+            valores.push_back(coluna);
     }
     if (visiveis.empty() || cabem(naTela, visiveis.size())) {
-        distribuicao.faixas = dispor(larguras);
-        return distribuicao;
+        // An amount is never broken, so the texts of the amounts' columns are measured even here.
+        std::vector<Medida> deValores;
+        if (!valores.empty()) {
+            deValores = medir(lista, valores, andamento);
+            distribuicao.medida = true;
+        }
+        std::vector<std::pair<int, double>> larguras;
+        double soma = 0;
+        for (const int coluna : visiveis) {
+            const auto valor = std::ranges::find(deValores, coluna, &Medida::coluna);
+            larguras.emplace_back(coluna, valor == deValores.end() ? grade.colunas[coluna].largura : valor->tela);
+            soma += larguras.back().second;
+        }
+        if (cabem(soma, visiveis.size())) {
+            distribuicao.faixas = dispor(larguras);
+            return distribuicao;
+        }
     }
 
     std::vector<Medida> medidas = medir(lista, visiveis, andamento);
     distribuicao.medida = true;
+    std::vector<std::pair<int, double>> larguras;
     const auto soma = [&](auto largura) {
         double total = 0;
         for (const Medida& medida : medidas)
@@ -176,16 +194,15 @@ Distribuicao distribuirColunas(const ListaImpressa& lista, double larguraUtil, c
 class Paginador {
 public:
     Paginador(const ListaImpressa& lista, const QDateTime& emissao, const Andamento& andamento)
-        : lista_(lista), emissao_(emissao), papel_{QPageSize::A4, lista.orientacao},
-          area_(QRectF({}, papel_.emTwips()) - lista.margens * milimetros(1)), metrica_(lista.fonte),
-          fimDoCorpo_(area_.height() - lista.desenho.alturaDoRodape) {
+        : lista_(lista), emissao_(emissao), papel_{QPageSize::A4, lista.orientacao}, area_(papel_.area(lista.margens)),
+          metrica_(lista.fonte), fimDoCorpo_(area_.height() - lista.desenho.alturaDoRodape) {
         // Measuring the texts is a pass over the rows as long as finding the page breaks.
         const auto primeira = [&](qint64 feito, qint64 total) { andamento(feito, 2 * total); };
         Distribuicao distribuicao = distribuirColunas(lista, area_.width(), andamento ? primeira : Andamento());
         // A list too wide for an upright sheet even with its texts cut is turned, rather than printed without columns.
         if (distribuicao.deixadas > 0 && papel_.orientacao == QPageLayout::Portrait) {
             const Papel deitado{papel_.tamanho, QPageLayout::Landscape};
-            const QRectF area = QRectF({}, deitado.emTwips()) - lista.margens * milimetros(1);
+            const QRectF area = deitado.area(lista.margens);
             if (Distribuicao outra = distribuirColunas(lista, area.width(), {});
                 outra.deixadas < distribuicao.deixadas) {
                 papel_ = deitado;

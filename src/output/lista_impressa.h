@@ -25,7 +25,7 @@ struct ListaImpressa {
     double GapColunas = 60;
 
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
-    /// Left, top, right and bottom, in millimetres.
+    /// Left, top, right and bottom, in millimetres; a print keeps at least kMargemDaFolha from every edge.
     QMarginsF margens{2, 1, 2, 1};
     /// Show the pages on screen first; otherwise the printer dialog comes at once.
     bool visualizar = false;

@@ -3,12 +3,16 @@
 namespace orvalis {
 namespace {
 
-/// Shrinks the sheet about its centre until its content clears the device's own margins.
+/// Shrinks the sheet about its centre, where the device's own margins are wider than the sheet's, until its content
+/// clears them.
 void ajustarAosLimites(QPainter& pintor, const QSizeF& folha, QPageLayout leiaute) {
     leiaute.setUnits(QPageLayout::Point);
     const QMarginsF margens = leiaute.minimumMargins() * 20;
-    const double escala = std::min(1 - 2 * std::max(margens.left(), margens.right()) / folha.width(),
-                                   1 - 2 * std::max(margens.top(), margens.bottom()) / folha.height());
+    const auto escalaPara = [](double lado, double margem) {
+        return std::min(1.0, (lado / 2 - margem) / (lado / 2 - kMargemDaFolha));
+    };
+    const double escala = std::min(escalaPara(folha.width(), std::max(margens.left(), margens.right())),
+                                   escalaPara(folha.height(), std::max(margens.top(), margens.bottom())));
     pintor.translate(folha.width() * (1 - escala) / 2, folha.height() * (1 - escala) / 2);
     pintor.scale(escala, escala);
 }
@@ -18,6 +22,12 @@ void ajustarAosLimites(QPainter& pintor, const QSizeF& folha, QPageLayout leiaut
 QSizeF Papel::emTwips() const {
     const QSizeF retrato = QPageSize::size(tamanho, QPageSize::Millimeter) * milimetros(1);
     return orientacao == QPageLayout::Portrait ? retrato : retrato.transposed();
+}
+
+QRectF Papel::area(const QMarginsF& margens) const {
+    const auto lado = [](double margem) { return std::max(milimetros(margem), kMargemDaFolha); };
+    return QRectF({}, emTwips())
+        .adjusted(lado(margens.left()), lado(margens.top()), -lado(margens.right()), -lado(margens.bottom()));
 }
 
 double Pagina::escreverEm(const QRectF& area, const QString& texto, const Fonte& fonte, const Metrica& metrica,

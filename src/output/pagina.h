@@ -17,11 +17,17 @@ constexpr double milimetros(double mm) {
     return mm * 1440 / 25.4;
 }
 
+/// How far every print keeps from the sheet's edges, where many printers print nothing.
+inline constexpr double kMargemDaFolha = milimetros(5);
+
 struct Papel {
     QPageSize::PageSizeId tamanho = QPageSize::A4;
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
 
     QSizeF emTwips() const;
+    /// Where a print may put its marks: the sheet less the margins, given in millimetres, none of them narrower than
+    /// kMargemDaFolha.
+    QRectF area(const QMarginsF& margens = {}) const;
 };
 
 /// What is on one sheet, in twips from the paper's top left corner.
@@ -65,8 +71,8 @@ struct Documento {
     int paginas = 0;
     /// Counted from 0.
     std::function<Pagina(int)> pagina;
-    /// Whether places must be exact, as on a sheet of labels. Otherwise the page shrinks to clear the edges that a
-    /// printer cannot reach.
+    /// Whether places must be exact, as on a sheet of labels. Otherwise the marks keep kMargemDaFolha from the edges,
+    /// and the page shrinks where a printer reaches less far than that.
     bool exato = false;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/impressao.h"
 #include "livro.h"
+#include "support/impresso.h"
 
 #include <QFile>
 
@@ -91,6 +92,20 @@ TEST_F(Extratos, EachSectionIsPrintedOnItsOwnPagesUnderItsHeader) {
     const QString ultima = linhasDaPagina(documento, 3).join('\n');
     EXPECT_THAT(ultima, Contem("10/03/2026 | Transferência entre contas | Caixa 2 | Caixa | R$ 7,00\n"));
     EXPECT_THAT(ultima, Contem("Gerado terça-feira"));
+}
+
+TEST_F(Extratos, APrintKeepsEachAmountWholeOnOneLineAndClearOfTheSheetsEdges) {
+    const QString grande = "R$ 999.999.999.999,99";
+    for (const QString& tipo : {kDeposito, kRetirada, kTransferencia})
+        mover(tipo, grande, "Caixa", tipo == kTransferencia ? QString("Caixa 2") : QString(" - "));
+    quitar(kPagar, {2026, 3, 2}, grande, "Caixa");
+    pedir("Caixa", true);
+    clicar("cmdimprimir");
+    fotografar(impressos.value(0), "extrato-valores-inteiros", 2);
+    const Impresso impresso = lerImpresso(ultimoPdf(ctx.pastas.impressao));
+    EXPECT_EQ(impresso.vezes(grande), 4);
+    EXPECT_THAT(impresso.valoresPartidos(), testing::IsEmpty());
+    EXPECT_THAT(impresso.foraDasMargens(), testing::IsEmpty());
 }
 
 TEST_F(Extratos, AFailedPrintIsReported) {

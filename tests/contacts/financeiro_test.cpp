@@ -1,5 +1,6 @@
 #include "contatos.h"
 #include "controls/campos.h"
+#include "support/impresso.h"
 
 namespace orvalis {
 namespace {
@@ -106,6 +107,25 @@ TEST_F(Financeiro, FilesAndPrintCarryTheContactLastVerified) {
                   "Data | Documento | Centro de lucro | Conta origem | Valor | Estatus | Informações",
                   "02/01/2026 | NF 12 | Vendas | Caixa | R$ 12.000,50 | Concluído | À vista", totais}));
     EXPECT_EQ(impressos[0].pagina(0).desenhos.size(), 1u);
+}
+
+TEST_F(Financeiro, TheHistoryPrintsTheWholeNameAndEachAmountWholeClearOfTheSheetsEdges) {
+    const QString nome =
+        "Cooperativa Agroindustrial dos Pequenos Produtores Rurais e Artesãos do Vale do Ribeira Ltda.";
+    cadastrar({.nome = nome, .cpf = "12.345.678/0001-90", .tel2 = "(13) 3822-1234"});
+    receber(3, "1.234.567.890,12", "Pendente", nome);
+    receber(4, "999.999.999.999,99", "Concluído", nome);
+    verificar(nome);
+    clicar("cmdimprimir");
+    ASSERT_EQ(impressos.size(), 1);
+    fotografar(impressos[0], "historico-nome-longo");
+    const Impresso impresso = lerImpresso(ultimoPdf(ctx.pastas.impressao));
+    EXPECT_THAT(impresso.texto.simplified(), Contem(nome));
+    EXPECT_THAT(impresso.texto, Contem("(13) 3822-1234"));
+    EXPECT_EQ(impresso.vezes("R$ 1.234.567.890,12"), 2);
+    EXPECT_EQ(impresso.vezes("R$ 999.999.999.999,99"), 2);
+    EXPECT_THAT(impresso.valoresPartidos(), testing::IsEmpty());
+    EXPECT_THAT(impresso.foraDasMargens(), testing::IsEmpty());
 }
 
 TEST_F(Financeiro, TheSupplierWindowHasItsOwnWordsAndPrintsAContactThatIsGone) {

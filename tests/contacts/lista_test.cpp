@@ -172,9 +172,10 @@ TEST_F(Contatos, PrintsEveryColumnCutOnAnUprightSheetOrElseOnATurnedOne) {
     ASSERT_EQ(impressos.size(), 2);
     fotografar(impressos[0], "lista-de-clientes");
     fotografar(impressos[1], "lista-de-fornecedores");
-    // Full addresses do not fit an upright sheet even cut, so the sheet is turned; short ones do.
+    // Fourteen columns do not fit an upright sheet even cut, within the margins that every print keeps, so the
+    // sheet is turned.
     EXPECT_EQ(impressos[0].papel.orientacao, QPageLayout::Landscape);
-    EXPECT_EQ(impressos[1].papel.orientacao, QPageLayout::Portrait);
+    EXPECT_EQ(impressos[1].papel.orientacao, QPageLayout::Landscape);
     const QStringList clientes = linhasDaPagina(impressos[0]);
     EXPECT_THAT(clientes, testing::IsSupersetOf(
                               QStringList{"LISTA DE CLIENTES", "Filtrados por: Exibindo todos os clientes",
@@ -186,8 +187,9 @@ TEST_F(Contatos, PrintsEveryColumnCutOnAnUprightSheetOrElseOnATurnedOne) {
 
     const QStringList fornecedores = linhasDaPagina(impressos[1]);
     EXPECT_THAT(fornecedores, testing::IsSupersetOf(QStringList{"LISTA DE FORNECEDORES", "Loja"}));
-    EXPECT_EQ(fornecedores.value(2), "Nome do | Tipo de | CPF/CNPJ | Nascimento | País | Estado | Cidade | Bairro | "
-                                     "Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
+    EXPECT_EQ(fornecedores.value(2),
+              "Nome do fornecedor | Tipo de fornecedor | CPF/CNPJ | Nascimento | País | Estado | "
+              "Cidade | Bairro | Endereço | CEP | Telefone | Celular/Nextel | E-mail | Site");
     EXPECT_THAT(fornecedores.join('\n'), Contem("SP | Bauru | 3232-1000 | ana.example"));
     EXPECT_THAT(fornecedores.join('\n'), testing::Not(Contem("não coube")));
 }

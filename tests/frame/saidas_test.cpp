@@ -4,6 +4,7 @@
 #include "frame/progresso.h"
 #include "frame/salvar.h"
 #include "platform/arquivo.h"
+#include "support/impresso.h"
 #include "support/teste.h"
 
 #include <QPrinter>
@@ -158,6 +159,7 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     clicar("cmdimprimir");
     EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
+    EXPECT_THAT(lerImpresso(ctx.pastas.impressao + "/0001.pdf").foraDasMargens(), testing::IsEmpty());
     struct stat estado {};
     ASSERT_EQ(::stat(QFile::encodeName(ctx.pastas.impressao + "/0001.pdf").constData(), &estado), 0);
     EXPECT_EQ(estado.st_mode & 0777, 0600u);

@@ -1,6 +1,9 @@
 #include "output/lista_impressa.h"
 #include "output/listagem.h"
+#include "support/impresso.h"
 #include "support/teste.h"
+
+#include <QPdfWriter>
 
 namespace orvalis {
 namespace {
@@ -78,6 +81,61 @@ TEST(Impressora, APassedColumnGoesToTheNextLine) {
               (QStringList{"Uma descrição que passa da coluna", "depois"}));
 }
 
+TEST(Metrica, BreaksALineAnywhereButInsideAnAmountOrBetweenItAndItsCurrency) {
+    const Metrica metrica(Fonte{10});
+    const double digito = metrica.largura(u"0");
+    const struct {
+        QString texto;
+        double limite;
+        QStringList linhas;
+    } casos[] = {
+        {"R$ 999.999.999.999,99", 6 * digito, {"R$ 999.999.999.999,99"}},
+        {"R$ -1.234,50 pago", 4 * digito, {"R$ -1.234,50", "pago"}},
+        {"999.999.999.999,99", 6 * digito, {"999.999.999.999,99"}},
+        {"Valor: R$ 1.000.000.000,00", 12 * digito, {"Valor: ", "R$ 1.000.000.000,00"}},
+        {"Total (R$ 1.000.000,00).", 6 * digito, {"Total ", "(R$ 1.000.000,00)."}},
+        {"NF-1234567890", 6 * digito, {"NF-123", "456789", "0"}},
+    };
+    for (const auto& [texto, limite, linhas] : casos) {
+        QStringList partes;
+        for (const QStringView parte : metrica.quebrar(texto, limite))
+            partes << parte.toString();
+        EXPECT_EQ(partes, linhas) << texto.toStdString();
+    }
+}
+
+TEST(Impressora, AnAmountPastTheRightEdgeEndsThereOrOnTheNextLineAndAPrinterWithWiderMarginsShrinksThePage) {
+    const QString grande = "R$ 999.999.999.999,99";
+    Impressora folha(kEmpresa);
+    folha.fonte.pontos = 11;
+    folha.colunas({{0, "livre"}, {102, grande}});
+    folha.colunas({{70, "Transferência entre contas"}, {102, grande}});
+    const Documento documento = std::move(folha).concluir("Valores");
+    conferirLeitura(documento);
+    const Pagina pagina = documento.pagina(0);
+    const Metrica metrica(Fonte{11});
+    const auto direita = [&](const Pagina::Texto& texto) { return texto.posicao.x() + metrica.largura(texto.texto); };
+    EXPECT_EQ(linhasDaPagina(documento), (QStringList{"livre | " + grande, "Transferência entre contas", grande}));
+    EXPECT_NEAR(direita(pagina.textos[1]), documento.papel.emTwips().width() - milimetros(5), 1);
+    EXPECT_NEAR(direita(pagina.textos[3]), documento.papel.emTwips().width() - milimetros(5), 1);
+
+    QTemporaryDir pasta;
+    for (const double minima : {4.0, 8.0}) {
+        const QString arquivo = pasta.filePath(QString("%1.pdf").arg(minima));
+        {
+            QPdfWriter pdf(arquivo);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}, QPageLayout::Millimeter,
+                                          {minima, minima, minima, minima}));
+            desenhar(documento, pdf);
+        }
+        const Impresso impresso = lerImpresso(arquivo);
+        EXPECT_EQ(impresso.vezes(grande), 2);
+        // Within 5 mm of the edge only where the printer reaches that far, and then at its full size.
+        EXPECT_THAT(impresso.foraDasMargens(minima), testing::IsEmpty());
+        EXPECT_EQ(impresso.foraDasMargens(5.2).isEmpty(), minima > 5) << minima;
+    }
+}
+
 TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAllNarrower) {
     const auto imprimir = [](std::vector<Coluna> colunas) {
         ListaImpressa lista = rlt_ListView();
@@ -88,8 +146,8 @@ TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAll
         const Pagina folha = documento.pagina(0);
         return std::ranges::find(folha.textos, texto, &Pagina::Texto::texto)->posicao.x();
     };
-    // The printable width is 11679 twips.
-    const Documento cabe = imprimir({{"ID", 0}, {"A", 5000}, {"B", 6618}});
+    // The printable width is 11339 twips.
+    const Documento cabe = imprimir({{"ID", 0}, {"A", 5000}, {"B", 6278}});
     EXPECT_EQ(linhasDaPagina(cabe).value(1), "A | B");
     EXPECT_EQ(esquerda(cabe, "B") - esquerda(cabe, "A"), 5060);
 
@@ -97,7 +155,7 @@ TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAll
         std::vector<Coluna> colunas;
         QString titulos;
     } casos[] = {
-        {{{"A", 5000}, {"B", 6619}, {"C", 500}}, "A | B | C"},
+        {{{"A", 5000}, {"B", 6279}, {"C", 500}}, "A | B | C"},
         {{{"A", 10700}, {"oculta", 0}, {"C", 500}}, "A | C"},
         {{{"Data", 1300},
           {"Descrição", 6000},
@@ -108,6 +166,22 @@ TEST(ListaImpressa, KeepsTheWidthsOnScreenWhereTheColumnsFitAndElsePrintsThemAll
     };
     for (const auto& caso : casos)
         EXPECT_EQ(linhasDaPagina(imprimir(caso.colunas)).value(1), caso.titulos);
+}
+
+TEST(ListaImpressa, WidensAnAmountsColumnToHoldItsAmountsTakingTheRoomFromTheOthersWhereThePageHasNone) {
+    const QString grande = "R$ 999.999.999.999,99";
+    const QString nome = "Distribuidora de Alimentos Boa Vista Comércio e Representações Ltda";
+    for (const double largura : {3000.0, 5000.0}) {
+        ListaImpressa lista = rlt_ListView();
+        lista.Grid = Grade::deTextos({{"Cliente", largura}, {"Fornecedor", largura}, {"Valor", 1000, Qt::AlignRight}},
+                                     {{nome, nome, grande}, {"Ana", "Zeca", "R$ 1,00"}});
+        const Documento documento = paginar(lista, kEmpresa.momento);
+        conferirLeitura(documento);
+        const QString texto = tudo(documento);
+        EXPECT_THAT(texto, Contem(" | " + grande + "\n")) << largura;
+        EXPECT_THAT(texto, Contem("Ana | Zeca | R$ 1,00")) << largura;
+        EXPECT_EQ(texto.count("Representações"), 2) << largura;
+    }
 }
 
 TEST(ListaImpressa, CutsTheWidestTextsAndKeepsAmountsAndDatesWhole) {

@@ -1,4 +1,5 @@
 #include "livro_de_exemplo.h"
+#include "support/impresso.h"
 
 namespace orvalis {
 namespace {
@@ -142,6 +143,22 @@ TEST_F(Relatorios, PrintsEveryColumnWithTheWidthsOnScreenWhereTheyFit) {
     achar<Lista>("lstmovimento")->setColumnWidth(1, 600);
     clicar("frmrelatorio/cmdimprimir");
     EXPECT_EQ(linhasDaPagina(visualizado()).value(2), "Data | Tipo de movimento | Origem | Destino | Valor | Estatus");
+}
+
+TEST_F(Relatorios, APrintedListKeepsEachAmountWholeOnOneLineAndClearOfTheSheetsEdges) {
+    const QStringList valores{"R$ 1.000.000.000,00", "R$ 999.999.999.999,99"};
+    for (const QString& valor : valores)
+        lancar(kReceber, {.data = {2026, 2, 1}, .valor = reais(valor), .descricao = "Obra", .parte = "Ana"});
+    retanoreceber(ctx, ordem);
+    clicar("cmdimprimir");
+    fotografar(visualizado(), "impresso-lista-valores-inteiros");
+    fotografar("frmvisualizar", "frmvisualizar-valores-inteiros");
+    clicar("frmvisualizar/cmdimprimir");
+    const Impresso impresso = lerImpresso(ultimoPdf(ctx.pastas.impressao));
+    for (const QString& valor : valores)
+        EXPECT_EQ(impresso.vezes(valor), 1) << valor.toStdString();
+    EXPECT_THAT(impresso.valoresPartidos(), testing::IsEmpty());
+    EXPECT_THAT(impresso.foraDasMargens(), testing::IsEmpty());
 }
 
 TEST_F(Relatorios, PrintsEveryColumnOfLongTextsOnEveryPage) {

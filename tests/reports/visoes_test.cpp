@@ -1,6 +1,7 @@
 #include "controls/tema.h"
 #include "livro_de_exemplo.h"
 #include "platform/arquivo.h"
+#include "support/impresso.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -127,6 +128,23 @@ TEST_F(Visoes, APeriodIsPrintedWholeWithAHeaderOnEachPage) {
     EXPECT_THAT(linhasDaPagina(impressos.last()).join('\n'),
                 Contem("10/03/2026 | Depósito | Caixa | - | R$ 1.000,00\n"
                        "Estatus: Concluído | Informações: Vendas do dia\n"));
+}
+
+TEST_F(Visoes, APrintKeepsEachAmountWholeOnOneLineAndClearOfTheSheetsEdges) {
+    const QString grande = "R$ 999.999.999.999,99";
+    for (int mes = 1; mes <= 12; ++mes) {
+        lancar(kPagar, {.data = {2026, mes, 5}, .valor = reais(grande), .descricao = "Obra", .parte = "Ana"});
+        movimentar({{2026, mes, 5}, kTransferencia, reais(grande), "Caixa 2", "Banco do Norte"});
+    }
+    for (const Tabela tabela : {Tabela::Bancario, Tabela::Pagar}) {
+        CarregarMovimentoPeriodo(ctx, ordem, tabela, Abrangencia::Ano);
+        clicar("cmdimprimir");
+        fotografar(impressos.last(), tabela == Tabela::Pagar ? "impresso-pagar-inteiros" : "impresso-banco-inteiros");
+        const Impresso impresso = lerImpresso(ultimoPdf(ctx.pastas.impressao));
+        EXPECT_EQ(impresso.vezes(grande), 12);
+        EXPECT_THAT(impresso.valoresPartidos(), testing::IsEmpty());
+        EXPECT_THAT(impresso.foraDasMargens(), testing::IsEmpty());
+    }
 }
 
 TEST_F(Visoes, AFailedPrintGivesItsReasonAndNumberFirst) {
