@@ -58,13 +58,15 @@ TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
     EXPECT_EQ(digitar(true, "simples.orvbd"), pasta.filePath("simples.orvbd"));
     EXPECT_THAT(avisos, testing::IsEmpty());
 
-    // A file that is not there cannot be opened, as with any name; Enter tells it in Qt's own words.
+    // A file that is not there cannot be opened, as with any name. Enter tells it in Qt's own words; the button is
+    // disabled or tells the same, as Qt's model of the folder has caught up or not.
+    const QString naoEncontrado =
+        aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo.";
     EXPECT_EQ(digitar(false, aspas), "");
-    EXPECT_THAT(avisos, testing::IsEmpty());
+    EXPECT_THAT(avisos, testing::Each(naoEncontrado));
+    avisos.clear();
     EXPECT_EQ(digitar(false, aspas, true, true), "");
-    EXPECT_EQ(
-        avisos,
-        QStringList{aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo."});
+    EXPECT_EQ(avisos, QStringList{naoEncontrado});
     avisos.clear();
 
     gravarArquivo(pasta.filePath(aspas), QByteArray("a backup"));
