@@ -543,8 +543,18 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
     if (aParte)
         aParte->provisoria(pasta.caminho());
     {
+        // The book itself, named as its own backup, is read as a backup reads it: through a connection, under its
+        // read lock, since closing any other descriptor of it would drop the locks that the process holds on it.
+        std::optional<Banco> livro;
+        std::optional<Consulta> leitura;
         QFile arquivo(origem);
-        abrirParaLer(arquivo);
+        if (mesmoLugar(origem, destino)) {
+            livro.emplace(destino, senha, aParte ? aParte->parada() : std::stop_token());
+            leitura.emplace(livro->consultar("SELECT name FROM sqlite_master"));
+            leitura->proxima();
+        } else {
+            abrirParaLer(arquivo);
+        }
         // In a folder of its own, readable by its owner only; a failure names the book, the file that the user knows.
         QFile copia(pasta.arquivo());
         errno = 0;
@@ -553,7 +563,7 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
             const int erro = errno;
             falharAoGravar(caminho, motivoDoArquivo(copia, erro));
         }
-        transferirAteODisco(doArquivo(arquivo), copia, caminho, aParte);
+        transferirAteODisco(livro ? doBanco(*livro) : doArquivo(arquivo), copia, caminho, aParte);
     }
     conferirCopia(pasta.arquivo(), senha, aParte);
     herdarAcesso(destino, pasta.arquivo(), acesso);

@@ -1,6 +1,7 @@
 #include "store/backup.h"
 #include "support/teste.h"
 
+#include <QProcess>
 #include <future>
 
 namespace orvalis {
@@ -49,6 +50,38 @@ TEST_F(Copia, ABackupThatEndsDuringASaveLeavesItsLockInPlace) {
     EXPECT_EQ(noShell(livro, senha, "PRAGMA integrity_check;"), "ok\n");
     Banco copia(caminho("copia.orvbd"), senha);
     EXPECT_EQ(contarRegistros(copia, Tabela::Pagar), 1);
+}
+
+TEST_F(Copia, ARestoreOfTheBookFromItselfLeavesTheLocksOfTheProcessInPlace) {
+    lancar(kPagar, {.descricao = "Antes"});
+    const QString livro = ctx.pastas.bancoLocal();
+    const QString senha = ctx.conexao.senha();
+    // A read under way on another connection of the process, as a backup's that was given up may still be.
+    Consulta lendo = banco().consultar("SELECT descricao FROM pagar");
+    ASSERT_TRUE(lendo.proxima());
+    // Another instance is about to save: it holds the write lock and commits as soon as no reader is left.
+    QProcess outro;
+    outro.setProcessChannelMode(QProcess::MergedChannels);
+    outro.start("sqlcipher", {livro});
+    outro.write("PRAGMA key = '" + senha.toUtf8() +
+                "';\nPRAGMA cipher_page_size = 4096;\n.timeout 1500\nBEGIN IMMEDIATE;\n"
+                "INSERT INTO pagar (descricao, estatus) VALUES ('Do outro', 'Pendente');\nSELECT 'pronto';\n"
+                "COMMIT;\n");
+    outro.closeWriteChannel();
+    QByteArray dito;
+    while (!dito.contains("pronto") && outro.waitForReadyRead(5000))
+        dito += outro.readAll();
+    ASSERT_TRUE(dito.contains("pronto")) << dito.toStdString();
+
+    // The restore waits for that lock, and reads the book meanwhile: the reader's lock must hold all along.
+    const QString guardado = caminho("anterior.orvbd");
+    auto restauracao = std::async(std::launch::async, [&] { restaurarBackup(livro, livro, senha, guardado); });
+    ASSERT_TRUE(outro.waitForFinished(10000));
+    dito += outro.readAll();
+    restauracao.get();
+    EXPECT_TRUE(dito.contains("locked")) << dito.toStdString();
+    EXPECT_EQ(lendo.texto(0), "Antes");
+    EXPECT_FALSE(lendo.proxima());
 }
 
 } // namespace
