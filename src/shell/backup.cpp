@@ -14,10 +14,10 @@ constexpr char kFiltro[] = "Arquivo de banco de dados(*.orvbd)|*.orvbd";
 constexpr const char* kRestaurando = "O backup está sendo copiado e verificado. Para desistir, clique em Cancelar.";
 
 /// Runs a backup or a restore apart, under the progress window, since a large book on a pen drive or a share takes
-/// long. After Cancelar the half-done copy is gone before the user can look for it, unless the copy had already
-/// taken its place: then it is done, and told as done. Cancelar during the step that puts it there leaves at once
-/// all the same, since that step cannot be undone and may stall for long on a pen drive or a share: the user is told
-/// `talvez`, that it may have taken its place, and never that it did.
+/// long. After Cancelar the half-done copy is gone before the user can look for it, or goes alone where even its
+/// removal stalls; a copy that had already taken its place is done, and told as done. Cancelar during the step that
+/// puts it there leaves at once all the same, since that step cannot be undone and may stall for long on a pen drive
+/// or a share: the user is told `talvez`, that it may have taken its place, and never that it did.
 void copiarAParte(Contexto& ctx, const char* titulo, const char* texto, const QString& talvez,
                   std::function<void(CopiaAParte& aParte)> copia) {
     const auto aParte = std::make_shared<CopiaAParte>();

@@ -4,6 +4,7 @@
 #include "platform/motivos.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
+#include "store/trabalho_a_parte.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,6 +25,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// How long giving a copy up waits for its half-done copy to be removed before it goes on without.
+constexpr std::chrono::milliseconds kRemocao(20);
 /// The hidden folders in which a restore prepares its copy, each named by this and six letters or digits, and the
 /// name of the copy inside.
 constexpr char kProvisoria[] = ".restaurando-";
@@ -481,17 +484,26 @@ void CopiaAParte::colocar(const std::function<void()>& passo) {
 }
 
 CopiaAParte::Desfecho CopiaAParte::abandonar() {
-    const std::lock_guard trava(trava_);
-    if (colocada_)
-        return Desfecho::Colocada;
-    abandonada_ = true;
-    // The step under way works on the copy, which goes with it if it fails.
-    if (colocando_)
-        return Desfecho::TalvezColocada;
-    if (const QFileInfo provisoria(provisoria_); provisoria.isDir() && !provisoria.isSymLink())
-        QDir(provisoria_).removeRecursively();
-    else if (!provisoria_.isEmpty())
-        QFile::remove(provisoria_);
+    QString provisoria;
+    {
+        const std::lock_guard trava(trava_);
+        if (colocada_)
+            return Desfecho::Colocada;
+        abandonada_ = true;
+        // The step under way works on the copy, which goes with it if it fails.
+        if (colocando_)
+            return Desfecho::TalvezColocada;
+        provisoria = provisoria_;
+    }
+    // From here on the copy never takes its place. Its removal is awaited only a moment: on a pen drive or a share
+    // that stalls, even that can take long, and it then ends alone.
+    if (!provisoria.isEmpty())
+        executarAParte(kRemocao, [provisoria] {
+            if (const QFileInfo arquivo(provisoria); arquivo.isDir() && !arquivo.isSymLink())
+                QDir(provisoria).removeRecursively();
+            else
+                QFile::remove(provisoria);
+        });
     return Desfecho::Desfeita;
 }
 

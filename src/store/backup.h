@@ -16,7 +16,7 @@ class CopiaAParte {
 public:
     /// What giving the copy up came to.
     enum class Desfecho {
-        /// It never takes its place, and its half-done copy is gone.
+        /// It never takes its place, and its half-done copy is gone, or goes alone where even that stalls.
         Desfeita,
         /// It had already taken its place, which cannot be undone.
         Colocada,

@@ -35,10 +35,8 @@ struct Estado {
     std::atomic<bool> pronto = false;
 };
 
-} // namespace
-
-bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
-    const auto estado = std::make_shared<Estado>();
+/// Starts `trabalho` on a thread of its own, counted among the jobs that run apart until it ends.
+void lancar(const std::shared_ptr<Estado>& estado, TrabalhoAParte trabalho) {
     {
         const std::lock_guard trava(emCurso().trava);
         ++emCurso().vivos;
@@ -59,7 +57,13 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
         --emCurso().vivos;
         emCurso().terminou.notify_all();
     }).detach();
+}
 
+} // namespace
+
+bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
+    const auto estado = std::make_shared<Estado>();
+    lancar(estado, std::move(trabalho));
     const auto pronto = [&] { return estado->pronto.load(); };
     // A job that ends soon lets no events run in the middle of the caller's work.
     for (const QDeadlineTimer calma(20); !pronto() && !calma.hasExpired();)
@@ -82,6 +86,14 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
     if (estado->falha)
         std::rethrow_exception(estado->falha);
     return true;
+}
+
+bool executarAParte(std::chrono::milliseconds prazo, std::function<void()> trabalho) {
+    const auto estado = std::make_shared<Estado>();
+    lancar(estado, [trabalho = std::move(trabalho)](std::stop_token, const Andamento&) { trabalho(); });
+    for (const QDeadlineTimer ate(prazo); !estado->pronto && !ate.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return estado->pronto;
 }
 
 bool terminarTrabalhosAParte(std::chrono::milliseconds limite) {

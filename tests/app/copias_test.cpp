@@ -4,6 +4,7 @@
 #include "support/livro.h"
 
 #include <QDir>
+#include <cstring>
 #include <dlfcn.h>
 #include <iostream>
 #include <sys/file.h>
@@ -17,7 +18,17 @@ std::atomic<int> lentidaoDaPasta = 0;
 /// Set as such a slow sync begins.
 std::atomic<bool> pastaSincronizando = false;
 
+/// While set, removing a file of a restore's hidden folder takes that long, as on a share that stalls.
+std::atomic<int> lentidaoDaRemocao = 0;
+
 } // namespace
+
+extern "C" int unlink(const char* caminho) {
+    static const auto remover = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
+    if (const int lentidao = lentidaoDaRemocao; lentidao > 0 && std::strstr(caminho, "/.restaurando-"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(lentidao));
+    return remover(caminho);
+}
 
 extern "C" int fsync(int descritor) {
     static const auto sincronizar = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
@@ -58,46 +69,54 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
     comecar();
     const QByteArray livro = lerArquivo(arquivo);
     const QByteArray copia = lerArquivo(outroLivro("copia", "Restaurada"));
-    // A pen drive or a share that stops answering halfway through the copy.
-    const QString fila = caminho("fila.orvbd");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
-    const int escrita = ::open(QFile::encodeName(fila).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_EQ(::write(escrita, copia.constData(), 32768), 32768);
+    // Where the folder stalls too, even the removal of the half-done copy is left to end alone.
+    for (const int remocao : {0, 1500}) {
+        SCOPED_TRACE(remocao);
+        // A pen drive or a share that stops answering halfway through the copy.
+        const QString fila = caminho(QString("fila%1.orvbd").arg(remocao));
+        ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+        const int escrita = ::open(QFile::encodeName(fila).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_EQ(::write(escrita, copia.constData(), 32768), 32768);
 
-    QString titulo;
-    QStringList ocultosAntes;
-    Pulso pulso([&](qint64 decorrido) {
-        if (decorrido < 600 || !titulo.isEmpty() || !progresso())
-            return;
-        titulo = textoDo("lbltitulo");
-        ocultosAntes = ocultos(ctx.pastas.programa);
-        fotografar(*progresso(), "restaurando");
-        cancelar();
-    });
-    const Testemunha maquina;
-    restaurar(fila);
-    const qint64 duracao = pulso.decorrido();
-    const QStringList ocultosDepois = ocultos(ctx.pastas.programa);
+        QString titulo;
+        QStringList ocultosAntes;
+        Pulso pulso([&](qint64 decorrido) {
+            if (decorrido < 600 || !titulo.isEmpty() || !progresso())
+                return;
+            titulo = textoDo("lbltitulo");
+            ocultosAntes = ocultos(ctx.pastas.programa);
+            fotografar(*progresso(), "restaurando");
+            lentidaoDaRemocao = remocao;
+            cancelar();
+        });
+        const Testemunha maquina;
+        restaurar(fila);
+        const qint64 duracao = pulso.decorrido();
+        const QStringList ocultosDepois = ocultos(ctx.pastas.programa);
 
-    EXPECT_EQ(titulo, "Restaurando backup ...");
-    EXPECT_EQ(ocultosAntes.size(), 1);
-    EXPECT_THAT(ocultosDepois, IsEmpty());
-    EXPECT_LT(duracao, 1500);
-    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
-    EXPECT_THAT(dialogos.mensagens, IsEmpty());
-    EXPECT_FALSE(progresso());
-    EXPECT_TRUE(lerArquivo(arquivo) == livro);
-    reativar();
-    EXPECT_THAT(despesas(), ElementsAre(u"Atual"));
-    std::cout << "restore from a source that stalls, cancelled after 0.6 s: " << duracao
-              << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite()
-              << " ms\n";
+        EXPECT_EQ(titulo, "Restaurando backup ...");
+        EXPECT_EQ(ocultosAntes.size(), 1);
+        if (remocao == 0) {
+            EXPECT_THAT(ocultosDepois, IsEmpty());
+        }
+        EXPECT_LT(duracao, 1500);
+        EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+        EXPECT_THAT(dialogos.mensagens, IsEmpty());
+        EXPECT_FALSE(progresso());
+        EXPECT_TRUE(lerArquivo(arquivo) == livro);
+        reativar();
+        EXPECT_THAT(despesas(), ElementsAre(u"Atual"));
+        std::cout << "restore from a source that stalls, removal of " << remocao
+                  << " ms, cancelled after 0.6 s: " << duracao << " ms, longest gap of the event loop "
+                  << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 
-    // The copy that was left ends once its source does, and never takes the book's place.
-    ::close(escrita);
-    EXPECT_TRUE(terminarTrabalhosAParte(10s));
-    EXPECT_TRUE(lerArquivo(arquivo) == livro);
-    EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
+        // The copy that was left ends once its source does, and never takes the book's place.
+        ::close(escrita);
+        EXPECT_TRUE(terminarTrabalhosAParte(10s));
+        lentidaoDaRemocao = 0;
+        EXPECT_TRUE(lerArquivo(arquivo) == livro);
+        EXPECT_THAT(ocultos(ctx.pastas.programa), IsEmpty());
+    }
 }
 
 TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnceLeavingAllAsItWas) {
