@@ -1,7 +1,5 @@
 #include "contatos.h"
-
-#include <QProcess>
-#include <QRegularExpression>
+#include "support/impresso.h"
 
 namespace orvalis {
 namespace {
@@ -44,21 +42,16 @@ protected:
         return textos.join(' ');
     }
 
-    /// The words of the latest print-out, as an independent reader finds them.
+    /// The words of the latest print-out, as an independent reader finds them, in millimetres; of equal words the
+    /// last one's.
     QHash<QString, Palavra> medirPdf() {
-        QProcess leitor;
-        const QString pdf = QString("/%1.pdf").arg(impressos.size(), 4, 10, QChar('0'));
-        leitor.start("pdftotext", {"-bbox", ctx.pastas.impressao + pdf, "-"});
-        EXPECT_TRUE(leitor.waitForFinished());
-        const QStringList paginas =
-            QString::fromUtf8(leitor.readAll()).split(R"(<page width="612.000000" height="792.000000">)");
-        const QRegularExpression forma(R"re(xMin="(.*?)" yMin="(.*?)" xMax="(.*?)" yMax="(.*?)">(.*?)<)re");
         QHash<QString, Palavra> palavras;
-        for (int pagina = 1; pagina < paginas.size(); ++pagina) {
-            for (const auto& achada : forma.globalMatch(paginas[pagina])) {
-                const auto mm = [&](int grupo) { return achada.captured(grupo).toDouble() * 25.4 / 72; };
-                palavras[achada.captured(5)] = {pagina - 1, {QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4))}};
-            }
+        for (const Impresso::Palavra& palavra : lerImpresso(ultimoPdf(ctx.pastas.impressao)).palavras) {
+            const QRectF& caixa = palavra.caixa;
+            const auto mm = [](double pontos) { return pontos * 25.4 / 72; };
+            palavras[palavra.texto] = {
+                palavra.pagina,
+                {QPointF(mm(caixa.left()), mm(caixa.top())), QPointF(mm(caixa.right()), mm(caixa.bottom()))}};
         }
         return palavras;
     }

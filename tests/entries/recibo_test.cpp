@@ -1,7 +1,7 @@
 #include "livro.h"
+#include "support/impresso.h"
 
 #include <QClipboard>
-#include <QProcess>
 
 namespace orvalis {
 namespace {
@@ -13,11 +13,7 @@ protected:
     }
     /// The amount line of the latest print-out, as an independent reader finds it in the PDF.
     QString valorImpresso() {
-        QProcess leitor;
-        const QString pdf = QString("/%1.pdf").arg(impressos.size(), 4, 10, QChar('0'));
-        leitor.start("pdftotext", {"-layout", ctx.pastas.impressao + pdf, "-"});
-        EXPECT_TRUE(leitor.waitForFinished());
-        QStringList linhas = QString::fromUtf8(leitor.readAll()).split('\n');
+        QStringList linhas = pdftotext({"-layout", ultimoPdf(ctx.pastas.impressao)}).split('\n');
         for (QString& linha : linhas)
             linha = linha.trimmed();
         const qsizetype rotulo = linhas.indexOf("Valor:");

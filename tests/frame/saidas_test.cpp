@@ -8,7 +8,6 @@
 #include "support/teste.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -50,12 +49,6 @@ protected:
         setrlimit(RLIMIT_FSIZE, &cheio);
         acao();
         setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    static QString lerPdf(const QStringList& argumentos) {
-        QProcess leitor;
-        leitor.start("pdftotext", argumentos + QStringList{"-"});
-        EXPECT_TRUE(leitor.waitForFinished());
-        return QString::fromUtf8(leitor.readAll());
     }
 
     QString arquivo = caminho("lista");
@@ -157,7 +150,7 @@ TEST_F(Saidas, ThePreviewPagesThroughAListAndPrintsItAsAPdf) {
     EXPECT_TRUE(impressos.isEmpty());
 
     clicar("cmdimprimir");
-    EXPECT_THAT(lerPdf({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
+    EXPECT_THAT(pdftotext({"-bbox", ctx.pastas.impressao + "/0001.pdf"}),
                 testing::AllOf(Contem("<page width=\"842"), Contem(">100<"), Contem(">Emitido<")));
     EXPECT_THAT(lerImpresso(ctx.pastas.impressao + "/0001.pdf").foraDasMargens(), testing::IsEmpty());
     struct stat estado {};
@@ -218,11 +211,11 @@ TEST_F(Saidas, ThePrinterDialogChoosesThePagesOfAFile) {
     for (const auto& [escolher, esperadas] : casos) {
         EXPECT_TRUE(imprimirEmArquivo(escolher));
         QString paginas;
-        for (const auto& achado : rodape.globalMatch(lerPdf({arquivo})))
+        for (const auto& achado : rodape.globalMatch(pdftotext({arquivo})))
             paginas += achado.captured(1);
         EXPECT_EQ(paginas, esperadas);
     }
-    EXPECT_THAT(lerPdf({"-bbox", arquivo}), Contem("<page width=\"842"));
+    EXPECT_THAT(pdftotext({"-bbox", arquivo}), Contem("<page width=\"842"));
 
     EXPECT_FALSE(imprimirEmArquivo(trecho(5, 9)));
     EXPECT_THAT(mensagem().texto, Contem("não tem as páginas pedidas"));

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 namespace orvalis {
-namespace {
 
 QString pdftotext(const QStringList& argumentos) {
     QProcess leitor;
@@ -16,8 +15,6 @@ QString pdftotext(const QStringList& argumentos) {
         throw std::logic_error("pdftotext failed on " + argumentos.join(' ').toStdString());
     return QString::fromUtf8(leitor.readAllStandardOutput());
 }
-
-} // namespace
 
 Impresso lerImpresso(const QString& arquivo) {
     Impresso impresso;

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace orvalis {
@@ -29,6 +30,8 @@ struct Impresso {
     QStringList foraDasMargens(double milimetros = 5) const;
 };
 
+/// What pdftotext writes for `argumentos`, the PDF among them. Throws where it fails.
+QString pdftotext(const QStringList& argumentos);
 Impresso lerImpresso(const QString& arquivo);
 /// The newest PDF in a folder of print-outs.
 QString ultimoPdf(const QString& pasta);
