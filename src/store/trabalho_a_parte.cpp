@@ -59,6 +59,13 @@ void lancar(const std::shared_ptr<Estado>& estado, TrabalhoAParte trabalho) {
     }).detach();
 }
 
+/// Naps until the job has ended or `prazo` has run out. Whether it ended.
+bool terminouEm(const Estado& estado, std::chrono::milliseconds prazo) {
+    for (const QDeadlineTimer ate(prazo); !estado.pronto && !ate.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return estado.pronto;
+}
+
 } // namespace
 
 bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
@@ -66,8 +73,7 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
     lancar(estado, std::move(trabalho));
     const auto pronto = [&] { return estado->pronto.load(); };
     // A job that ends soon lets no events run in the middle of the caller's work.
-    for (const QDeadlineTimer calma(20); !pronto() && !calma.hasExpired();)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    terminouEm(*estado, std::chrono::milliseconds(20));
     while (!espera && !pronto())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     while (!pronto()) {
@@ -91,9 +97,7 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
 bool executarAParte(std::chrono::milliseconds prazo, std::function<void()> trabalho) {
     const auto estado = std::make_shared<Estado>();
     lancar(estado, [trabalho = std::move(trabalho)](std::stop_token, const Andamento&) { trabalho(); });
-    for (const QDeadlineTimer ate(prazo); !estado->pronto && !ate.hasExpired();)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return estado->pronto;
+    return terminouEm(*estado, prazo);
 }
 
 bool terminarTrabalhosAParte(std::chrono::milliseconds limite) {
