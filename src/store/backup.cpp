@@ -69,13 +69,6 @@ QString inicioDaCopiaOculta(const QString& alvo) {
     return '.' + QFile::decodeName(bytes.first(corte) + resumo) + sufixo;
 }
 
-/// Whether `arquivo`, a name in the target's folder, is one of the hidden copies that a backup into `alvo` makes, or
-/// that an earlier version made as `.<target>.` and six letters or digits.
-bool copiaOcultaDe(const QString& alvo, const QString& arquivo) {
-    return sorteadoApos(arquivo, inicioDaCopiaOculta(alvo)) ||
-           sorteadoApos(arquivo, '.' + QFileInfo(alvo).fileName() + '.');
-}
-
 /// The file that a link leads to.
 QString real(const QString& caminho) {
     const QFileInfo arquivo(caminho);
@@ -159,6 +152,13 @@ void gravarBloco(int copia, const char* dados, qint64 tamanho, const QString& de
         dados += escritos;
         tamanho -= escritos;
     }
+}
+
+/// An unfinished query holds the book's read lock while it lives, under which nobody commits.
+Consulta sobALeitura(Banco& banco) {
+    Consulta trava = banco.consultar("SELECT name FROM sqlite_master");
+    trava.proxima();
+    return trava;
 }
 
 /// The whole of `origem` into `copia`, an open file that nothing was written to through Qt, on the disk before anything
@@ -407,8 +407,12 @@ private:
 /// name and owner, plain files that no backup under way holds. Another program's file of a like name is left alone.
 void limparBackupsInterrompidos(const QString& alvo) {
     const QDir pasta = QFileInfo(alvo).absoluteDir();
+    // How backups into `alvo` begin the names of their hidden copies, before six letters or digits: now, and as an
+    // earlier version did, `.<target>.`.
+    const QStringList inicios{inicioDaCopiaOculta(alvo), '.' + QFileInfo(alvo).fileName() + '.'};
     for (const QFileInfo& sobra : pasta.entryInfoList({".*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!copiaOcultaDe(alvo, sobra.fileName()) || sobra.ownerId() != ::geteuid())
+        const auto copiaOculta = [&](const QString& inicio) { return sorteadoApos(sobra.fileName(), inicio); };
+        if (!std::ranges::any_of(inicios, copiaOculta) || sobra.ownerId() != ::geteuid())
             continue;
         // Never waits, whatever the file turned out to be.
         const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -524,9 +528,7 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha, 
     if (aParte)
         aParte->provisoria(copia.fileName());
     {
-        // An unfinished query holds the read lock, under which nobody commits.
-        Consulta trava = banco.consultar("SELECT name FROM sqlite_master");
-        trava.proxima();
+        const Consulta trava = sobALeitura(banco);
         if (banco.substituido())
             throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
         // Read through the connection's own descriptor: closing any other would drop every lock that the process
@@ -562,8 +564,7 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
         QFile arquivo(origem);
         if (mesmoLugar(origem, destino)) {
             livro.emplace(destino, senha, aParte ? aParte->parada() : std::stop_token());
-            leitura.emplace(livro->consultar("SELECT name FROM sqlite_master"));
-            leitura->proxima();
+            leitura.emplace(sobALeitura(*livro));
         } else {
             abrirParaLer(arquivo);
         }
