@@ -5,8 +5,10 @@
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
 #include "store/trabalho_a_parte.h"
+#include "store/travas_do_motor.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -18,7 +20,9 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace orvalis {
 namespace {
@@ -114,10 +118,11 @@ struct Origem {
     std::function<qint64(char* bloco, qint64 cabe)> ler;
 };
 
-/// A file that no connection of the process has open.
+/// A file that no connection of the process has open, as far as it reached when the copy began: one that another
+/// program makes longer is never followed.
 Origem doArquivo(QFile& arquivo) {
-    return {arquivo.size(), [&arquivo](char* bloco, qint64 cabe) {
-                const qint64 lidos = arquivo.read(bloco, cabe);
+    return {arquivo.size(), [&arquivo, tamanho = arquivo.size()](char* bloco, qint64 cabe) {
+                const qint64 lidos = arquivo.read(bloco, std::min(cabe, tamanho - arquivo.pos()));
                 if (lidos < 0)
                     falharAoLer(arquivo);
                 return lidos;
@@ -162,20 +167,217 @@ Consulta sobALeitura(Banco& banco) {
 }
 
 /// The whole of `origem` into `copia`, an open file that nothing was written to through Qt, on the disk before anything
-/// renames it into place. `destino` names the file in the user's words.
+/// renames it into place. `destino` names the file in the user's words. The progress counts from `antes` of `total`,
+/// for a copy of several files.
 void transferirAteODisco(const Origem& origem, QFileDevice& copia, const QString& destino,
-                         CopiaAParte* aParte = nullptr) {
+                         CopiaAParte* aParte = nullptr, qint64 antes = 0, qint64 total = -1) {
     QByteArray bloco(1 << 20, Qt::Uninitialized);
-    qint64 feito = 0;
+    qint64 feito = antes;
     while (const qint64 lidos = origem.ler(bloco.data(), bloco.size())) {
         gravarBloco(copia.handle(), bloco.constData(), lidos, destino);
-        seguir(aParte, feito += lidos, origem.tamanho);
+        seguir(aParte, feito += lidos, total < 0 ? origem.tamanho : total);
     }
     if (::fsync(copia.handle()) != 0) {
         const int erro = errno;
         falharAoGravar(destino, motivoDoSistema(erro));
     }
 }
+
+/// A file of the restore's own folder, new and readable by its owner only. A failure names `destino`, the book, the
+/// file that the user knows.
+void abrirCopiaNova(QFile& copia, const QString& destino) {
+    errno = 0;
+    if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        const int erro = errno;
+        falharAoGravar(destino, motivoDoArquivo(copia, erro));
+    }
+}
+
+/// What `estado` is when it is no file that could hold a book; empty for a regular file.
+QString naoComum(const struct stat& estado) {
+    if (S_ISREG(estado.st_mode))
+        return {};
+    if (S_ISDIR(estado.st_mode))
+        return u"uma pasta"_s;
+    if (S_ISCHR(estado.st_mode) || S_ISBLK(estado.st_mode))
+        return u"um dispositivo"_s;
+    if (S_ISFIFO(estado.st_mode))
+        return u"um pipe nomeado"_s;
+    if (S_ISSOCK(estado.st_mode))
+        return u"um socket"_s;
+    return u"um arquivo especial"_s;
+}
+
+/// A regular file open for reading, with its size, or none when `caminho` names nothing. Throws for anything else,
+/// before it is opened where the name tells: reading a device or a pipe would never end, or never begin.
+struct Lido {
+    int descritor = -1;
+    qint64 tamanho = 0;
+};
+
+std::optional<Lido> abrirComum(const QString& caminho, const QString& paraOUsuario, bool exigido) {
+    const auto recusar = [&](const struct stat& estado) {
+        if (const QString tipo = naoComum(estado); !tipo.isEmpty())
+            throw Falha("Não foi possível ler o arquivo " + paraOUsuario + ": ele não é um arquivo comum, mas " + tipo +
+                        ".");
+    };
+    struct stat estado {};
+    // A file beside a book whose name is as long as names go has a name that no file can have.
+    const auto ausente = [exigido](int erro) { return !exigido && (erro == ENOENT || erro == ENAMETOOLONG); };
+    if (::stat(nativo(caminho).c_str(), &estado) != 0) {
+        if (const int erro = errno; !ausente(erro))
+            falharAoLer(paraOUsuario, motivoDoSistema(erro));
+        return std::nullopt;
+    }
+    recusar(estado);
+    // Non-blocking, should a pipe take the name's place meanwhile.
+    const int descritor = ::open(nativo(caminho).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descritor < 0) {
+        if (const int erro = errno; !ausente(erro))
+            falharAoLer(paraOUsuario, motivoDoSistema(erro));
+        return std::nullopt;
+    }
+    if (::fstat(descritor, &estado) != 0) {
+        const int erro = errno;
+        ::close(descritor);
+        falharAoLer(paraOUsuario, motivoDoSistema(erro));
+    }
+    try {
+        recusar(estado);
+    } catch (const Falha&) {
+        ::close(descritor);
+        throw;
+    }
+    return Lido{descritor, estado.st_size};
+}
+
+/// How long a restore waits for another program that writes to its source.
+constexpr std::chrono::seconds kEsperaPelaOrigem(10);
+
+/// Another book than the one in use, such as a backup or another office's book, read as the engine reads it: under its
+/// read lock, held until the copy is made, and with what the engine would play into it, the journal that a program
+/// killed in the middle of a change left or a write-ahead log, copied beside the copy, where the copy's first open
+/// plays it. The source and its files are only read. Each file is read as far as it reached once the lock was held.
+class LivroDeFora {
+public:
+    LivroDeFora(const QString& origem, CopiaAParte* aParte) {
+        const QString livro = real(origem);
+        const auto abrir = [&](const QString& sufixo, bool exigido) {
+            std::optional<Lido> lido = abrirComum(livro + sufixo, origem + sufixo, exigido);
+            if (lido)
+                abertos_.push_back(lido->descritor);
+            return lido;
+        };
+        const Lido principal = *abrir({}, true);
+        travar(origem, aParte, [&] { return motor::travarParaLer(principal.descritor); });
+        // Under the read lock nobody adds to a log or moves it into the book but through its index, which is locked
+        // in turn.
+        const std::optional<Lido> indice = abrir("-shm", false);
+        if (indice)
+            travar(origem, aParte, [&] { return motor::travarOLog(indice->descritor); });
+        partes_.push_back({{}, origem, principal.descritor, tamanhoAgora(principal.descritor, origem)});
+        if (const std::optional<Lido> log = abrir("-wal", false); log && log->tamanho > 0) {
+            partes_.push_back({"-wal", origem + "-wal", log->descritor, tamanhoAgora(log->descritor, origem + "-wal")});
+            indiceAusente_ = !indice;
+        }
+        if (const std::optional<Lido> diario = abrir("-journal", false);
+            diario && quente(principal.descritor, partes_.front().tamanho, diario->descritor))
+            partes_.push_back({"-journal", origem + "-journal", diario->descritor, diario->tamanho});
+    }
+    ~LivroDeFora() {
+        for (const int descritor : abertos_)
+            ::close(descritor);
+    }
+    Q_DISABLE_COPY_MOVE(LivroDeFora)
+
+    /// Copies the book to `copia` and what the engine needs of it beside, each on the disk. `destino` names the book
+    /// in the user's words.
+    void copiar(QFileDevice& copia, const QString& destino, CopiaAParte* aParte) {
+        qint64 total = 0;
+        for (const Parte& parte : partes_)
+            total += parte.tamanho;
+        qint64 antes = 0;
+        for (const Parte& parte : partes_) {
+            QFile aoLado(copia.fileName() + parte.sufixo);
+            QFileDevice* alvo = &copia;
+            if (!parte.sufixo.isEmpty()) {
+                abrirCopiaNova(aoLado, destino);
+                alvo = &aoLado;
+            }
+            const Origem origem{parte.tamanho, [&, feito = qint64(0)](char* bloco, qint64 cabe) mutable {
+                                    const qint64 lidos = lerAte(parte, feito, bloco, cabe);
+                                    feito += lidos;
+                                    return lidos;
+                                }};
+            transferirAteODisco(origem, *alvo, destino, aParte, antes, total);
+            antes += parte.tamanho;
+        }
+        // A log left without its index, by a program that was killed, is nobody's until a program opens the book and
+        // makes the index anew: from then on that program may move the log into the book under the copy.
+        if (indiceAusente_ && QFileInfo::exists(real(partes_.front().nome) + "-shm"))
+            throw Falha("O arquivo " + partes_.front().nome +
+                        " está sendo gravado por outro programa, tente novamente.");
+    }
+
+private:
+    struct Parte {
+        QString sufixo;
+        /// In the user's words.
+        QString nome;
+        int descritor;
+        qint64 tamanho;
+    };
+
+    /// Waits, as long as a statement would, while another program writes. Throws once the copy is to stop.
+    static void travar(const QString& origem, CopiaAParte* aParte, const std::function<motor::Travamento()>& tentar) {
+        for (const QDeadlineTimer prazo(kEsperaPelaOrigem); tentar() == motor::Travamento::Ocupado;) {
+            if (prazo.hasExpired())
+                throw Falha("O arquivo " + origem + " está sendo gravado por outro programa, tente novamente.");
+            seguir(aParte);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static qint64 tamanhoAgora(int descritor, const QString& arquivo) {
+        struct stat estado {};
+        if (::fstat(descritor, &estado) != 0)
+            falharAoLer(arquivo, motivoDoSistema(errno));
+        return estado.st_size;
+    }
+
+    /// Whether the engine would play the journal back: one with a header, beside a book that is not empty, that no
+    /// write under way keeps. Under the read lock no writer can begin while such a journal is there, since the first
+    /// thing it would do is play it back, so a writer found afterwards, or a journal gone, means that it was a write's
+    /// own that came meanwhile.
+    static bool quente(int livro, qint64 tamanhoDoLivro, int diario) {
+        char primeiro = 0;
+        struct stat estado {};
+        return tamanhoDoLivro > 0 && !motor::emGravacao(livro) && ::pread(diario, &primeiro, 1, 0) == 1 &&
+               primeiro != 0 && !motor::emGravacao(livro) && ::fstat(diario, &estado) == 0 && estado.st_nlink > 0;
+    }
+
+    static qint64 lerAte(const Parte& parte, qint64 desde, char* bloco, qint64 cabe) {
+        const qint64 resta = std::min(cabe, parte.tamanho - desde);
+        qint64 lidos = 0;
+        while (lidos < resta) {
+            const ssize_t agora = ::pread(parte.descritor, bloco + lidos, size_t(resta - lidos), desde + lidos);
+            if (agora < 0 && errno == EINTR)
+                continue;
+            if (agora < 0)
+                falharAoLer(parte.nome, motivoDoSistema(errno));
+            // A file that another program cut short meanwhile.
+            if (agora == 0)
+                falharAoLer(parte.nome, motivoDoSistema(EIO));
+            lidos += agora;
+        }
+        return lidos;
+    }
+
+    std::vector<int> abertos_;
+    std::vector<Parte> partes_;
+    bool indiceAusente_ = false;
+};
 
 /// A rename survives a power cut only once its folder is on the disk. Not every file system can be asked to.
 void sincronizarPastaDe(const QString& arquivo) {
@@ -360,14 +562,20 @@ void colocarSobATrava(const QString& copia, const QString& destino, const QStrin
     const bool guardando = !guardarComo.isEmpty() && QFile::exists(destino);
     if (guardando)
         guardar(destino, guardarComo, aberto);
-    // A journal left by the old file would be played back into the new one. It belongs to the file that is kept.
-    if (QFile diario(destino + "-journal"); diario.exists()) {
+    // A journal or a log left by the old file would be played into the new one. They belong to the file that is kept.
+    bool removido = false;
+    for (const QString& sufixo : {u"-journal"_s, u"-wal"_s}) {
+        QFile sobra(destino + sufixo);
+        if (!sobra.exists())
+            continue;
         if (guardando)
-            renomearSemSubstituir(diario.fileName(), guardarComo + "-journal");
-        else if (!diario.remove())
-            throw Falha("Não foi possível remover o arquivo " + diario.fileName() + ": " + motivoDoArquivo(diario));
-        sincronizarPastaDe(destino);
+            renomearSemSubstituir(sobra.fileName(), guardarComo + sufixo);
+        else if (!sobra.remove())
+            throw Falha("Não foi possível remover o arquivo " + sobra.fileName() + ": " + motivoDoArquivo(sobra));
+        removido = true;
     }
+    if (removido)
+        sincronizarPastaDe(destino);
     renomear(copia, destino);
     sincronizarPastaDe(destino);
 }
@@ -404,21 +612,25 @@ private:
 };
 
 /// Removes the hidden copies that backups into `alvo` which were killed left beside it: the program's own, by their
-/// name and owner, plain files that no backup under way holds. Another program's file of a like name is left alone.
-void limparBackupsInterrompidos(const QString& alvo) {
+/// exact name and owner, plain files that no backup under way holds. Another program's file of a like name is left
+/// alone, and so is the book at `livro` whatever its name, which is never even opened here: closing a descriptor of
+/// it would drop the locks of the process on it.
+void limparBackupsInterrompidos(const QString& alvo, const QString& livro) {
     const QDir pasta = QFileInfo(alvo).absoluteDir();
-    // How backups into `alvo` begin the names of their hidden copies, before six letters or digits: now, and as an
-    // earlier version did, `.<target>.`.
-    const QStringList inicios{inicioDaCopiaOculta(alvo), '.' + QFileInfo(alvo).fileName() + '.'};
+    const QString inicio = inicioDaCopiaOculta(alvo);
+    struct stat doLivro {};
+    const bool livroExiste = ::stat(nativo(livro).c_str(), &doLivro) == 0;
     for (const QFileInfo& sobra : pasta.entryInfoList({".*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        const auto copiaOculta = [&](const QString& inicio) { return sorteadoApos(sobra.fileName(), inicio); };
-        if (!std::ranges::any_of(inicios, copiaOculta) || sobra.ownerId() != ::geteuid())
+        if (!sorteadoApos(sobra.fileName(), inicio) || sobra.ownerId() != ::geteuid())
+            continue;
+        struct stat estado {};
+        if (::lstat(nativo(sobra.filePath()).c_str(), &estado) != 0 || !S_ISREG(estado.st_mode) ||
+            (livroExiste && estado.st_dev == doLivro.st_dev && estado.st_ino == doLivro.st_ino))
             continue;
         // Never waits, whatever the file turned out to be.
         const int trava = ::open(nativo(sobra.filePath()).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (trava < 0)
             continue;
-        struct stat estado {};
         if (::flock(trava, LOCK_EX | LOCK_NB) == 0 && ::fstat(trava, &estado) == 0 && S_ISREG(estado.st_mode) &&
             temONome(trava, sobra.filePath()))
             ::unlink(nativo(sobra.filePath()).c_str());
@@ -522,7 +734,7 @@ void realizarBackup(Banco& banco, const QString& destino, const QString& senha, 
 
     // Beside the target, so that the rename is one step; hidden, and readable by its owner only, like any book.
     const QString alvo = real(destino);
-    limparBackupsInterrompidos(alvo);
+    limparBackupsInterrompidos(alvo, banco.caminho());
     CopiaOculta oculta(alvo, destino);
     QTemporaryFile& copia = oculta.arquivo();
     if (aParte)
@@ -561,23 +773,22 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
         // read lock, since closing any other descriptor of it would drop the locks that the process holds on it.
         std::optional<Banco> livro;
         std::optional<Consulta> leitura;
-        QFile arquivo(origem);
+        std::optional<LivroDeFora> fora;
         if (mesmoLugar(origem, destino)) {
             livro.emplace(destino, senha, aParte ? aParte->parada() : std::stop_token());
             leitura.emplace(sobALeitura(*livro));
         } else {
-            abrirParaLer(arquivo);
+            fora.emplace(origem, aParte);
         }
-        // In a folder of its own, readable by its owner only; a failure names the book, the file that the user knows.
         QFile copia(pasta.arquivo());
-        errno = 0;
-        if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-            const int erro = errno;
-            falharAoGravar(caminho, motivoDoArquivo(copia, erro));
-        }
-        transferirAteODisco(livro ? doBanco(*livro) : doArquivo(arquivo), copia, caminho, aParte);
+        abrirCopiaNova(copia, caminho);
+        if (livro)
+            transferirAteODisco(doBanco(*livro), copia, caminho, aParte);
+        else
+            fora->copiar(copia, caminho, aParte);
     }
+    // Its first open plays into the copy the journal or the log that came with it, so that what is checked and put
+    // in place is the state that the source last committed.
     conferirCopia(pasta.arquivo(), senha, aParte);
     herdarAcesso(destino, pasta.arquivo(), acesso);
     colocarNoLugar(pasta.arquivo(), destino, senha, guardarComo, aParte);

@@ -307,6 +307,25 @@ bool Banco::substituido() const {
     return identificar(caminho_) != identidade_;
 }
 
+void Banco::conferirDefinicoesAoGravar(std::function<QString(Banco&)> estranhas) {
+    estranhas_ = std::move(estranhas);
+    versaoConferida_.reset();
+}
+
+void Banco::conferirDefinicoes() {
+    if (!estranhas_)
+        return;
+    // Another program that rewrites a definition bumps the version, or the engine would go on with the old one.
+    const qint64 versao = inteiro("PRAGMA schema_version");
+    if (versao == versaoConferida_)
+        return;
+    if (const QString estranhas = estranhas_(*this); !estranhas.isEmpty())
+        throw BancoEstranho("O banco de dados contém " + estranhas +
+                            ": a operação foi recusada e nada foi gravado. Para trazer de volta uma cópia de "
+                            "segurança, use Backup > Restaurar Backup.");
+    versaoConferida_ = versao;
+}
+
 void Banco::definirEspera(std::chrono::milliseconds espera) {
     paciencia_->limite = espera;
     sqlite3_busy_handler(conexao_.get(), cochilar, nullptr);
@@ -413,6 +432,14 @@ Transacao::Transacao(Banco& banco) : banco_(banco), aberta_(sqlite3_get_autocomm
     if (banco_.substituido()) {
         desfazer();
         throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
+    }
+    // Nobody can change a definition while this lock is held, so what the statements of this Transacao meet is what
+    // is checked here.
+    try {
+        banco_.conferirDefinicoes();
+    } catch (...) {
+        desfazer();
+        throw;
     }
 }
 

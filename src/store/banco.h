@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 
@@ -83,6 +84,11 @@ public:
     /// where another program may have turned the file to a write-ahead log since. Throws Falha while that program
     /// holds the log.
     void voltarAoDiarioDeReversao();
+    /// From now on each Transacao, once it holds the lock, checks the definitions again whenever the schema's version
+    /// has moved since they were last checked, as when another program rewrote one in the open book: `estranhas` tells
+    /// what is not the program's (definicoesEstranhas), and a Transacao that meets any throws BancoEstranho and writes
+    /// nothing. The first Transacao checks them in any case; an empty `estranhas` stops the checks.
+    void conferirDefinicoesAoGravar(std::function<QString(Banco&)> estranhas);
     /// How long a statement waits for another instance's lock.
     void definirEspera(std::chrono::milliseconds espera);
     /// Who is told while a statement waits for that lock, and may end the wait. May be null.
@@ -116,6 +122,8 @@ private:
     using Identidade = std::pair<quint64, quint64>;
 
     void comando(const char* sql);
+    /// Inside a Transacao that holds the lock. Throws BancoEstranho.
+    void conferirDefinicoes();
 
     QString caminho_;
     std::unique_ptr<Paciencia> paciencia_;
@@ -123,6 +131,9 @@ private:
     std::unique_ptr<std::function<bool()>> interrupcao_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexao_;
     Identidade identidade_;
+    std::function<QString(Banco&)> estranhas_;
+    /// The schema's version when the definitions were last found to be the program's.
+    std::optional<qint64> versaoConferida_;
 };
 
 /// Holds the write lock and rolls back unless confirmed. Inside another Transacao it joins that one.

@@ -1,5 +1,6 @@
 #include "store/conexao.h"
 
+#include "store/esquema.h"
 #include "store/trabalho_a_parte.h"
 
 #include <QScopeGuard>
@@ -56,6 +57,7 @@ void Conexao::abrir(int tentativa) {
         banco_.emplace(caminho(), senha());
     }
     banco_->esperarCom(espera);
+    banco_->conferirDefinicoesAoGravar(&definicoesEstranhas);
     ++geracao_;
 }
 

@@ -122,6 +122,49 @@ QString descrever(const QString& tipo, const QString& nome) {
     return kTipos.value(tipo, "o objeto " + tipo) + " \"" + nome + '"';
 }
 
+/// Whether the program or the engine puts an object of that type and name in a book, whatever its definition.
+bool nomeConhecido(const Objeto& objeto) {
+    return std::ranges::any_of(conhecidos(), [&](const Objeto& conhecido) {
+        return conhecido.tipo == objeto.tipo && conhecido.nome == objeto.nome;
+    });
+}
+
+/// What a book's schema holds beyond the program's own rows, and which of its tables are numbered by the engine.
+struct Esquema {
+    /// Objects that the program never puts in a book, and objects of its own whose definition is another.
+    QStringList alheios;
+    QStringList mudados;
+    QStringList numeradas;
+    bool comSequencia = false;
+
+    /// For the user, such as `o índice "x", que o programa não cria`; empty for a book of the program's alone.
+    QString estranhas() const {
+        QStringList partes;
+        if (!alheios.isEmpty())
+            partes << emLista(alheios) + ", que o programa não cria";
+        if (mudados.size() == 1)
+            partes << mudados.first() + ", com uma definição que não é a do programa";
+        else if (!mudados.isEmpty())
+            partes << emLista(mudados) + ", com definições que não são as do programa";
+        return partes.join(", e ");
+    }
+};
+
+Esquema lerEsquema(Banco& banco) {
+    Esquema esquema;
+    for (Consulta linha = banco.consultar("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+         linha.proxima();) {
+        const Objeto objeto{linha.texto(0), linha.texto(1), linha.texto(2), linha.texto(3)};
+        if (!conhecidos().contains(objeto))
+            (nomeConhecido(objeto) ? esquema.mudados : esquema.alheios) << descrever(objeto.tipo, objeto.nome);
+        else if (objeto.sql.contains(" AUTOINCREMENT"))
+            esquema.numeradas << objeto.nome;
+        else if (objeto.nome == "sqlite_sequence")
+            esquema.comSequencia = true;
+    }
+    return esquema;
+}
+
 } // namespace
 
 void criarBanco(const QString& caminho, const QString& senha) {
@@ -140,29 +183,20 @@ void criarBanco(const QString& caminho, const QString& senha) {
     transacao.confirmar();
 }
 
+QString definicoesEstranhas(Banco& banco) {
+    return lerEsquema(banco).estranhas();
+}
+
 void conferirObjetos(Banco& banco) {
-    QStringList estranhos;
-    QStringList numeradas;
-    bool comSequencia = false;
-    for (Consulta linha = banco.consultar("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
-         linha.proxima();) {
-        const Objeto objeto{linha.texto(0), linha.texto(1), linha.texto(2), linha.texto(3)};
-        if (!conhecidos().contains(objeto))
-            estranhos << descrever(objeto.tipo, objeto.nome);
-        else if (objeto.sql.contains(" AUTOINCREMENT"))
-            numeradas << objeto.nome;
-        else if (objeto.nome == "sqlite_sequence")
-            comSequencia = true;
-    }
-    if (!estranhos.isEmpty())
-        throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: ele contém " + emLista(estranhos) +
-                            ", que o programa não cria.");
+    const Esquema esquema = lerEsquema(banco);
+    if (const QString estranhas = esquema.estranhas(); !estranhas.isEmpty())
+        throw BancoEstranho("O arquivo contém " + estranhas + ".");
     // The engine numbers past both the largest key and the sequence. These are the program's tables, which passed
     // above, so their names need no quoting.
     QStringList partes;
-    for (const QString& tabela : numeradas)
+    for (const QString& tabela : esquema.numeradas)
         partes << QString("SELECT '\"%1\"' WHERE (SELECT max(rowid) FROM %1) >= ?1").arg(tabela) +
-                      (comSequencia
+                      (esquema.comSequencia
                            ? QString(" OR (SELECT max(seq) FROM sqlite_sequence WHERE name = '%1') >= ?1").arg(tabela)
                            : QString());
     if (partes.isEmpty())
@@ -175,8 +209,8 @@ void conferirObjetos(Banco& banco) {
         return;
     }
     if (!noFim.isEmpty())
-        throw BancoEstranho("O arquivo não é um banco de dados do Orvalis: a numeração dos registros de " +
-                            emLista(noFim) + " chegou aonde o programa nunca a leva.");
+        throw BancoEstranho("No arquivo, a numeração dos registros de " + emLista(noFim) +
+                            " chegou aonde o programa nunca a leva.");
 }
 
 void conferirBanco(Banco& banco) {

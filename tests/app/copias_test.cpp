@@ -21,7 +21,27 @@ std::atomic<bool> pastaSincronizando = false;
 /// While set, removing a file of a restore's hidden folder takes that long, as on a share that stalls.
 std::atomic<int> lentidaoDaRemocao = 0;
 
+/// While set, a read of a file whose name ends so stops answering, as a pen drive or a share can halfway through a
+/// copy, until it is cleared.
+std::atomic<const char*> leituraParada = nullptr;
+
+bool parada(int descritor) {
+    const char* final = leituraParada;
+    if (!final)
+        return false;
+    char nome[4096];
+    const ssize_t tamanho = ::readlink(("/proc/self/fd/" + std::to_string(descritor)).c_str(), nome, sizeof(nome) - 1);
+    return tamanho > 0 && std::string_view(nome, size_t(tamanho)).ends_with(final);
+}
+
 } // namespace
+
+extern "C" ssize_t pread(int descritor, void* bloco, size_t tamanho, off_t desde) {
+    static const auto ler = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(dlsym(RTLD_NEXT, "pread"));
+    while (parada(descritor))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return ler(descritor, bloco, tamanho, desde);
+}
 
 extern "C" int unlink(const char* caminho) {
     static const auto remover = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
@@ -73,10 +93,9 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
     for (const int remocao : {0, 1500}) {
         SCOPED_TRACE(remocao);
         // A pen drive or a share that stops answering halfway through the copy.
-        const QString fila = caminho(QString("fila%1.orvbd").arg(remocao));
-        ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
-        const int escrita = ::open(QFile::encodeName(fila).constData(), O_RDWR | O_CLOEXEC);
-        ASSERT_EQ(::write(escrita, copia.constData(), 32768), 32768);
+        const QString lenta = caminho(QString("lenta%1.orvbd").arg(remocao));
+        gravarArquivo(lenta, copia);
+        leituraParada = remocao == 0 ? "/lenta0.orvbd" : "/lenta1500.orvbd";
 
         QString titulo;
         QStringList ocultosAntes;
@@ -90,7 +109,7 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
             cancelar();
         });
         const Testemunha maquina;
-        restaurar(fila);
+        restaurar(lenta);
         const qint64 duracao = pulso.decorrido();
         const QStringList ocultosDepois = ocultos(ctx.pastas.programa);
 
@@ -110,8 +129,8 @@ TEST_F(Copias, ARestoreFromASourceThatStallsRunsUnderTheProgressWindowAndCancela
                   << " ms, cancelled after 0.6 s: " << duracao << " ms, longest gap of the event loop "
                   << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 
-        // The copy that was left ends once its source does, and never takes the book's place.
-        ::close(escrita);
+        // The copy that was left ends once its source answers again, and never takes the book's place.
+        leituraParada = nullptr;
         EXPECT_TRUE(terminarTrabalhosAParte(10s));
         lentidaoDaRemocao = 0;
         EXPECT_TRUE(lerArquivo(arquivo) == livro);
@@ -123,14 +142,19 @@ TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnc
     gravarArquivo(caminho("copia.orvbd"), QByteArray("an older backup"));
     const QString origem = outroLivro("origem.orvbd", "Restaurada");
     const QByteArray livro = lerArquivo(arquivo);
-    // One other process for each, holding the book as a long commit does: the backup's own connection waits for it
-    // at its open, and the restore's lock on the book it replaces.
+    const QByteArray daOrigem = lerArquivo(origem);
+    // One other process for each, holding a book as a long commit does: the backup's own connection waits for it at
+    // its open, the restore's lock on the book it replaces, and the restore's read of its source, which another
+    // program is writing.
     Trava paraOBackup(arquivo, senha, true);
     Trava paraARestauracao(arquivo, senha, true);
+    Trava naOrigem(origem, senha, true);
     comecar();
-    for (const bool restauracao : {false, true}) {
-        SCOPED_TRACE(restauracao);
-        Trava& trava = restauracao ? paraARestauracao : paraOBackup;
+    enum class Caso { Backup, Restauracao, OrigemEmUso };
+    for (const Caso caso : {Caso::Backup, Caso::Restauracao, Caso::OrigemEmUso}) {
+        SCOPED_TRACE(int(caso));
+        const bool restauracao = caso != Caso::Backup;
+        Trava& trava = caso == Caso::Backup ? paraOBackup : caso == Caso::Restauracao ? paraARestauracao : naOrigem;
         trava.tomar(1h);
         QString titulo;
         Pulso pulso([&](qint64 decorrido) {
@@ -157,7 +181,10 @@ TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnc
         EXPECT_EQ(lerArquivo(caminho("copia.orvbd")), "an older backup");
         trava.soltar();
         EXPECT_TRUE(lerArquivo(arquivo) == livro);
-        std::cout << (restauracao ? "restore" : "backup")
+        EXPECT_TRUE(lerArquivo(origem) == daOrigem);
+        std::cout << (caso == Caso::Backup        ? "backup"
+                      : caso == Caso::Restauracao ? "restore"
+                                                  : "restore from a source")
                   << " under another instance's commit, cancelled after 0.6 s: " << duracao
                   << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
                   << maquina.limite() << " ms\n";
@@ -260,9 +287,11 @@ TEST_F(Copias, ABookIsCopiedAndRestoredWhileTheWindowsRepaint) {
 TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingElse) {
     QDir(caminho("")).mkpath("pendrive");
     const QString pasta = caminho("pendrive");
-    // What an earlier version left for the target, what a backup under way holds, and what is not the program's:
-    // another tool's copies in the same shapes, one of another target, a link and a folder.
-    gravarArquivo(pasta + "/.copia.orvbd.aB3dE9", QByteArray("stale"), Acesso::SoDoUsuario);
+    // What a backup under way holds, and what is not the program's: other tools' and the user's copies of the target
+    // in like shapes, one of another target, a link and a folder.
+    for (const QString& deOutro :
+         {u".copia.orvbd.aB3dE9"_s, u".copia.orvbd.backup"_s, u".copia.orvbd.antiga"_s, u".copia.orvbd.bak001"_s})
+        gravarArquivo(pasta + '/' + deOutro, QByteArray("the user's"), Acesso::SoDoUsuario);
     gravarArquivo(pasta + "/.copia.orvbd.backup-Zz9Yy8", QByteArray("live"), Acesso::SoDoUsuario);
     gravarArquivo(pasta + "/.notas.txt.backup-202403", QByteArray("the user's"), Acesso::SoDoUsuario);
     gravarArquivo(pasta + "/.dados.orvbd.AbC123", QByteArray("the user's"), Acesso::SoDoUsuario);
@@ -280,13 +309,12 @@ TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingEls
     ::close(viva);
     std::this_thread::sleep_for(100ms);
     const QStringList deOutros = ocultos(pasta);
-    EXPECT_EQ(deOutros.size(), 7);
+    EXPECT_EQ(deOutros.size(), 10);
 
     // The longest name that the file system takes has a hidden copy of a name of its own.
     const QString longo = QString(120, u'ç') + "-" + QString(8, u'x') + ".orvbd";
     ASSERT_EQ(QFile::encodeName(longo).size(), 255);
-    QStringList restantes = deOutros;
-    restantes.removeOne(u".copia.orvbd.aB3dE9"_s);
+    const QStringList restantes = deOutros;
     comecar();
     for (const QString& nome : {u"copia.orvbd"_s, longo}) {
         SCOPED_TRACE(nome.toStdString());
@@ -320,12 +348,29 @@ TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingEls
         EXPECT_EQ(lerArquivo(alvo), lerArquivo(arquivo));
         EXPECT_EQ(ocultos(pasta), restantes);
     }
-    EXPECT_EQ(ocultos(pasta),
-              (QStringList{".config.backup", ".copia.orvbd.backup-Link12", ".copia.orvbd.backup-Pasta1",
-                           ".copia.orvbd.backup-Zz9Yy8", ".dados.orvbd.AbC123", ".notas.txt.backup-202403"}));
+    EXPECT_EQ(ocultos(pasta), deOutros);
+    for (const QString& nome : deOutros) {
+        if (QFileInfo(pasta + '/' + nome).isFile() && !nome.endsWith("Zz9Yy8")) {
+            EXPECT_EQ(lerArquivo(pasta + '/' + nome), "the user's") << nome.toStdString();
+        }
+    }
     EXPECT_EQ(lerArquivo(caminho("fora")), "the user's");
     kill(dono, SIGKILL);
     waitpid(dono, nullptr, 0);
+}
+
+TEST_F(Copias, ABackupNeverRemovesTheBookItselfWhateverItsName) {
+    // A shared book that bears the name of a hidden copy of the target, as a killed backup into it would leave.
+    QDir(caminho("")).mkpath("rede");
+    const QString livro = caminho("rede/.copia.orvbd.backup-Livro1");
+    ASSERT_TRUE(QFile::copy(arquivo, livro));
+    usarEmRede(livro);
+    comecar();
+    realizar(caminho("rede/copia.orvbd"));
+    EXPECT_EQ(mensagem(), kRealizado);
+    ASSERT_TRUE(QFile::exists(livro));
+    lancar(kPagar, {.descricao = "Depois"});
+    EXPECT_EQ(noShell(livro, senha, "SELECT descricao FROM pagar ORDER BY código;"), "Atual\nDepois\n");
 }
 
 TEST_F(Copias, TheStartRemovesTheReportCopyThatAKilledSendLeft) {

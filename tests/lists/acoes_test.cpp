@@ -159,7 +159,7 @@ TEST_F(Acoes, ARefusedDeleteIsReportedAndTheRowStays) {
     dialogos.respostas = {true};
     acionar("poppagar", {"Remover despesa"});
     mensagem();
-    esperarErro(recusadoPorDentro("recusa"));
+    esperarErro(recusadoAoGravar("o gatilho \"recusa\", que o programa não cria"));
     EXPECT_EQ(codigos("lstpagar"), "2 1");
 }
 

@@ -2,6 +2,7 @@
 #include "store/backup.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +17,9 @@
 #include <iostream>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -55,6 +58,110 @@ TEST_F(Backup, ARestoreBringsBackTheRecordsOfTheCopy) {
     restaurar(caminho("copia"));
     EXPECT_EQ(mensagem(), kRestaurado);
     EXPECT_THAT(despesas(), ElementsAre(u"Antes"));
+}
+
+/// The stock shell runs `comandos` on the book at `livro` and is then killed, as a program can be in the middle of
+/// a change, or is left running when `deixarAberto` holds it.
+void noShellInterrompido(const QString& livro, const QString& senha, const QString& comandos,
+                         QProcess* deixarAberto = nullptr) {
+    QProcess proprio;
+    QProcess& shell = deixarAberto ? *deixarAberto : proprio;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start("sqlcipher", {livro});
+    shell.write("PRAGMA key = '" + senha.toUtf8() + "';\nPRAGMA cipher_page_size = 4096;\n" + comandos.toUtf8() +
+                "\nSELECT 'pronto';\n");
+    QByteArray dito;
+    while (!dito.contains("pronto") && shell.waitForReadyRead(10000))
+        dito += shell.readAll();
+    ASSERT_TRUE(dito.endsWith("pronto\n")) << dito.toStdString();
+    if (!deixarAberto) {
+        shell.kill();
+        shell.waitForFinished();
+    }
+}
+
+TEST_F(Backup, ARestoreInstallsTheStateThatItsSourceLastCommittedAndOnlyReadsTheSource) {
+    comecar();
+    const QString senha = ctx.conexao.senha();
+    // 3,003 payables of 1,00: more pages than a small cache holds, so that a change spills into the file before its
+    // commit, with the pages that it undoes in the journal.
+    const QString origem = caminho("origem.orvbd");
+    criarBanco(origem, senha);
+    ASSERT_EQ(noShell(origem, senha,
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3003) INSERT INTO "
+                      "pagar (estatus, descricao, data, vencimento, Valor) SELECT 'Pendente', 'Conta ' || i, "
+                      "'2026/03/10', '2026/03/10', '1,00' FROM n;"),
+              "");
+    const QByteArray inicial = lerArquivo(origem);
+    const auto conferir = [&](const QString& valor) {
+        restaurar(origem);
+        EXPECT_EQ(mensagem(), kRestaurado);
+        EXPECT_EQ(sql("SELECT count(*), min(Valor), max(Valor) FROM pagar"),
+                  QStringList{"3003|" + valor + '|' + valor});
+        EXPECT_EQ(noShell(ctx.pastas.bancoLocal(), senha, "PRAGMA integrity_check;"), "ok\n");
+    };
+    const auto daOrigem = [&] {
+        QList<QByteArray> arquivos;
+        for (const QString& arquivo : {origem, origem + "-journal", origem + "-wal"})
+            arquivos << (QFile::exists(arquivo) ? lerArquivo(arquivo) : QByteArray("none"));
+        return arquivos;
+    };
+
+    // A program killed in the middle of a change: the file alone holds a state that nobody committed.
+    noShellInterrompido(origem, senha, "PRAGMA cache_size = 1; BEGIN; UPDATE pagar SET Valor = '0,00';");
+    ASSERT_GT(QFileInfo(origem + "-journal").size(), 0);
+    ASSERT_FALSE(lerArquivo(origem) == inicial);
+    QList<QByteArray> antes = daOrigem();
+    conferir("1,00");
+    EXPECT_TRUE(daOrigem() == antes);
+
+    // A change committed into a write-ahead log, by a program that was killed before it moved it into the book.
+    QFile::remove(origem + "-journal");
+    gravarArquivo(origem, inicial);
+    noShellInterrompido(origem, senha, "PRAGMA journal_mode = wal; UPDATE pagar SET Valor = '2,00';");
+    ASSERT_GT(QFileInfo(origem + "-wal").size(), 0);
+    antes = daOrigem();
+    conferir("2,00");
+    EXPECT_TRUE(daOrigem() == antes);
+
+    // And by a program that still has it open.
+    QProcess aberto;
+    noShellInterrompido(origem, senha, "UPDATE pagar SET Valor = '3,00';", &aberto);
+    conferir("3,00");
+    aberto.closeWriteChannel();
+    ASSERT_TRUE(aberto.waitForFinished());
+}
+
+TEST_F(Backup, ASourceThatIsNoRegularFileIsRefusedBeforeItIsRead) {
+    comecar();
+    const QByteArray antes = lerArquivo(ctx.pastas.bancoLocal());
+    const QString fila = caminho("fila.orvbd");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+    const QString soquete = caminho("soquete.orvbd");
+    const int ouvinte = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un endereco{.sun_family = AF_UNIX, .sun_path = {}};
+    std::strncpy(endereco.sun_path, QFile::encodeName(soquete).constData(), sizeof(endereco.sun_path) - 1);
+    ASSERT_EQ(bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)), 0);
+    QDir(caminho("")).mkdir("pasta.orvbd");
+    const std::pair<QString, QString> casos[] = {
+        {"/dev/zero", "um dispositivo"},
+        {"/dev/urandom", "um dispositivo"},
+        // Nobody writes to it: an open would wait for ever.
+        {fila, "um pipe nomeado"},
+        {soquete, "um socket"},
+        {caminho("pasta.orvbd"), "uma pasta"},
+    };
+    for (const auto& [origem, tipo] : casos) {
+        SCOPED_TRACE(origem.toStdString());
+        QElapsedTimer relogio;
+        relogio.start();
+        restaurar(origem);
+        esperarErro("Não foi possível ler o arquivo " + origem + ": ele não é um arquivo comum, mas " + tipo + '.');
+        EXPECT_LT(relogio.elapsed(), 2000);
+        EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
+        EXPECT_THAT(QDir(ctx.pastas.programa).entryList({".r*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty());
+    }
+    ::close(ouvinte);
 }
 
 TEST_F(Backup, ARestoreOntoAFullDiskNamesTheBookAndLeavesItAsItWas) {
@@ -159,8 +266,7 @@ TEST_F(Backup, ABookThatHoldsWhatTheProgramNeverPutsInOneIsRefused) {
         const QString copia = outroLivro("plantado", "Da cópia");
         ASSERT_EQ(noShell(copia, ctx.conexao.senha(), plantado), "");
         restaurar(copia);
-        esperarErro("O arquivo não é um banco de dados do Orvalis: ele contém " + achado +
-                    ", que o programa não cria.");
+        esperarErro("O arquivo contém " + achado + ", que o programa não cria.");
         EXPECT_TRUE(lerArquivo(ctx.pastas.bancoLocal()) == antes);
         QFile::remove(copia);
     }
@@ -174,8 +280,8 @@ TEST_F(Backup, ABookThatHoldsWhatTheProgramNeverPutsInOneIsRefused) {
     const QByteArray anterior = lerArquivo(caminho("copia"));
     ASSERT_EQ(noShell(ctx.pastas.bancoLocal(), ctx.conexao.senha(), limpa), "");
     realizar(caminho("copia"));
-    esperarErro("O banco de dados em uso não passou na verificação, o backup não foi gravado. O arquivo não é um "
-                "banco de dados do Orvalis: ele contém o gatilho \"limpa\", que o programa não cria.");
+    esperarErro("O banco de dados em uso não passou na verificação, o backup não foi gravado. O arquivo contém o "
+                "gatilho \"limpa\", que o programa não cria.");
     EXPECT_TRUE(lerArquivo(caminho("copia")) == anterior);
 }
 
@@ -295,31 +401,42 @@ TEST_F(Backup, AnUnsoundBookNeverReplacesAnEarlierBackup) {
 }
 
 TEST_F(Backup, TheNextStartRemovesWhatAKilledRestoreLeftButNotOneUnderWay) {
-    const QByteArray copia = lerArquivo(outroLivro("copia", "Restaurada"));
+    outroLivro("copia", "Restaurada");
     const QString senha = ctx.conexao.senha();
     const auto provisorias = [this] {
         return QDir(ctx.pastas.programa).entryList({".restaurando-*"}, QDir::Dirs | QDir::Hidden);
     };
-    // A restore in another process, from a pipe that holds the first half of the copy.
-    const auto restaurarDeUmaFila = [&](const QString& nome, int& fila) {
-        const QByteArray caminhoDaFila = QFile::encodeName(caminho(nome));
-        EXPECT_EQ(mkfifo(caminhoDaFila.constData(), 0600), 0);
-        const qsizetype antes = provisorias().size();
+    // A restore in another process, held once its copy is in its hidden folder, until it is told to go on through
+    // `segue`.
+    const auto restaurarParado = [&](int& segue) {
+        int dito[2];
+        int seguir[2];
+        EXPECT_EQ(pipe(dito), 0);
+        EXPECT_EQ(pipe(seguir), 0);
         ctx.conexao.fechar();
         const pid_t filho = fork();
         if (filho == 0) {
+            CopiaAParte aParte;
+            aParte.acompanhar({}, [&](qint64 feito, qint64 total) {
+                if (feito < total)
+                    return;
+                char palavra = 'c';
+                if (write(dito[1], &palavra, 1) != 1 || read(seguir[0], &palavra, 1) != 1)
+                    _exit(2);
+            });
             try {
-                restaurarBackup(caminho(nome), ctx.pastas.bancoLocal(), senha);
+                restaurarBackup(caminho("copia"), ctx.pastas.bancoLocal(), senha, {}, &aParte);
             } catch (const Falha&) {
                 _exit(1);
             }
             _exit(0);
         }
-        fila = open(caminhoDaFila.constData(), O_WRONLY | O_CLOEXEC);
-        EXPECT_EQ(write(fila, copia.constData(), copia.size() / 2), copia.size() / 2);
-        for (const QDeadlineTimer prazo(10'000); provisorias().size() == antes && !prazo.hasExpired();)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_EQ(provisorias().size(), antes + 1);
+        close(dito[1]);
+        close(seguir[0]);
+        char palavra = 0;
+        EXPECT_EQ(read(dito[0], &palavra, 1), 1);
+        close(dito[0]);
+        segue = seguir[1];
         return filho;
     };
     const auto esperar = [](pid_t filho) {
@@ -329,20 +446,21 @@ TEST_F(Backup, TheNextStartRemovesWhatAKilledRestoreLeftButNotOneUnderWay) {
     };
 
     int morta = -1;
-    const pid_t interrompido = restaurarDeUmaFila("morta", morta);
+    const pid_t interrompido = restaurarParado(morta);
     kill(interrompido, SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(esperar(interrompido)));
     close(morta);
     const QStringList sobras = provisorias();
+    ASSERT_EQ(sobras.size(), 1);
     int viva = -1;
-    const pid_t emCurso = restaurarDeUmaFila("viva", viva);
+    const pid_t emCurso = restaurarParado(viva);
     QStringList deAgora = provisorias();
     deAgora.removeOne(sobras.value(0));
+    ASSERT_EQ(deAgora.size(), 1);
 
     comecar();
     EXPECT_EQ(provisorias(), deAgora);
-    EXPECT_EQ(write(viva, copia.constData() + copia.size() / 2, copia.size() - copia.size() / 2),
-              copia.size() - copia.size() / 2);
+    EXPECT_EQ(write(viva, "s", 1), 1);
     close(viva);
     EXPECT_EQ(esperar(emCurso), 0);
     EXPECT_THAT(provisorias(), testing::IsEmpty());

@@ -134,12 +134,11 @@ TEST_F(BancoLocal, ABookThatHoldsATriggerOrIsDamagedInsideIsOfferedARestoreAtThe
     // before any menu could offer a restore.
     const auto estragar = [&](int pagina) { return QByteArray(sao).replace((pagina - 1) * 4096 + 100, 8, "estragou"); };
     const QString danificado = "O banco de dados " + local + " está danificado.";
-    const std::pair<QByteArray, QString> casos[] = {
-        {comGatilho, "O banco de dados " + local +
-                         " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele contém o gatilho "
-                         "\"limpa\", que o programa não cria."},
-        {estragar(pagina("pagar")), danificado},
-        {estragar(pagina("login")), danificado}};
+    const std::pair<QByteArray, QString> casos[] = {{comGatilho, "O banco de dados " + local +
+                                                                     " não pode ser usado. O arquivo contém o gatilho "
+                                                                     "\"limpa\", que o programa não cria."},
+                                                    {estragar(pagina("pagar")), danificado},
+                                                    {estragar(pagina("login")), danificado}};
     for (const auto& [conteudo, motivo] : casos) {
         SCOPED_TRACE(motivo.toStdString());
         const Mensagem oferecida = oferta(motivo, guardado);
@@ -176,20 +175,29 @@ std::vector<std::pair<QString, QString>> plantados() {
     const QString numeradas =
         "código INTEGER PRIMARY KEY AUTOINCREMENT, estatus TEXT, origem TEXT, fornecedor TEXT, "
         "data TEXT, %1, documento TEXT, informacoes TEXT, Valor TEXT, vencimento TEXT, moeda TEXT";
+    const QString alheio = ", que o programa não cria";
+    const QString mudado = ", com uma definição que não é a do programa";
     return {
-        {comoLinha("table", "sqlite_stat9", "sqlite_stat9", limpa), "a tabela \"sqlite_stat9\""},
-        {comoLinha("index", "sqlite_autoindex_pagar_1", "pagar", limpa), "o índice \"sqlite_autoindex_pagar_1\""},
-        {"DROP INDEX pagar_data; " + comoLinha("index", "pagar_data", "pagar", engole), "o índice \"pagar_data\""},
+        {comoLinha("table", "sqlite_stat9", "sqlite_stat9", limpa), "a tabela \"sqlite_stat9\"" + alheio},
+        {comoLinha("index", "sqlite_autoindex_pagar_1", "pagar", limpa),
+         "o índice \"sqlite_autoindex_pagar_1\"" + alheio},
+        {"DROP INDEX pagar_data; " + comoLinha("index", "pagar_data", "pagar", engole),
+         "o índice \"pagar_data\"" + mudado},
         {"DROP TABLE pagar; CREATE TABLE pagar (" + numeradas.arg("descricao TEXT UNIQUE ON CONFLICT REPLACE") +
              "); CREATE INDEX pagar_data ON pagar (data); CREATE INDEX pagar_vencimento ON pagar (vencimento);",
-         "a tabela \"pagar\" e o índice \"sqlite_autoindex_pagar_1\""},
+         "o índice \"sqlite_autoindex_pagar_1\"" + alheio + ", e a tabela \"pagar\"" + mudado},
         {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
          "', CHECK (length(descricao) < 9))' WHERE name = 'receber';",
-         "a tabela \"receber\""},
+         "a tabela \"receber\"" + mudado},
         {"DROP TABLE compromisso; CREATE TABLE compromisso (data TEXT, hora TEXT, Titulo TEXT PRIMARY KEY, local TEXT, "
          "descricao TEXT) WITHOUT ROWID;",
-         "a tabela \"compromisso\""},
-        {"DROP INDEX pagar_data; CREATE UNIQUE INDEX pagar_data ON pagar (data);", "o índice \"pagar_data\""},
+         "a tabela \"compromisso\"" + mudado},
+        {"DROP INDEX pagar_data; CREATE UNIQUE INDEX pagar_data ON pagar (data);", "o índice \"pagar_data\"" + mudado},
+        // An index that the user added in the shell, and two of the program's tables changed at once.
+        {"CREATE INDEX meu_indice ON receber (cliente); PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = "
+         "replace(sql, 'Valor TEXT', 'Valor TEXT DEFAULT ''0,00''') WHERE name IN ('pagar', 'receber');",
+         "o índice \"meu_indice\"" + alheio +
+             ", e a tabela \"pagar\" e a tabela \"receber\", com definições que não são as do programa"},
     };
 }
 
@@ -198,10 +206,9 @@ TEST_F(BancoLocal, ABookIsTrustedOnlyWhenEachDefinitionIsOneThatTheProgramWrites
     const QString copia = caminho("copia.orvbd");
     std::vector<std::pair<QString, QString>> casos;
     for (const auto& [plantado, achado] : plantados())
-        casos.emplace_back(plantado, "O arquivo não é um banco de dados do Orvalis: ele contém " + achado +
-                                         ", que o programa não cria.");
+        casos.emplace_back(plantado, "O arquivo contém " + achado + '.');
     // Every add would fail, and the engine would call the disk full.
-    const QString noFim = "O arquivo não é um banco de dados do Orvalis: a numeração dos registros de %1 chegou aonde "
+    const QString noFim = "No arquivo, a numeração dos registros de %1 chegou aonde "
                           "o programa nunca a leva.";
     casos.emplace_back("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'pagar';",
                        noFim.arg("\"pagar\""));
@@ -279,8 +286,8 @@ TEST_F(BancoLocal, ASharedBookThatHoldsAViewIsOfferedTheSameChoiceAndANewBookKee
     const QByteArray plantado = lerArquivo(rede);
     const QString guardadoAoLado = caminho("rede-ilegivel-2026-03-10-140509.orvbd");
     const Mensagem oferecida = oferta("O banco de dados " + rede +
-                                          " não pode ser usado. O arquivo não é um banco de dados do Orvalis: ele "
-                                          "contém a visão \"espia\", que o programa não cria.",
+                                          " não pode ser usado. O arquivo contém a visão \"espia\", que o programa "
+                                          "não cria.",
                                       guardadoAoLado);
     usarEmRede(rede);
     comecar();

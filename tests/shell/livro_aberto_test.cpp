@@ -41,15 +41,24 @@ TEST_F(LivroAberto, WhatIsPlantedInTheOpenBookNeitherActsNorLetsAnAddBeToldAsSto
         return "CREATE TABLE nova (" + colunas.arg(resolucao) +
                "); INSERT INTO nova SELECT * FROM pagar; DROP TABLE pagar; ALTER TABLE nova RENAME TO pagar;";
     };
-    const QString repetido = "Já existe um registro com este nome.";
+    // What another program can do to the open book, and what the next add meets once it holds the lock.
+    const auto recusado = &recusadoAoGravar;
+    const QString refeitaAchada = "o índice \"sqlite_autoindex_pagar_1\", que o programa não cria, e a tabela "
+                                  "\"pagar\", com uma definição que não é a do programa";
     const std::pair<QString, QString> casos[] = {
         {"CREATE TRIGGER limpa AFTER INSERT ON pagar BEGIN DELETE FROM receber; DELETE FROM pagar WHERE código <> "
          "new.código; END;",
-         recusadoPorDentro("limpa")},
-        {"CREATE TRIGGER engole BEFORE INSERT ON pagar BEGIN SELECT RAISE(IGNORE); END;", recusadoPorDentro("engole")},
+         recusado("o gatilho \"limpa\", que o programa não cria")},
+        {"CREATE TRIGGER engole BEFORE INSERT ON pagar BEGIN SELECT RAISE(IGNORE); END;",
+         recusado("o gatilho \"engole\", que o programa não cria")},
         // Each add of a repeated description would remove the earlier row, or be dropped without a word.
-        {refeita("REPLACE"), repetido},
-        {refeita("IGNORE"), repetido},
+        {refeita("REPLACE"), recusado(refeitaAchada)},
+        {refeita("IGNORE"), recusado(refeitaAchada)},
+        // A definition rewritten in place, as the engine lets a program do, with the version of the schema moved on.
+        {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = replace(substr(sql, 1, length(sql) - 1), "
+         "'Valor TEXT', 'Valor TEXT DEFAULT ''0,00''') || ', CHECK (length(documento) < 40))' WHERE name = 'pagar'; "
+         "PRAGMA schema_version = 1000;",
+         recusado("a tabela \"pagar\", com uma definição que não é a do programa")},
     };
     comecar();
     const QByteArray sao = lerArquivo(ctx.pastas.bancoLocal());

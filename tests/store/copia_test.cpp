@@ -1,8 +1,14 @@
 #include "store/backup.h"
+#include "store/esquema.h"
 #include "support/teste.h"
 
 #include <QProcess>
+#include <csignal>
 #include <future>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace orvalis {
 namespace {
@@ -82,6 +88,64 @@ TEST_F(Copia, ARestoreOfTheBookFromItselfLeavesTheLocksOfTheProcessInPlace) {
     EXPECT_TRUE(dito.contains("locked")) << dito.toStdString();
     EXPECT_EQ(lendo.texto(0), "Antes");
     EXPECT_FALSE(lendo.proxima());
+}
+
+TEST_F(Copia, ARestoreHoldsItsSourcesReadLockSoThatItNeverMixesTwoCommits) {
+    const QString senha = ctx.conexao.senha();
+    const QString origem = caminho("outro.orvbd");
+    criarBanco(origem, senha);
+    // Megabytes of payables, which a copy reads in several blocks.
+    ASSERT_EQ(noShell(origem, senha,
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO "
+                      "pagar (estatus, descricao, informacoes, Valor) SELECT 'Pendente', 'Conta ' || i, "
+                      "hex(randomblob(60)), '0,00' FROM n;"),
+              "");
+    // Another program, as another office's, commits a new amount into every row whenever it is told to.
+    int vai[2];
+    int foi[2];
+    ASSERT_EQ(pipe(vai), 0);
+    ASSERT_EQ(pipe(foi), 0);
+    const pid_t escritor = fork();
+    if (escritor == 0) {
+        close(vai[1]);
+        close(foi[0]);
+        Banco livro(origem, senha);
+        char palavra = 0;
+        for (int vez = 1; read(vai[0], &palavra, 1) == 1; ++vez) {
+            livro.executar("UPDATE pagar SET Valor = ?", {QString::number(vez) + "00,00"});
+            if (write(foi[1], "f", 1) != 1)
+                _exit(1);
+        }
+        _exit(0);
+    }
+    close(vai[0]);
+    close(foi[1]);
+    // Told once the copy has read its first block, the other program commits at once, unless the copy holds the
+    // source's read lock: it then waits for the copy's end.
+    bool gravouDuranteACopia = false;
+    CopiaAParte aParte;
+    aParte.acompanhar({}, [&, pedido = false](qint64 feito, qint64 total) mutable {
+        if (feito == total || std::exchange(pedido, true))
+            return;
+        EXPECT_EQ(write(vai[1], "v", 1), 1);
+        pollfd resposta{.fd = foi[0], .events = POLLIN, .revents = 0};
+        gravouDuranteACopia = poll(&resposta, 1, 500) == 1;
+    });
+    const QString destino = caminho("restaurado.orvbd");
+    restaurarBackup(origem, destino, senha, {}, &aParte);
+    char palavra = 0;
+    if (!gravouDuranteACopia) {
+        EXPECT_EQ(read(foi[0], &palavra, 1), 1);
+    }
+    close(vai[1]);
+    EXPECT_EQ(waitpid(escritor, nullptr, 0), escritor);
+    close(foi[0]);
+
+    EXPECT_FALSE(gravouDuranteACopia);
+    Banco restaurado(destino, senha);
+    EXPECT_EQ(restaurado.textos("SELECT DISTINCT Valor FROM pagar ORDER BY Valor"), QStringList{"0,00"});
+    Banco depois(origem, senha);
+    EXPECT_EQ(depois.textos("SELECT DISTINCT Valor FROM pagar ORDER BY Valor"), QStringList{"100,00"});
 }
 
 } // namespace

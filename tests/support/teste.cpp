@@ -70,6 +70,10 @@ void Teste::impor(const QString& tabela, const QString& regra) {
                                      .arg(versao + 1));
     if (versao == 0 || !dito.isEmpty())
         throw std::logic_error("the rule was not written: " + dito.toStdString());
+    // The open connection would refuse every write under a definition that is not the program's; the rule is here to
+    // fail a write in its middle, as a full disk or a failed read can.
+    if (ctx.conexao.aberta())
+        ctx.conexao.banco().conferirDefinicoesAoGravar({});
 }
 
 Mensagem Teste::mensagem() {

@@ -43,7 +43,8 @@ public:
     /// Makes every use of that table fail from now on.
     void estragar(const QString& tabela);
     /// From now on the book refuses any row of that table for which `regra` is false: the stock shell writes it into
-    /// the table's definition as a CHECK, as another program could while the book is open.
+    /// the table's definition as a CHECK, and the open connection is told not to check the definitions, so that a
+    /// write fails in its middle, as it can on a full disk.
     void impor(const QString& tabela, const QString& regra);
 
     /// Takes the oldest message off the record; an empty one when there is none.
@@ -73,6 +74,13 @@ inline QString recusadoPorDentro(const QString& nome) {
     return "O banco de dados contém \"" + nome +
            "\", um gatilho ou uma visão, que o programa não cria: a operação foi recusada e nada foi gravado. Para "
            "trazer de volta uma cópia de segurança, use Backup > Restaurar Backup.";
+}
+
+/// The reason of a write into a book whose definitions another program changed while it was open, with what differs.
+inline QString recusadoAoGravar(const QString& achado) {
+    return "O banco de dados contém " + achado +
+           ": a operação foi recusada e nada foi gravado. Para trazer de volta uma cópia de segurança, use Backup > "
+           "Restaurar Backup.";
 }
 
 /// What the stock sqlcipher shell prints for `comandos` on the book at `arquivo`, opened as a user would open it.
