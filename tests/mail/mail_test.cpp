@@ -345,6 +345,7 @@ TEST_F(ViaEmail, AMailThatCannotBeMadeTellsItsOwnCauseAndKeepsTheWindowAsTyped) 
         pulso->callOnTimeout([pulso = pulso.get()] {
             if (textoDo("lbltitulo") == "Aguardando o banco de dados ...") {
                 pulso->stop();
+                fotografar(*progresso(), "email-aguardando");
                 cancelar();
             }
         });
