@@ -156,8 +156,11 @@ Carta PainelDeEnvio::redigir() {
 }
 
 PainelDeEnvio::Desfecho PainelDeEnvio::despachar() {
+    // The mail is made before anything shows, so what stops that (Cancelar on a wait for the book, another program's
+    // lock, a full disk) ends the command with its own reason, as in any other command, and leaves the window as the
+    // user typed it. Only the send itself is told as a mail that did not go.
+    const Carta carta = redigir();
     try {
-        const Carta carta = redigir();
         Janela& frmenviando = abrirEnviando(ctx, QString::fromUtf8(forma_.titulo), QString::fromUtf8(forma_.enviando));
         const auto fechar = qScopeGuard([&] { frmenviando.close(); });
         window()->hide();

@@ -29,6 +29,7 @@ private:
     Pedido pedido() const;
     Carta redigir();
     enum class Desfecho { Enviado, Falhou, Cancelado, TalvezEnviado };
+    /// Throws what stops the making of the mail; the send's own end is its outcome.
     Desfecho despachar();
     void enviar();
 

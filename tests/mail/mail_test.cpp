@@ -1,5 +1,6 @@
 #include "mail/mail.h"
 
+#include "app/esperas.h"
 #include "platform/arquivo.h"
 #include "servidor.h"
 #include "store/trabalho_a_parte.h"
@@ -12,6 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <iostream>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace orvalis {
 namespace {
@@ -304,30 +309,161 @@ TEST_F(ViaEmail, AFailureSendsNothingClosesTheWindowsAndKeepsWhatWasTyped) {
         EXPECT_EQ(mensagem(), kNaoEnviado);
         EXPECT_THAT(ctx.janelas().todas(), testing::IsEmpty());
     };
-    mnuretviaemail(ctx);
-    identificar(servidor);
-    ASSERT_TRUE(QDir().mkdir(ctx.pastas.arquivo(kAnexo)));
-    clicar("cmdenviarret");
-    EXPECT_EQ(mensagem(), kNaoEnviado);
-    ASSERT_TRUE(QDir().rmdir(ctx.pastas.arquivo(kAnexo)));
-
     // A bracket would let the address carry commands of its own.
     mnuestviaemail(ctx);
+    identificar(servidor, "2");
     digitar("txtemail2", "ze@exemplo.test> NOTIFY=NEVER");
     clicar("cmdenviar2");
     EXPECT_EQ(mensagem(), kNaoEnviado);
+    EXPECT_THAT(ctx.janelas().todas(), testing::IsEmpty());
     ctx.config.salvar(chaves::EmailEmail, "ze@exemplo.test");
-
-    estragar("bancario");
-    falhar(mnuretviaemail, "cmdenviarret");
-    falhar(mnuestviaemail, "cmdenviar2");
     EXPECT_TRUE(servidor.parar().isEmpty());
 
     // Only the server, now stopped, is left to fail.
-    ctx.config.ligar(chaves::EmailBancario2, false);
+    falhar(mnuretviaemail, "cmdenviarret");
     falhar(mnuestviaemail, "cmdenviar2");
     mnuestviaemail(ctx);
     EXPECT_EQ(texto("txtnome2"), "Zé <b>");
+}
+
+TEST_F(ViaEmail, AMailThatCannotBeMadeTellsItsOwnCauseAndKeepsTheWindowAsTyped) {
+    Servidor servidor;
+    const QString anexo = ctx.pastas.arquivo(kAnexo);
+    const QString pasta = ctx.pastas.programa;
+    // Other processes, each taking the book's lock once, exclusively, so that a read waits too. They are forked while
+    // the book is closed, since a connection must not cross a fork.
+    ctx.conexao.fechar();
+    Trava paraCancelar(ctx.pastas.bancoLocal(), ctx.conexao.senha(), true);
+    Trava paraEsgotar(ctx.pastas.bancoLocal(), ctx.conexao.senha(), true);
+    Trava paraAsEstatisticas(ctx.pastas.bancoLocal(), ctx.conexao.senha(), true);
+    banco();
+
+    using Desfazer = std::function<void()>;
+    const auto cancelarAEspera = [&](Trava& trava) {
+        trava.tomar(1h);
+        auto pulso = std::make_shared<QTimer>();
+        pulso->callOnTimeout([pulso = pulso.get()] {
+            if (textoDo("lbltitulo") == "Aguardando o banco de dados ...") {
+                pulso->stop();
+                fotografar(*progresso(), "email-aguardando");
+                cancelar();
+            }
+        });
+        pulso->start(10);
+        return Desfazer([pulso, &trava] { trava.soltar(); });
+    };
+    const auto esgotarAEspera = [&] {
+        paraEsgotar.tomar(1h);
+        banco().definirEspera(300ms);
+        return Desfazer([&] {
+            banco().definirEspera(10s);
+            paraEsgotar.soltar();
+        });
+    };
+    // The program's folder on a file system of its own, holding the book and its files and no room for more.
+    const auto encherODisco = [&]() -> Desfazer {
+        const QTemporaryDir copia;
+        ctx.conexao.fechar();
+        const QFileInfoList arquivos = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo& arquivo : arquivos)
+            QFile::copy(arquivo.filePath(), copia.filePath(arquivo.fileName()));
+        if (::mount("tmpfs", QFile::encodeName(pasta).constData(), "tmpfs", 0, "size=8m") != 0) {
+            std::cout << "no file system of its own could be mounted: " << std::strerror(errno) << '\n';
+            banco();
+            return {};
+        }
+        for (const QFileInfo& arquivo : arquivos)
+            QFile::copy(copia.filePath(arquivo.fileName()), arquivo.filePath());
+        banco();
+        QFile cheio(pasta + "/cheio");
+        cheio.open(QIODevice::WriteOnly);
+        const QByteArray bloco(4096, 'x');
+        while (cheio.write(bloco) == bloco.size() && cheio.flush())
+            ;
+        return [this, pasta] {
+            ctx.conexao.fechar();
+            ::umount2(QFile::encodeName(pasta).constData(), MNT_DETACH);
+            banco();
+        };
+    };
+    // A limit on the size of a file, which needs no mount, and which the system tells in its own way.
+    const auto limitarOArquivo = [] {
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        const rlimit cheio{512, limite.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &cheio);
+        return Desfazer([limite] { setrlimit(RLIMIT_FSIZE, &limite); });
+    };
+
+    const struct Forma {
+        void (*abrir)(Contexto&);
+        QString sufixo, porDatas, inicio, fim, botao;
+    } relatorio{&mnuretviaemail, "", "chkpordata", "cboinicioret", "cbofinalret", "cmdenviarret"},
+        estatisticas{&mnuestviaemail, "2", "chkpordatasest", "cbodata1est", "cbodata2est", "cmdenviar2"};
+    const struct {
+        const char* causa;
+        const Forma& forma;
+        std::function<Desfazer()> preparar;
+        /// None after Cancelar.
+        QString motivo;
+    } casos[] = {
+        {"Cancelar on another program's lock", relatorio, [&] { return cancelarAEspera(paraCancelar); }, {}},
+        {"the lock held past its limit", relatorio, esgotarAEspera,
+         "O banco de dados está em uso por outro usuário, tente novamente."},
+        {"Cancelar on the lock, for the statistics",
+         estatisticas,
+         [&] { return cancelarAEspera(paraAsEstatisticas); },
+         {}},
+        {"a full disk", relatorio, encherODisco, naoGravado(anexo, "não há espaço no disco")},
+        {"a file-size limit", relatorio, limitarOArquivo, naoGravado(anexo, "o arquivo ficou grande demais")},
+        {"a folder in the report's place", relatorio,
+         [&] {
+             QDir().mkdir(anexo);
+             return Desfazer([&] { QDir().rmdir(anexo); });
+         },
+         naoGravado(anexo, "o caminho é uma pasta, não um arquivo")},
+        {"a damaged table", relatorio,
+         [&] {
+             estragar("bancario");
+             return Desfazer([] {});
+         },
+         kTabelaEstragada},
+        {"the same damaged table, for the statistics", estatisticas, [] { return Desfazer([] {}); }, kTabelaEstragada},
+    };
+    for (const auto& [causa, forma, preparar, motivo] : casos) {
+        SCOPED_TRACE(causa);
+        forma.abrir(ctx);
+        identificar(servidor, forma.sufixo);
+        marcar(forma.porDatas);
+        digitar(forma.inicio, "01032026");
+        digitar(forma.fim, "31032026");
+        const Desfazer desfazer = preparar();
+        if (!desfazer) {
+            ctx.janelas().fecharTodas();
+            continue;
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        clicar(forma.botao);
+        const qint64 duracao = relogio.elapsed();
+        desfazer();
+
+        // Nothing waits on after the cause, as a second wait for the lock's own 10 s would, and the user finds the
+        // mail as typed, to send again.
+        EXPECT_LT(duracao, 5000);
+        if (motivo.isEmpty())
+            EXPECT_EQ(mensagem(), Mensagem{});
+        else
+            esperarErro(motivo);
+        EXPECT_FALSE(aberta("frmenviando"));
+        const QString digitado =
+            aberta("frmviaemail") ? texto("txtnome" + forma.sufixo) + texto(forma.inicio) : "(closed)";
+        EXPECT_EQ(digitado, QString("Zé <b>01/03/2026"));
+        EXPECT_FALSE(QFileInfo::exists(anexo));
+        ctx.janelas().fecharTodas();
+    }
+    EXPECT_TRUE(servidor.parar().isEmpty());
 }
 
 TEST_F(ViaEmail, EachPanelRemembersItsOwnChoices) {
