@@ -186,6 +186,38 @@ TEST_F(Campos, ADropIsAMoveOnlyWhereTheBoxTakesIt) {
     }
 }
 
+TEST_F(Campos, AnInputMethodsTextIsTakenOrRefusedAsItsPasteIs) {
+    using Trazer = std::function<void(QLineEdit*, const QString&)>;
+    const std::pair<const char*, Trazer> formas[] = {
+        {"Ctrl+V",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"método de entrada", comprometer},
+    };
+    const char* const casos[][4] = {
+        // the box, its text, selected, what comes in, the box after it
+        {"data", "15/03/2024", "１５/０３/２０２４", "15/03/2024"},
+        {"data", "15/03/2024", "ab/c", "15/03/2024"},
+        {"data", "15/03/2024", "/", "15/03/2024"},
+        {"data", "15/03/2024", "05.03.2027", "05/03/2027"},
+        {"data", "", "2024-03-15", "2024/03/15"},
+        {"valor", "12,50", "１５", "12,50"},
+        {"valor", "12,50", "3,4", "3,4"},
+    };
+    for (const auto& [forma, trazer] : formas) {
+        for (const auto& [campo, antes, trazido, depois] : casos) {
+            focar(QString::fromUtf8(campo));
+            auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
+            caixa->setText(QString::fromUtf8(antes));
+            teclar(Qt::Key_A, Qt::ControlModifier);
+            trazer(caixa, QString::fromUtf8(trazido));
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
+        }
+    }
+}
+
 TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
     auto* notas = achar<QPlainTextEdit>("notas");
     using Trazer = std::function<void(QLineEdit*, const QString&)>;
