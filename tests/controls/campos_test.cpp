@@ -186,7 +186,7 @@ TEST_F(Campos, ADropIsAMoveOnlyWhereTheBoxTakesIt) {
     }
 }
 
-TEST_F(Campos, AnInputMethodsTextIsTakenOrRefusedAsItsPasteIs) {
+TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
     using Trazer = std::function<void(QLineEdit*, const QString&)>;
     const std::pair<const char*, Trazer> formas[] = {
         {"Ctrl+V",
@@ -214,6 +214,9 @@ TEST_F(Campos, AnInputMethodsTextIsTakenOrRefusedAsItsPasteIs) {
             teclar(Qt::Key_A, Qt::ControlModifier);
             trazer(caixa, QString::fromUtf8(trazido));
             EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
+            // Taken or not, one Ctrl+Z gives back what the box held.
+            teclar(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
         }
     }
 }
