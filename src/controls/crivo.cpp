@@ -40,7 +40,7 @@ QValidator::State Crivo::validate(QString& texto, int& /*cursor*/) const {
                            edicao.trazido().toString()};
         return Invalid;
     }
-    // No way in that ends here, such as the program's own paste: the text is right, its history is gone.
+    // No way in that ends here, such as a paste that code calls: the text is right, its history is gone.
     texto = edicao.depois;
     return Acceptable;
 }
@@ -65,8 +65,8 @@ bool Crivo::eventFilter(QObject* /*alvo*/, QEvent* evento) {
         evento->ignore();
     }
     if (evento->type() == QEvent::ContextMenu) {
-        // The menu's paste runs after this event: it is made a way in of its own. Qt connects it by name or by
-        // member, as its version has it.
+        // The menu's paste runs after this event: it is made a way in of its own. The box's newest child menu is
+        // the one it just opened, and Qt connects its paste by name or by member, as its version has it.
         const QList<QMenu*> menus = caixa_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
         for (QAction* item : menus.isEmpty() ? QList<QAction*>() : menus.last()->actions()) {
             if (disconnect(item, SIGNAL(triggered()), caixa_, SLOT(paste())) ||
