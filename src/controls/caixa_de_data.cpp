@@ -1,10 +1,10 @@
 #include "controls/caixa_de_data.h"
 
-#include "controls/composicao.h"
 #include "controls/crivo.h"
 #include "controls/tema.h"
 
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidgetAction>
@@ -36,8 +36,6 @@ CaixaDeData::CaixaDeData(const QString& nome, const Relogio& relogio) : relogio_
     setObjectName(nome);
     setPlaceholderText("dd/mm/aaaa");
     Crivo::aplicar(this, aceitaData);
-    // Composed digits get their slashes as typed ones do.
-    tratarComposicaoComoTecla(this);
     QAction* calendario = addAction(icone("view-calendar"), TrailingPosition);
     calendario->setToolTip("Calendário");
     connect(calendario, &QAction::triggered, this, &CaixaDeData::abrirCalendario);
@@ -71,6 +69,18 @@ void CaixaDeData::keyPressEvent(QKeyEvent* tecla) {
     if (faltaBarra && antes == text() && antes.section('/', -1).size() == 2)
         insert("/");
     insert(letra);
+}
+
+void CaixaDeData::inputMethodEvent(QInputMethodEvent* evento) {
+    // A digit that an input method types gets its slash as a typed one does. Any other text that it brings, a
+    // slash or a whole date alike, is judged as a paste of it is.
+    const QString texto = evento->commitString();
+    if (texto.size() == 1 && texto.front() >= '0' && texto.front() <= '9' && evento->preeditString().isEmpty() &&
+        evento->replacementLength() == 0) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, texto);
+        return keyPressEvent(&tecla);
+    }
+    QLineEdit::inputMethodEvent(evento);
 }
 
 void CaixaDeData::focusOutEvent(QFocusEvent* evento) {

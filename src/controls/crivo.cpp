@@ -1,12 +1,15 @@
 #include "controls/crivo.h"
 
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace orvalis {
 
 Crivo::Crivo(QLineEdit* caixa, Regra regra) : QValidator(caixa), caixa_(caixa), regra_(std::move(regra)) {
     anterior_ = caixa->text();
     connect(caixa, &QLineEdit::textChanged, this, [this](const QString& texto) { anterior_ = texto; });
+    caixa->installEventFilter(this);
 }
 
 void Crivo::aplicar(QLineEdit* caixa, Regra regra) {
@@ -26,10 +29,68 @@ QValidator::State Crivo::validate(QString& texto, int& /*cursor*/) const {
            edicao.antes[edicao.antes.size() - 1 - iguaisNoFim] == texto[texto.size() - 1 - iguaisNoFim])
         ++iguaisNoFim;
     edicao.tamanho = texto.size() - edicao.inicio - iguaisNoFim;
-    if (!regra_(edicao))
+    if (!regra_(edicao)) {
+        recusou_ = true;
         return Invalid;
+    }
+    if (edicao.depois == texto)
+        return Acceptable;
+    if (vias_ > 0) {
+        refazer_ = Refeita{edicao.antes, edicao.inicio, edicao.antes.size() - edicao.inicio - iguaisNoFim,
+                           edicao.trazido().toString()};
+        return Invalid;
+    }
+    // No way in that ends here, such as a paste that code calls: the text is right, its history is gone.
     texto = edicao.depois;
     return Acceptable;
+}
+
+bool Crivo::eventFilter(QObject* /*alvo*/, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonRelease: // a middle click pastes the selection
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    recusou_ = false;
+    // QObject's event() is public, and reaches the box's own handlers.
+    trazer([this, evento] { static_cast<QObject*>(caixa_)->event(evento); });
+    if (evento->type() == QEvent::Drop && recusou_) {
+        // Taken as a move, it would have the text removed from where it came from, though nothing came in.
+        static_cast<QDropEvent*>(evento)->setDropAction(Qt::IgnoreAction);
+        evento->ignore();
+    }
+    if (evento->type() == QEvent::ContextMenu) {
+        // The menu's paste runs after this event: it is made a way in of its own. The box's newest child menu is
+        // the one it just opened, and Qt connects its paste by name or by member, as its version has it.
+        const QList<QMenu*> menus = caixa_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        for (QAction* item : menus.isEmpty() ? QList<QAction*>() : menus.last()->actions()) {
+            if (disconnect(item, SIGNAL(triggered()), caixa_, SLOT(paste())) ||
+                disconnect(item, &QAction::triggered, caixa_, &QLineEdit::paste))
+                connect(item, &QAction::triggered, this, [this] { trazer([this] { caixa_->paste(); }); });
+        }
+    }
+    return true;
+}
+
+void Crivo::trazer(const std::function<void()>& via) {
+    ++vias_;
+    via();
+    --vias_;
+    const std::optional<Refeita> refeita = std::exchange(refazer_, std::nullopt);
+    // The edit as it came was refused, so the box holds what it held before it.
+    if (!refeita || caixa_->text() != refeita->antes)
+        return;
+    const int inicio = static_cast<int>(refeita->inicio);
+    if (refeita->substituido > 0)
+        caixa_->setSelection(inicio, static_cast<int>(refeita->substituido));
+    else
+        caixa_->setCursorPosition(inicio);
+    caixa_->insert(refeita->trazido);
 }
 
 } // namespace orvalis

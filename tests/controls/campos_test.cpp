@@ -1,5 +1,6 @@
 #include "controls/campos.h"
 #include "controls/controles.h"
+#include "support/arrasto.h"
 #include "support/teste.h"
 
 #include <QCalendarWidget>
@@ -39,6 +40,29 @@ class Campos : public Teste {
 protected:
     Ficha& ficha = ctx.janelas().abrir<Ficha>("ficha");
 };
+
+/// The paste item of a box's context menu.
+QAction* itemColar(const QMenu* menu) {
+    const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* item : menu->actions()) {
+        if (item->text().endsWith('\t' + atalho))
+            return item;
+    }
+    throw std::logic_error("no paste item");
+}
+
+void comprometer(QWidget* caixa, const QString& texto) {
+    QInputMethodEvent evento;
+    evento.setCommitString(texto);
+    QCoreApplication::sendEvent(caixa, &evento);
+}
+
+/// Drags `texto` out of the form's notes onto the box.
+Qt::DropAction arrastarDasNotas(QPlainTextEdit* notas, QWidget* caixa, const QString& texto) {
+    notas->setPlainText(texto);
+    notas->selectAll();
+    return arrastar(notas, caixa);
+}
 
 TEST_F(Campos, EnterWalksTheFormAndTheFocusedFieldIsYellow) {
     fotografar("ficha");
@@ -95,11 +119,7 @@ TEST_F(Campos, APasteOrADropBringsInOnlyWhatTheKeysWould) {
          [](QLineEdit* caixa, const QString& texto) {
              QGuiApplication::clipboard()->setText(texto);
              const std::unique_ptr<QMenu> menu(caixa->createStandardContextMenu());
-             const QString atalho = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-             for (QAction* item : menu->actions()) {
-                 if (item->text().endsWith('\t' + atalho))
-                     item->trigger();
-             }
+             itemColar(menu.get())->trigger();
          }},
         {"soltar",
          [](QLineEdit* caixa, const QString& texto) {
@@ -144,6 +164,111 @@ TEST_F(Campos, APasteOrADropBringsInOnlyWhatTheKeysWould) {
     teclar(Qt::Key_Home);
     teclar(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(valor->text(), "-5,00");
+}
+
+TEST_F(Campos, ADropIsAMoveOnlyWhereTheBoxTakesIt) {
+    auto* notas = achar<QPlainTextEdit>("notas");
+    const char* const casos[][4] = {
+        // the box, the keys typed into it, what is dragged out of the notes, the box after it
+        {"valor", "12", "R$ 5", "12"},           {"valor", "12", "-5", "12"},
+        {"valor", "", "1.234,56", "1.234,56"},   {"data", "05", "x", "05"},
+        {"data", "05032027", "1", "05/03/2027"}, {"data", "", "05.03.2027", "05/03/2027"},
+    };
+    for (const auto& [campo, teclas, arrastado, depois] : casos) {
+        const QString nome = QString::fromUtf8(campo);
+        digitar(nome, QString::fromUtf8(teclas));
+        const bool tomado = texto(nome) != QString::fromUtf8(depois);
+        EXPECT_EQ(arrastarDasNotas(notas, achar(nome), QString::fromUtf8(arrastado)),
+                  tomado ? Qt::MoveAction : Qt::IgnoreAction)
+            << arrastado;
+        EXPECT_EQ(texto(nome), QString::fromUtf8(depois)) << arrastado;
+        EXPECT_EQ(notas->toPlainText(), tomado ? "" : QString::fromUtf8(arrastado));
+    }
+}
+
+TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
+    using Trazer = std::function<void(QLineEdit*, const QString&)>;
+    const std::pair<const char*, Trazer> formas[] = {
+        {"Ctrl+V",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"método de entrada", comprometer},
+    };
+    const char* const casos[][4] = {
+        // the box, its text, selected, what comes in, the box after it
+        {"data", "15/03/2024", "１５/０３/２０２４", "15/03/2024"},
+        {"data", "15/03/2024", "ab/c", "15/03/2024"},
+        {"data", "15/03/2024", "/", "15/03/2024"},
+        {"data", "15/03/2024", "05.03.2027", "05/03/2027"},
+        {"data", "", "2024-03-15", "2024/03/15"},
+        {"valor", "12,50", "１５", "12,50"},
+        {"valor", "12,50", "3,4", "3,4"},
+    };
+    for (const auto& [forma, trazer] : formas) {
+        for (const auto& [campo, antes, trazido, depois] : casos) {
+            focar(QString::fromUtf8(campo));
+            auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
+            caixa->setText(QString::fromUtf8(antes));
+            teclar(Qt::Key_A, Qt::ControlModifier);
+            trazer(caixa, QString::fromUtf8(trazido));
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
+            // Taken or not, one Ctrl+Z gives back what the box held.
+            teclar(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
+        }
+    }
+}
+
+TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
+    auto* notas = achar<QPlainTextEdit>("notas");
+    using Trazer = std::function<void(QLineEdit*, const QString&)>;
+    const std::pair<const char*, Trazer> formas[] = {
+        {"Ctrl+V",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [this](QLineEdit*, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             teclar(Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"menu Colar",
+         [](QLineEdit* caixa, const QString& texto) {
+             QGuiApplication::clipboard()->setText(texto);
+             const QPoint meio = caixa->rect().center();
+             QContextMenuEvent pedido(QContextMenuEvent::Keyboard, meio, caixa->mapToGlobal(meio));
+             QCoreApplication::sendEvent(caixa, &pedido);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_TRUE(menu);
+             itemColar(menu)->trigger();
+             menu->close();
+             // The screenless platform gives no window back its activation once a popup closes.
+             caixa->activateWindow();
+             processar();
+         }},
+        {"soltar", [notas](QLineEdit* caixa, const QString& texto) { arrastarDasNotas(notas, caixa, texto); }},
+        {"método de entrada", comprometer},
+    };
+    const char* const casos[][4] = {
+        // the box, its text, what comes in at its end, the box after it
+        {"data", "15/03", ".2024", "15/03/2024"},
+        {"data", "15", "-03-2024", "15/03/2024"},
+        {"valor", "12", ",5", "12,5"},
+    };
+    for (const auto& [forma, trazer] : formas) {
+        for (const auto& [campo, antes, trazido, depois] : casos) {
+            focar(QString::fromUtf8(campo));
+            auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
+            caixa->setText(QString::fromUtf8(antes));
+            trazer(caixa, QString::fromUtf8(trazido));
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
+            teclar(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
+        }
+    }
 }
 
 TEST_F(Campos, CalendarOpensOnTodayAndFillsTheBox) {

@@ -1,5 +1,6 @@
 #include "controls/campos.h"
 #include "livro.h"
+#include "support/arrasto.h"
 
 #include <QClipboard>
 #include <QWindow>
@@ -233,6 +234,28 @@ TEST_F(Edicao, SavingUnchangedWritesTheSameTexts) {
     EXPECT_EQ(gravados(kPagar), antes);
     EXPECT_EQ(noticias, QStringList{"gravado pagar"});
     EXPECT_FALSE(aberta("frmeditar"));
+}
+
+TEST_F(Edicao, ANoteDraggedOntoAnAmountOrADateStaysInTheNotes) {
+    const QStringList antes = gravados(kPagar);
+    const QString nota = "duas\nlinhas ";
+    abrirAdicao(ctx, kPagar);
+    achar<QPlainTextEdit>("frmadicionar/txtinfo")->setPlainText(nota);
+    abrirEdicao(ctx, kPagar, codigo);
+    for (const char* janela : {"frmadicionar", "frmeditar"}) {
+        const QString de = QString::fromUtf8(janela) + '/';
+        auto* notas = achar<QPlainTextEdit>(de + "txtinfo");
+        for (const char* nome : {"txtvalor", "txtvencimento", "txtdata"}) {
+            QWidget* caixa = achar(de + QString::fromUtf8(nome));
+            const QString seu = texto(de + QString::fromUtf8(nome));
+            notas->setTextCursor(notas->document()->find("linhas"));
+            EXPECT_EQ(arrastar(notas, caixa), Qt::IgnoreAction) << janela << ' ' << nome;
+            EXPECT_EQ(texto(de + QString::fromUtf8(nome)), seu);
+            EXPECT_EQ(notas->toPlainText(), nota) << janela << ' ' << nome;
+        }
+    }
+    teclar(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(gravados(kPagar), antes);
 }
 
 TEST_F(Edicao, SavesTheRowItWasLastFilledWith) {
