@@ -285,11 +285,6 @@ public:
             diario && quente(principal.descritor, partes_.front().tamanho, diario->descritor))
             partes_.push_back({"-journal", origem + "-journal", diario->descritor, diario->tamanho});
     }
-    ~LivroDeFora() {
-        for (const int descritor : abertos_)
-            ::close(descritor);
-    }
-    Q_DISABLE_COPY_MOVE(LivroDeFora)
 
     /// Copies the book to `copia` and what the engine needs of it beside, each on the disk. `destino` names the book
     /// in the user's words.
@@ -374,7 +369,17 @@ private:
         return lidos;
     }
 
-    std::vector<int> abertos_;
+    /// Closed as they go, also when the constructor fails halfway; with them go the locks.
+    struct Abertos : std::vector<int> {
+        Abertos() = default;
+        ~Abertos() {
+            for (const int descritor : *this)
+                ::close(descritor);
+        }
+        Q_DISABLE_COPY_MOVE(Abertos)
+    };
+
+    Abertos abertos_;
     std::vector<Parte> partes_;
     bool indiceAusente_ = false;
 };
