@@ -91,6 +91,83 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
               << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
 }
 
+/// Takes the lock as the window closes, which it does once the row is stored and before the list reloads.
+class TravaAoFechar : public QObject {
+public:
+    explicit TravaAoFechar(Trava& trava) : trava_(trava) {}
+
+    bool eventFilter(QObject* janela, QEvent* evento) override {
+        if (evento->type() == QEvent::Close) {
+            janela->removeEventFilter(this);
+            trava_.tomar(1h);
+        }
+        return false;
+    }
+
+private:
+    Trava& trava_;
+};
+
+TEST_F(Espera, CancelarEndsTheWholeCommandAndNothingThatFollowsWaitsOrTells) {
+    // Another program's long commit, which keeps the readers out too: each round's own, taken once.
+    Trava naBaixa(arquivo, senha, true);
+    Trava naRecarga(arquivo, senha, true);
+    comecar();
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;
+        QStringList gravadas;
+    };
+    TravaAoFechar aoFechar(naRecarga);
+    const QString kEstatus = "SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código";
+    const QStringList estatus = sql(kEstatus);
+    const Caso casos[] = {
+        {"a settle waits, and then its list's reload",
+         [&] {
+             naBaixa.tomar(1h);
+             dialogos.respostas = {true};
+             acionar("poppagar", {"Recursos adicionais", "Efetuar Baixa"});
+             // The question.
+             mensagem();
+         },
+         {}},
+        {"an add is stored, and then its list's reload and the main window's activation wait",
+         [&] {
+             clicar("cmdadicionard");
+             digitar("frmadicionar/txtvalor", "77,7");
+             digitar("frmadicionar/txtvencimento", "01042026");
+             janela("frmadicionar")->installEventFilter(&aoFechar);
+             clicar("frmadicionar/cmdinserir");
+         },
+         {"77,70|2026/04/01"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        int esperas = 0;
+        Pulso pulso([&](qint64) {
+            if (progresso() && progresso()->findChild<QPushButton*>("cmdcancelar")->isVisible()) {
+                ++esperas;
+                // As the window system does once a window has gone, while the command still runs.
+                QApplication::setActiveWindow(janela("frmprincipal"));
+                cancelar();
+            }
+        });
+        caso.comando();
+        const qint64 comando = pulso.decorrido();
+        // Whatever the command left to the event loop.
+        QTest::qWait(1000);
+
+        EXPECT_EQ(esperas, 1);
+        EXPECT_LT(comando, 2000);
+        EXPECT_EQ(mensagem(), Mensagem{});
+        EXPECT_FALSE(progresso());
+        std::cout << caso.nome << ": " << esperas << " waits cancelled, the command ended after " << comando << " ms\n";
+        (caso.gravadas.isEmpty() ? naBaixa : naRecarga).soltar();
+        EXPECT_EQ(gravadas(), caso.gravadas);
+        EXPECT_EQ(sql(kEstatus), estatus);
+    }
+}
+
 /// Closing it from its title bar, as the window manager would.
 void fecharPelaMoldura(QWidget& janela) {
     QCloseEvent fechar;
