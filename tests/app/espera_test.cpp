@@ -7,6 +7,7 @@
 #include "support/testemunha.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -166,6 +167,52 @@ TEST_F(Espera, CancelarEndsTheWholeCommandAndNothingThatFollowsWaitsOrTells) {
         EXPECT_EQ(gravadas(), caso.gravadas);
         EXPECT_EQ(sql(kEstatus), estatus);
     }
+}
+
+TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLockGoes) {
+    Trava trava(arquivo, senha);
+    digitarDespesa();
+    const DialogosDaTelaNoLugar daTela(ctx);
+    QStringList ditos;
+    int cliques = 0;
+    QTimer vigia;
+    vigia.callOnTimeout([&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        if (cliques++ == 0)
+            ditos << caixa->text();
+        QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
+        // A box that stays after a few clicks cannot be closed: put out of the way, so that the test goes on.
+        if (caixa->isVisible() && cliques >= 5)
+            caixa->hide();
+    });
+    vigia.start(50);
+    bool pedido = false;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 600 || std::exchange(pedido, true))
+            return;
+        // A command that reaches the book from the events of the wait, which the book refuses.
+        QMetaObject::invokeMethod(achar<QAction>("frmprincipal/mnuclientes"), &QAction::trigger, Qt::QueuedConnection);
+    });
+    trava.tomar(2s);
+    clicar("frmadicionar/cmdinserir");
+    const qint64 salvo = pulso.decorrido();
+
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(ditos, QStringList{QString::fromUtf8(kErro.texto) +
+                                 "O banco de dados está em uso por outra operação, tente novamente."});
+    EXPECT_GT(salvo, 1500);
+    EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+    EXPECT_FALSE(aberta("frmadicionar"));
+    EXPECT_FALSE(progresso());
+    // Nothing comes back by itself, and the next click is the user's.
+    QTest::qWait(500);
+    EXPECT_EQ(cliques, 1);
+    clicar("cmdadicionard");
+    EXPECT_TRUE(aberta("frmadicionar"));
+    std::cout << "a refusal during a lock of 2 s: answered with " << cliques << " click, saved after " << salvo
+              << " ms\n";
 }
 
 /// Closing it from its title bar, as the window manager would.
