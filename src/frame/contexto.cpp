@@ -111,7 +111,7 @@ Banco& Contexto::banco() {
         throw FalhaRelatada("Não foi possível conectar ao banco de dados.");
     }
     if (geracaoDaAcao_ != 0 && geracaoDaAcao_ != conexao.geracao())
-        throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
+        throw BancoSubstituido("O arquivo do banco de dados foi substituído, repita a operação.");
     return conexao.banco();
 }
 

@@ -22,6 +22,13 @@ struct AoFalhar {
 inline constexpr AoFalhar kErro{"Ocorreu o seguinte erro: "};
 inline constexpr AoFalhar kErroAoCadastrar{"Ocorreu o seguinte erro ao tentar cadastrar os dados: "};
 
+/// The book was replaced since the action began, and the keys read before are void. Every window has been shown the
+/// new book already (`Avisos::bancoTrocado`), so a reload has nothing left to do, nor anything to repeat.
+class BancoSubstituido : public Falha {
+public:
+    using Falha::Falha;
+};
+
 /// Everything that the windows share, made once and handed down.
 class Contexto {
 public:
