@@ -40,7 +40,8 @@ protected:
                         // book replaced has shown every window the new one, which is all that news asks for.
                         if constexpr (std::is_base_of_v<Avisos, Emissor>)
                             throw FalhaRelatada(falha.motivo());
-                        throw;
+                        else
+                            throw;
                     }
                 },
                 aoFalhar);
