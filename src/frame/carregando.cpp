@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace orvalis {
@@ -37,10 +38,23 @@ bool eEntrada(QEvent::Type tipo) {
     }
 }
 
+/// Whether `alvo` is in a dialog that came up over `anterior`, the modal one when the filter began, from the events run
+/// meanwhile: such as a message of a command that they ran. It is the user's to answer, as Qt's modality keeps the
+/// input from every other window; held, it could never close, nor the job under it end.
+bool emDialogoNovo(const QObject* alvo, const QWidget* anterior) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == anterior)
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(alvo);
+    return widget ? widget->window() == modal : alvo == modal->windowHandle();
+}
+
 /// Keeps the user's input from every window but one.
 class SoParaEla : public QObject {
 public:
-    explicit SoParaEla(const QWidget& janela) : janela_(janela) { qApp->installEventFilter(this); }
+    explicit SoParaEla(const QWidget& janela) : janela_(janela), modal_(QApplication::activeModalWidget()) {
+        qApp->installEventFilter(this);
+    }
     ~SoParaEla() override { qApp->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(SoParaEla)
 
@@ -54,32 +68,37 @@ private:
         const auto* widget = qobject_cast<const QWidget*>(alvo);
         if (widget ? widget->window() == &janela_ : alvo == janela_.windowHandle())
             return false;
+        if (emDialogoNovo(alvo, modal_))
+            return false;
         evento->ignore();
         return true;
     }
 
     const QWidget& janela_;
+    const QPointer<QWidget> modal_;
 };
 
 /// Holds the user's closing of any window, where no progress window is up to take it: a window closed in the middle
 /// of a job would leave the job and its progress window alone on the screen.
 class SemFechar : public QObject {
 public:
-    SemFechar() { qApp->installEventFilter(this); }
+    SemFechar() : modal_(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
     ~SemFechar() override { qApp->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(SemFechar)
 
     bool pedido() const { return pedido_; }
 
 private:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() != QEvent::Close || !evento->spontaneous())
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        // Qt's own close of a dialog that is done comes as from the window system.
+        if (evento->type() != QEvent::Close || !evento->spontaneous() || emDialogoNovo(alvo, modal_))
             return false;
         evento->ignore();
         pedido_ = true;
         return true;
     }
 
+    const QPointer<QWidget> modal_;
     bool pedido_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/contexto.h"
 
+#include "frame/progresso.h"
 #include "platform/arquivo.h"
 #include "store/banco_ilegivel.h"
 #include "store/esquema.h"
@@ -25,19 +26,29 @@ Contexto::~Contexto() = default;
 
 bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar) {
     const Janelas::Ocupado ocupado(*janelas_);
+    const bool comando = passos_ == 0;
     const bool concluida = [&] {
         const QScopedValueRollback geracao(geracaoDaAcao_, conexao.geracao());
         const QScopedValueRollback emCurso(acoes_, acoes_ + 1);
+        const QScopedValueRollback passo(passos_, passos_ + 1);
         try {
             acao();
             return true;
-        } catch (const FalhaRelatada&) {
+        } catch (const FalhaRelatada& falha) {
+            // A step given up inside the command gives up the command: what it would do next, such as reload a list,
+            // would only wait again.
+            if (dynamic_cast<const Desistencia*>(&falha) || dynamic_cast<const Cancelado*>(&falha))
+                desistido_ = true;
         } catch (const std::exception& falha) {
-            dialogos->mostrar(
-                dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()), aoFalhar.icone});
+            // Whatever fails after the user gave up belongs to what was given up.
+            if (!desistido_)
+                dialogos->mostrar(dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()),
+                                         aoFalhar.icone});
         }
         return false;
     }();
+    if (comando)
+        desistido_ = false;
     relatarConfiguracao(dono);
     return concluida;
 }
@@ -92,13 +103,15 @@ bool Contexto::ConectarBanco() {
 }
 
 Banco& Contexto::banco() {
+    if (desistido_)
+        throw Desistencia();
     if (!ConectarBanco()) {
         if (std::exchange(desistiu_, false))
             throw Desistencia();
         throw FalhaRelatada("Não foi possível conectar ao banco de dados.");
     }
     if (geracaoDaAcao_ != 0 && geracaoDaAcao_ != conexao.geracao())
-        throw Falha("O arquivo do banco de dados foi substituído, repita a operação.");
+        throw BancoSubstituido("O arquivo do banco de dados foi substituído, repita a operação.");
     return conexao.banco();
 }
 

@@ -22,6 +22,13 @@ struct AoFalhar {
 inline constexpr AoFalhar kErro{"Ocorreu o seguinte erro: "};
 inline constexpr AoFalhar kErroAoCadastrar{"Ocorreu o seguinte erro ao tentar cadastrar os dados: "};
 
+/// The book was replaced since the action began, and the keys read before are void. Every window has been shown the
+/// new book already (`Avisos::bancoTrocado`), so a reload has nothing left to do, nor anything to repeat.
+class BancoSubstituido : public Falha {
+public:
+    using Falha::Falha;
+};
+
 /// Everything that the windows share, made once and handed down.
 class Contexto {
 public:
@@ -41,8 +48,12 @@ public:
     QDate hoje() const { return relogio.agora().date(); }
     Identidade identidade() const { return Identidade::ler(config, relogio.agora()); }
 
-    /// Runs one user action. A Falha ends it and is reported; the result says whether it ran to its end.
+    /// Runs one user action. A Falha ends it and is reported; the result says whether it ran to its end. An action run
+    /// inside another is a step of that command: once the user gave one up (Cancelar on a wait or a job), the rest of
+    /// the command neither waits, nor uses the book, nor tells of a failure.
     bool tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar = kErro);
+    /// The user gave up a step of the command under way.
+    bool desistido() const { return desistido_; }
 
     /// The open database, for use inside `tentar`; ask again after a dialog. Throws when it cannot be opened, and
     /// when the file was replaced since the action began, because the keys in the caller's hands are then void.
@@ -61,6 +72,9 @@ private:
     /// The last ConectarBanco ended because the user gave up waiting.
     bool desistiu_ = false;
     int acoes_ = 0;
+    /// How deep in `tentar`, the command being the outermost.
+    int passos_ = 0;
+    bool desistido_ = false;
     QString configuracaoNaoSalva_;
 };
 

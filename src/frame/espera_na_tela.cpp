@@ -29,6 +29,8 @@ void EsperaNaTela::comecar() {
 }
 
 bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
+    if (ctx_.desistido())
+        return false;
     // A wait begun from the events of this one waits without them, and leaves its window alone.
     if (atendendo_)
         return true;

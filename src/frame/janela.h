@@ -30,10 +30,19 @@ protected:
         connect(emissor, sinal, this, [this, acao, aoFalhar](auto&&... argumentos) {
             tentar(
                 [&] {
-                    if constexpr (std::is_invocable_v<Acao>)
-                        acao();
-                    else
-                        acao(argumentos...);
+                    try {
+                        if constexpr (std::is_invocable_v<Acao>)
+                            acao();
+                        else
+                            acao(argumentos...);
+                    } catch (const BancoSubstituido& falha) {
+                        // News follows a step that is over, such as a save, and never speaks for it: finding the
+                        // book replaced has shown every window the new one, which is all that news asks for.
+                        if constexpr (std::is_base_of_v<Avisos, Emissor>)
+                            throw FalhaRelatada(falha.motivo());
+                        else
+                            throw;
+                    }
                 },
                 aoFalhar);
         });

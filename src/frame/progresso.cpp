@@ -24,6 +24,8 @@ QString contado(qint64 numero) {
 Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), sobreOutro_(ctx.janelas().trabalhos().emVista()),
       proximaPintura_(sobreOutro_ ? 0 : ctx.janelas().trabalhos().esperaDoProgresso.count()) {
+    if (ctx.desistido())
+        throw Cancelado();
     trabalho_.titulo = QString::fromUtf8(textos_.titulo);
     trabalho_.texto = QString::fromUtf8(textos_.texto);
     trabalho_.cancelavel = textos_.cancelavel;
@@ -41,6 +43,8 @@ Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
 Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
     : ctx_(ctx), ocupado_(ctx.janelas()), barra_(barra),
       proximaPintura_(ctx.janelas().trabalhos().esperaDoProgresso.count()) {
+    if (ctx.desistido())
+        throw Cancelado();
     trabalho_.naJanela = false;
     relogio_.start();
     ctx_.janelas().trabalhos().comecar(trabalho_);

@@ -41,7 +41,7 @@ void Trabalhos::terminar(Trabalho& trabalho) noexcept {
             return;
         avisoAgendado_ = false;
         if (pilha_.empty() && aoTerminarTodos)
-            aoTerminarTodos();
+            aoTerminarTodos(std::exchange(cancelados_, false));
     });
 }
 
@@ -98,8 +98,10 @@ void Trabalhos::atualizar() {
 }
 
 void Trabalhos::cancelar() {
-    if (Trabalho* alvo = cancelavel())
+    if (Trabalho* alvo = cancelavel()) {
         alvo->cancelado = true;
+        cancelados_ = true;
+    }
     atualizar();
 }
 

@@ -69,8 +69,9 @@ public:
     qint64 semAtender() const { return atendido_.elapsed(); }
     /// For a message or a preview: the jobs under way stay out of sight; the ones that come later show.
     void esconder();
-    /// Called, from the event loop, once the last job has ended.
-    std::function<void()> aoTerminarTodos;
+    /// Called, from the event loop, once the last job has ended; told whether the user stopped any of them since the
+    /// last call.
+    std::function<void(bool cancelados)> aoTerminarTodos;
 
     /// While it is up.
     Carregando* janela() const { return janela_.get(); }
@@ -90,6 +91,7 @@ private:
     QElapsedTimer atendido_;
     QMetaObject::Connection acordar_;
     bool avisoAgendado_ = false;
+    bool cancelados_ = false;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };
 

@@ -1,6 +1,7 @@
 #include "shell/banco_local.h"
 
 #include "frame/contexto.h"
+#include "frame/progresso.h"
 #include "shell/backup.h"
 #include "shell/shell.h"
 #include "store/backup.h"
@@ -40,7 +41,13 @@ Desfecho oferecerOutro(Contexto& ctx, QString texto, bool guardar) {
                                                {"Restaurar Backup", "Novo banco de dados", "Sair"});
     bool pronto = false;
     if (escolha == kRestaurar)
-        ctx.tentar(nullptr, [&] { pronto = restaurar(ctx, guardado); });
+        ctx.tentar(nullptr, [&] {
+            // Cancelar leaves the book as it was, and brings back the choice, which goes on from there.
+            try {
+                pronto = restaurar(ctx, guardado);
+            } catch (const Cancelado&) {
+            }
+        });
     else if (escolha == kNovo)
         pronto = ctx.tentar(nullptr, [&] {
             substituirPorBancoNovo(conexao.caminho(), conexao.senha(), guardado,

@@ -60,8 +60,9 @@ Principal::Principal(Contexto& ctx)
     marcarOpcoes();
     cobrirListas(!item("mnuexibirprincipal")->isChecked());
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] { aoTrocarBanco(); });
-    ctx.janelas().trabalhos().aoTerminarTodos = [janela = QPointer(this)] {
-        if (janela && std::exchange(janela->ativacaoPendente_, false) && janela->isActiveWindow())
+    // An activation held back by a command that the user stopped goes with the command: it would only wait again.
+    ctx.janelas().trabalhos().aoTerminarTodos = [janela = QPointer(this)](bool cancelados) {
+        if (janela && std::exchange(janela->ativacaoPendente_, false) && !cancelados && janela->isActiveWindow())
             janela->ativar();
     };
 }
@@ -189,6 +190,9 @@ void Principal::aoAtivar() {
     try {
         if (conectado)
             marcarLogin(ctx.conexao.banco());
+    } catch (const Desistencia&) {
+        // The user stopped its wait, and with it the command that it came in.
+        throw;
     } catch (const Falha&) {
         // The tick stays as it was.
     }

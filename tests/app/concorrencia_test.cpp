@@ -21,7 +21,13 @@ const QString kAoEditar = "Ocorreu o seguinte erro ao tentar editar os dados: ";
 /// Another user of the same book: a process of its own, which stores its change when told to.
 class OutroUsuario {
 public:
-    OutroUsuario(Contexto& ctx, const QString& mudanca) {
+    OutroUsuario(Contexto& ctx, const QString& mudanca)
+        : OutroUsuario(ctx, [mudanca](const QString& arquivo, const QString& senha) {
+              Banco livro(arquivo, senha);
+              livro.executar(mudanca);
+          }) {}
+    /// Any other change of the file at `arquivo`, whose password is `senha`.
+    OutroUsuario(Contexto& ctx, const std::function<void(const QString& arquivo, const QString& senha)>& mudanca) {
         // A connection must not cross a fork; this process opens the book again when it next needs it.
         ctx.conexao.fechar();
         const QString arquivo = ctx.conexao.caminho();
@@ -36,8 +42,7 @@ public:
             if (read(canal[0], &sinal, 1) != 1)
                 _exit(2);
             try {
-                Banco livro(arquivo, senha);
-                livro.executar(mudanca);
+                mudanca(arquivo, senha);
             } catch (const Falha& falha) {
                 std::cerr << falha.what() << '\n';
                 _exit(1);
@@ -450,6 +455,89 @@ TEST_F(Concorrencia, AnotherRowChangedLetsTheWriteThroughAndARefusedOneWritesOnc
     fotografar("frmeditar");
     editarValor("13");
     EXPECT_EQ(sql("SELECT Valor FROM pagar ORDER BY código"), (QStringList{"13,00", "222,00"}));
+}
+
+} // namespace
+} // namespace orvalis
+
+namespace orvalis {
+namespace {
+
+/// Takes `aoFechar` as the window closes, which it does once the row is stored and before the list reloads.
+class AoFechar : public QObject {
+public:
+    explicit AoFechar(std::function<void()> aoFechar) : aoFechar_(std::move(aoFechar)) {}
+
+    bool eventFilter(QObject* janela, QEvent* evento) override {
+        if (evento->type() == QEvent::Close) {
+            janela->removeEventFilter(this);
+            aoFechar_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> aoFechar_;
+};
+
+/// Another copy of the program that restores a backup over the book: the file is replaced whole.
+void restaurarPorCima(const QString& copia, const QString& arquivo) {
+    if (!QFile::copy(copia, arquivo + ".novo") ||
+        ::rename(QFile::encodeName(arquivo + ".novo").constData(), QFile::encodeName(arquivo).constData()) != 0)
+        throw Falha("not replaced");
+}
+
+TEST_F(Concorrencia, WhatFollowsAStoredChangeNeverAsksToRepeatItWhenAnotherCopyRestoresTheBookMeanwhile) {
+    struct Caso {
+        const char* nome;
+        /// Opens the window and types; the window that stores, and its button.
+        std::function<void()> digitar;
+        QString janela;
+        QString botao;
+        QString consulta;
+    };
+    const Caso casos[] = {
+        {"an entry, which the main list then reloads",
+         [&] {
+             clicar("cmdadicionard");
+             digitar("frmadicionar/txtdescricao", "Água");
+             digitar("frmadicionar/cbotipo", "Cemig");
+             digitar("frmadicionar/txtvalor", "77,7");
+             digitar("frmadicionar/txtvencimento", "01042026");
+         },
+         "frmadicionar", "frmadicionar/cmdinserir", "SELECT descricao FROM pagar"},
+        {"an account, which the open entry then offers",
+         [&] {
+             clicar("cmdadicionard");
+             clicar("frmadicionar/cmdbancoinc");
+             digitar("frmbanco/txtnome", "Nova");
+             digitar("frmbanco/txtvalor", "10");
+         },
+         "frmbanco", "frmbanco/cmdinserir", "SELECT banco FROM banco"},
+    };
+    const QString restaurado = outroLivro("restaurado.orvbd", "Restaurada");
+    std::vector<std::unique_ptr<OutroUsuario>> outrasCopias;
+    for (int i = 0; i < std::ssize(casos); ++i)
+        outrasCopias.push_back(std::make_unique<OutroUsuario>(
+            ctx, [restaurado](const QString& arquivo, const QString&) { restaurarPorCima(restaurado, arquivo); }));
+    comecar();
+    const QStringList antes = sql(casos[0].consulta) + sql(casos[1].consulta);
+    for (int i = 0; i < std::ssize(casos); ++i) {
+        const Caso& caso = casos[i];
+        SCOPED_TRACE(caso.nome);
+        caso.digitar();
+        // Once the row is stored and the window closes, before the news of it goes out.
+        AoFechar restaurar([&] { outrasCopias[i]->mudar(); });
+        janela(caso.janela)->installEventFilter(&restaurar);
+        clicar(caso.botao);
+
+        // The windows show the book as it is now, and nothing asks the user to store the row once more.
+        EXPECT_EQ(mensagem(), Mensagem{});
+        EXPECT_FALSE(aberta(caso.janela));
+        EXPECT_EQ(despesas(), QStringList{"Restaurada"});
+        EXPECT_EQ(sql(casos[0].consulta) + sql(casos[1].consulta), (QStringList{"Restaurada"}));
+        EXPECT_NE(antes, (QStringList{"Restaurada"}));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/testemunha.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -89,6 +90,129 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     EXPECT_FALSE(progresso());
     std::cout << "lock of 4 s: saved after " << espera << " ms, longest gap of the event loop "
               << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+}
+
+/// Takes the lock as the window closes, which it does once the row is stored and before the list reloads.
+class TravaAoFechar : public QObject {
+public:
+    explicit TravaAoFechar(Trava& trava) : trava_(trava) {}
+
+    bool eventFilter(QObject* janela, QEvent* evento) override {
+        if (evento->type() == QEvent::Close) {
+            janela->removeEventFilter(this);
+            trava_.tomar(1h);
+        }
+        return false;
+    }
+
+private:
+    Trava& trava_;
+};
+
+TEST_F(Espera, CancelarEndsTheWholeCommandAndNothingThatFollowsWaitsOrTells) {
+    // Another program's long commit, which keeps the readers out too: each round's own, taken once.
+    Trava naBaixa(arquivo, senha, true);
+    Trava naRecarga(arquivo, senha, true);
+    comecar();
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;
+        QStringList gravadas;
+    };
+    TravaAoFechar aoFechar(naRecarga);
+    const QString kEstatus = "SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código";
+    const QStringList estatus = sql(kEstatus);
+    const Caso casos[] = {
+        {"a settle waits, and then its list's reload",
+         [&] {
+             naBaixa.tomar(1h);
+             dialogos.respostas = {true};
+             acionar("poppagar", {"Recursos adicionais", "Efetuar Baixa"});
+             // The question.
+             mensagem();
+         },
+         {}},
+        {"an add is stored, and then its list's reload and the main window's activation wait",
+         [&] {
+             clicar("cmdadicionard");
+             digitar("frmadicionar/txtvalor", "77,7");
+             digitar("frmadicionar/txtvencimento", "01042026");
+             janela("frmadicionar")->installEventFilter(&aoFechar);
+             clicar("frmadicionar/cmdinserir");
+         },
+         {"77,70|2026/04/01"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        int esperas = 0;
+        Pulso pulso([&](qint64) {
+            if (progresso() && progresso()->findChild<QPushButton*>("cmdcancelar")->isVisible()) {
+                ++esperas;
+                // As the window system does once a window has gone, while the command still runs.
+                QApplication::setActiveWindow(janela("frmprincipal"));
+                cancelar();
+            }
+        });
+        caso.comando();
+        const qint64 comando = pulso.decorrido();
+        // Whatever the command left to the event loop.
+        QTest::qWait(1000);
+
+        EXPECT_EQ(esperas, 1);
+        EXPECT_LT(comando, 2000);
+        EXPECT_EQ(mensagem(), Mensagem{});
+        EXPECT_FALSE(progresso());
+        std::cout << caso.nome << ": " << esperas << " waits cancelled, the command ended after " << comando << " ms\n";
+        (caso.gravadas.isEmpty() ? naBaixa : naRecarga).soltar();
+        EXPECT_EQ(gravadas(), caso.gravadas);
+        EXPECT_EQ(sql(kEstatus), estatus);
+    }
+}
+
+TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLockGoes) {
+    Trava trava(arquivo, senha);
+    digitarDespesa();
+    const DialogosDaTelaNoLugar daTela(ctx);
+    QStringList ditos;
+    int cliques = 0;
+    QTimer vigia;
+    vigia.callOnTimeout([&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        if (cliques++ == 0)
+            ditos << caixa->text();
+        QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
+        // A box that stays after a few clicks cannot be closed: put out of the way, so that the test goes on.
+        if (caixa->isVisible() && cliques >= 5)
+            caixa->hide();
+    });
+    vigia.start(50);
+    bool pedido = false;
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido < 600 || std::exchange(pedido, true))
+            return;
+        // A command that reaches the book from the events of the wait, which the book refuses.
+        QMetaObject::invokeMethod(achar<QAction>("frmprincipal/mnuclientes"), &QAction::trigger, Qt::QueuedConnection);
+    });
+    trava.tomar(2s);
+    clicar("frmadicionar/cmdinserir");
+    const qint64 salvo = pulso.decorrido();
+
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(ditos, QStringList{QString::fromUtf8(kErro.texto) +
+                                 "O banco de dados está em uso por outra operação, tente novamente."});
+    EXPECT_GT(salvo, 1500);
+    EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+    EXPECT_FALSE(aberta("frmadicionar"));
+    EXPECT_FALSE(progresso());
+    // Nothing comes back by itself, and the next click is the user's.
+    QTest::qWait(500);
+    EXPECT_EQ(cliques, 1);
+    clicar("cmdadicionard");
+    EXPECT_TRUE(aberta("frmadicionar"));
+    std::cout << "a refusal during a lock of 2 s: answered with " << cliques << " click, saved after " << salvo
+              << " ms\n";
 }
 
 /// Closing it from its title bar, as the window manager would.
