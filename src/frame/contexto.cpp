@@ -44,11 +44,17 @@ bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar
             if (!desistido_)
                 dialogos->mostrar(dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()),
                                          aoFalhar.icone});
+            // Told that another user holds the book, the user is not kept waiting for it again by the rest of the
+            // command, such as the reload of a list after a settle that could not be stored.
+            if (dynamic_cast<const BancoOcupado*>(&falha))
+                travaRelatada_ = true;
         }
         return false;
     }();
-    if (comando)
+    if (comando) {
         desistido_ = false;
+        travaRelatada_ = false;
+    }
     relatarConfiguracao(dono);
     return concluida;
 }

@@ -54,6 +54,8 @@ public:
     bool tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar = kErro);
     /// The user gave up a step of the command under way.
     bool desistido() const { return desistido_; }
+    /// A step of the command under way was told that another user held the book past the lock's limit.
+    bool travaRelatada() const { return travaRelatada_; }
 
     /// The open database, for use inside `tentar`; ask again after a dialog. Throws when it cannot be opened, and
     /// when the file was replaced since the action began, because the keys in the caller's hands are then void.
@@ -75,6 +77,7 @@ private:
     /// How deep in `tentar`, the command being the outermost.
     int passos_ = 0;
     bool desistido_ = false;
+    bool travaRelatada_ = false;
     QString configuracaoNaoSalva_;
 };
 

@@ -29,7 +29,9 @@ void EsperaNaTela::comecar() {
 }
 
 bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
-    if (ctx_.desistido())
+    // The rest of a command that the user gave up, or was told that another user holds the book, does not wait for it
+    // again: it ends there, without a word.
+    if (ctx_.desistido() || (aguardo.causa == Aguardo::Causa::Trava && ctx_.travaRelatada()))
         return false;
     // A wait begun from the events of this one waits without them, and leaves its window alone.
     if (atendendo_)

@@ -36,7 +36,7 @@ int autorizar(void*, int, const char*, const char*, const char*, const char* gat
         throw NomeDuplicado("Já existe um registro com este nome.");
     switch (codigo & 0xFF) {
     case SQLITE_BUSY:
-        throw Falha("O banco de dados está em uso por outro usuário, tente novamente.");
+        throw BancoOcupado("O banco de dados está em uso por outro usuário, tente novamente.");
     case SQLITE_FULL:
         throw Falha("Não há espaço no disco para gravar o banco de dados.");
     case SQLITE_READONLY:

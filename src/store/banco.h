@@ -26,6 +26,12 @@ public:
     using Falha::Falha;
 };
 
+/// Another instance held the lock past the limit of the wait.
+class BancoOcupado : public Falha {
+public:
+    using Falha::Falha;
+};
+
 /// A statement with its values bound, walked row by row.
 class Consulta {
 public:

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <iostream>
@@ -167,6 +168,37 @@ TEST_F(Espera, CancelarEndsTheWholeCommandAndNothingThatFollowsWaitsOrTells) {
         EXPECT_EQ(gravadas(), caso.gravadas);
         EXPECT_EQ(sql(kEstatus), estatus);
     }
+}
+
+TEST_F(Espera, ASettleRefusedByAnotherProgramsLockIsToldOnceAndItsReloadWaitsNoMore) {
+    Trava trava(arquivo, senha, true);
+    comecar();
+    const QStringList estatus = sql("SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código");
+    trava.tomar(1h);
+    banco().definirEspera(300ms);
+    const auto voltar = qScopeGuard([&] { banco().definirEspera(10s); });
+    int esperas = 0;
+    bool emEspera = false;
+    Pulso pulso([&](qint64) {
+        const bool agora = progresso() != nullptr;
+        esperas += agora && !std::exchange(emEspera, agora);
+        emEspera = agora;
+    });
+    dialogos.respostas = {true};
+    acionar("poppagar", {"Recursos adicionais", "Efetuar Baixa"});
+    const qint64 comando = pulso.decorrido();
+    QTest::qWait(500);
+
+    // The question, then the one refusal.
+    mensagem();
+    esperarErro("O banco de dados está em uso por outro usuário, tente novamente.");
+    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_EQ(esperas, 1);
+    EXPECT_LT(comando, 2000);
+    std::cout << "a settle refused by another program's lock: " << esperas << " wait, the command ended after "
+              << comando << " ms\n";
+    trava.soltar();
+    EXPECT_EQ(sql("SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código"), estatus);
 }
 
 TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLockGoes) {
