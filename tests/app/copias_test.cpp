@@ -173,7 +173,7 @@ TEST_F(Copias, CancelarWhileTheCopyTakesItsPlaceLeavesAtOnceAndSaysThatItMayHave
         const QString destino = caminho("copia.orvbd");
         pastaSincronizando = false;
         lentidaoDaPasta = 1500;
-        QElapsedTimer cancelado;
+        Cronometro cancelado;
         Pulso pulso([&](qint64) {
             if (pastaSincronizando && !cancelado.isValid() && progresso()) {
                 cancelar();
