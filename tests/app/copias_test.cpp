@@ -200,7 +200,7 @@ TEST_F(Copias, CancelarWhileTheCopyTakesItsPlaceLeavesAtOnceAndSaysThatItMayHave
         const QString destino = caminho("copia.orvbd");
         pastaSincronizando = false;
         lentidaoDaPasta = 1500;
-        QElapsedTimer cancelado;
+        Cronometro cancelado;
         Pulso pulso([&](qint64) {
             if (pastaSincronizando && !cancelado.isValid() && progresso()) {
                 cancelar();
@@ -300,14 +300,20 @@ TEST_F(Copias, TheNextBackupRemovesWhatKilledBackupsOfItsTargetLeftButNothingEls
     QFile::link(caminho("fora"), pasta + "/.copia.orvbd.backup-Link12");
     QDir(pasta).mkdir(".copia.orvbd.backup-Pasta1");
     const int viva = ::open(QFile::encodeName(pasta + "/.copia.orvbd.backup-Zz9Yy8").constData(), O_RDONLY);
+    int dito[2];
+    ASSERT_EQ(::pipe(dito), 0);
     const pid_t dono = fork();
     if (dono == 0) {
-        ::flock(viva, LOCK_EX);
-        pause();
-        _exit(0);
+        // It says so once it holds the lock; one that could not take it ends, which the other end reads as nothing.
+        if (::flock(viva, LOCK_EX) == 0 && ::write(dito[1], "t", 1) == 1)
+            pause();
+        _exit(1);
     }
     ::close(viva);
-    std::this_thread::sleep_for(100ms);
+    ::close(dito[1]);
+    char tomada = 0;
+    ASSERT_EQ(::read(dito[0], &tomada, 1), 1);
+    ::close(dito[0]);
     const QStringList deOutros = ocultos(pasta);
     EXPECT_EQ(deOutros.size(), 10);
 

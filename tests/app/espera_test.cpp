@@ -331,7 +331,7 @@ TEST_F(Espera, ClosingTheMainWindowAsASendBeginsClosesNothingAndShowsTheSendAtOn
     digitar("frmviaemail/txtnome", "Zé");
     digitar("frmviaemail/txtemail", "ze@exemplo.test");
     digitar("frmviaemail/txtservidor", servidor.endereco());
-    QElapsedTimer enviando;
+    Cronometro enviando;
     qint64 fechada = -1;
     qint64 mostrada = -1;
     bool principalAVista = false;

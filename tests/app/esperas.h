@@ -146,7 +146,7 @@ private:
 };
 
 /// Ticks every 5 ms while the program waits, so that the longest pause between two ticks is the longest time for
-/// which the event loop did not run.
+/// which the event loop did not run, less what a busy machine kept the thread waiting for a processor (Cronometro).
 class Pulso {
 public:
     /// Also runs `aoTique` at each tick with the time since the start.
@@ -169,7 +169,7 @@ private:
     std::function<void(qint64)> aoTique_;
     QTimer relogio_;
     QElapsedTimer inicio_;
-    QElapsedTimer ultimo_;
+    Cronometro ultimo_;
     qint64 maior_ = 0;
 };
 

@@ -15,10 +15,11 @@ namespace {
 class DialogoDeArquivo : public Teste {
 protected:
     /// What the dialog gives for `nome` typed in `pasta` and its button clicked, or Enter pressed. A message that it
-    /// raises is answered No, and then the dialog is cancelled.
+    /// raises is answered No, and then the dialog is cancelled; so is a dialog whose button is disabled.
     QString digitar(bool salvar, const QString& nome, bool confirmar = true, bool comEnter = false) {
         const std::unique_ptr<Dialogos> tela = dialogosDaTela(ctx.janelas());
         bool digitado = false;
+        desabilitado = false;
         QTimer vigia;
         vigia.callOnTimeout([&] {
             QWidget* aberto = QApplication::activeModalWidget();
@@ -35,11 +36,13 @@ protected:
                 auto* botoes = dialogo->findChild<QDialogButtonBox*>("buttonBox");
                 QAbstractButton* ok = botoes->button(salvar ? QDialogButtonBox::Save : QDialogButtonBox::Open);
                 // Apart, so that this watch can answer a message that it raises.
-                QTimer::singleShot(0, ok, [ok, campo, comEnter] {
-                    if (comEnter)
+                QTimer::singleShot(0, ok, [this, ok, campo, comEnter] {
+                    if (comEnter) {
                         QTest::keyClick(campo, Qt::Key_Return);
-                    else
+                    } else {
+                        desabilitado = !ok->isEnabled();
                         QTest::mouseClick(ok, Qt::LeftButton);
+                    }
                 });
             }
         });
@@ -50,6 +53,8 @@ protected:
 
     QTemporaryDir pasta;
     QStringList avisos;
+    /// The button was disabled when it was to be clicked.
+    bool desabilitado = false;
 };
 
 TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
@@ -63,7 +68,7 @@ TEST_F(DialogoDeArquivo, ANameWithQuotesIsTheNameOfOneFileAsTyped) {
     const QString naoEncontrado =
         aspas + "\nArquivo não encontrado.\nVerifique se foi indicado um nome correto para o arquivo.";
     EXPECT_EQ(digitar(false, aspas), "");
-    EXPECT_THAT(avisos, testing::Each(naoEncontrado));
+    EXPECT_EQ(avisos, desabilitado ? QStringList{} : QStringList{naoEncontrado});
     avisos.clear();
     EXPECT_EQ(digitar(false, aspas, true, true), "");
     EXPECT_EQ(avisos, QStringList{naoEncontrado});

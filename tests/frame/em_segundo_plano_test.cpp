@@ -20,7 +20,7 @@ using SegundoPlano = Teste;
 
 TEST_F(SegundoPlano, AJobApartShowsItsProgressWhileTheWindowsRunAndGivesBackWhatItThrew) {
     ctx.janelas().trabalhos().esperaDoProgresso = 50ms;
-    QElapsedTimer relogio;
+    Cronometro relogio;
     qint64 maiorPausa = 0;
     QTimer pulso;
     QObject::connect(&pulso, &QTimer::timeout, [&] { maiorPausa = std::max(maiorPausa, relogio.restart()); });
@@ -78,7 +78,7 @@ TEST_F(SegundoPlano, CancelarOrTheCloseBoxLeavesAJobThatCannotStopAtOnceAndItEnd
     ctx.janelas().trabalhos().esperaDoProgresso = 0ms;
     for (const bool pelaMoldura : {false, true}) {
         SCOPED_TRACE(pelaMoldura);
-        QElapsedTimer pedido;
+        Cronometro pedido;
         QTimer observador;
         QObject::connect(&observador, &QTimer::timeout, [&] {
             QWidget* janela = progresso();

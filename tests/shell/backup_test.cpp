@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -517,13 +518,18 @@ TEST_F(Backup, ABackupAndARestoreUseTheNameTypedInTheRealDialog) {
     const DialogosDaTelaNoLugar daTela(ctx);
     const QString nome = "com 'aspas' e \"duplas\".orvbd";
     QStringList ditos;
+    // Typed once into each dialog: one that is still open afterwards did not take the name, and is cancelled.
+    QPointer<QFileDialog> digitado;
     QTimer vigia;
     vigia.callOnTimeout([&] {
         QWidget* aberto = QApplication::activeModalWidget();
         if (auto* caixa = qobject_cast<QMessageBox*>(aberto)) {
             ditos << caixa->text();
             caixa->accept();
-        } else if (auto* dialogo = qobject_cast<QFileDialog*>(aberto); dialogo && dialogo->isVisible()) {
+        } else if (auto* dialogo = qobject_cast<QFileDialog*>(aberto); dialogo && dialogo == digitado) {
+            dialogo->reject();
+        } else if (dialogo && dialogo->isVisible()) {
+            digitado = dialogo;
             dialogo->setDirectory(caminho(""));
             auto* campo = dialogo->findChild<QLineEdit*>("fileNameEdit");
             campo->setFocus();
