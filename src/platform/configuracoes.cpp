@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 namespace orvalis {
 namespace {
@@ -41,23 +43,43 @@ QString Configuracoes::ler(const Chave& chave) const {
 }
 
 void Configuracoes::salvar(const Chave& chave, const QString& valor) {
-    const auto lerIni = [&] { return Ini(QString::fromUtf8(lerArquivo(caminho(chave)))); };
-    // Before the lock, which itself waits for the disk: most saves repeat the value.
-    if (!chave.protegida &&
-        lerIni().ler(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome)) == codificar(valor))
-        return;
-    QDir().mkpath(pasta_);
-    // Another instance may be saving another key of the same file.
-    QLockFile trava(caminho(chave) + ".lock");
-    trava.tryLock(1000);
-    try {
-        Ini ini = lerIni();
-        ini.gravar(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome),
-                   chave.protegida ? proteger(pasta_, valor) : codificar(valor));
-        gravarArquivo(caminho(chave), ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
-    } catch (const Falha& falha) {
-        if (aoFalhar)
-            aoFalhar(falha.motivo());
+    salvar({{chave, valor}});
+}
+
+void Configuracoes::salvar(std::initializer_list<std::pair<Chave, QString>> valores) {
+    QStringList arquivos;
+    for (const auto& [chave, valor] : valores) {
+        if (!arquivos.contains(caminho(chave)))
+            arquivos << caminho(chave);
+    }
+    for (const QString& arquivo : arquivos) {
+        const auto lerIni = [&] { return Ini(QString::fromUtf8(lerArquivo(arquivo))); };
+        const auto deste = [&](const Chave& chave) { return caminho(chave) == arquivo; };
+        // Before the lock, which itself waits for the disk: most saves repeat the value.
+        const Ini antes = lerIni();
+        if (std::ranges::none_of(valores, [&](const auto& item) {
+                const auto& [chave, valor] = item;
+                return deste(chave) &&
+                       (chave.protegida ||
+                        antes.ler(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome)) != codificar(valor));
+            }))
+            continue;
+        QDir().mkpath(pasta_);
+        // Another instance may be saving another key of the same file.
+        QLockFile trava(arquivo + ".lock");
+        trava.tryLock(1000);
+        try {
+            Ini ini = lerIni();
+            for (const auto& [chave, valor] : valores) {
+                if (deste(chave))
+                    ini.gravar(QString::fromUtf8(chave.secao), QString::fromUtf8(chave.nome),
+                               chave.protegida ? proteger(pasta_, valor) : codificar(valor));
+            }
+            gravarArquivo(arquivo, ini.texto("\n").toUtf8(), Acesso::SoDoUsuario);
+        } catch (const Falha& falha) {
+            if (aoFalhar)
+                aoFalhar(falha.motivo());
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace orvalis {
 
@@ -20,6 +22,8 @@ public:
     /// Throws nothing, since settings are saved from everywhere: a setting that cannot be written keeps its earlier
     /// value, and `aoFalhar` is told why.
     void salvar(const Chave& chave, const QString& valor);
+    /// Several at once, with one write of each file that changes: each write waits for the disk.
+    void salvar(std::initializer_list<std::pair<Chave, QString>> valores);
     void ligar(const Chave& chave, bool ligada) { salvar(chave, ligada ? "1" : "0"); }
 
     std::function<void(const QString& motivo)> aoFalhar;

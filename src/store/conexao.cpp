@@ -100,9 +100,9 @@ void Conexao::ReconectarBanco() {
 }
 
 void Conexao::voltarAoLocal() {
-    configuracoes_.salvar(chaves::EmRede, "0");
-    configuracoes_.salvar(chaves::RedeLocal, QString::fromUtf8(chaves::RedeLocal.padrao));
-    configuracoes_.salvar(chaves::BackupID, "0");
+    configuracoes_.salvar({{chaves::EmRede, "0"},
+                           {chaves::RedeLocal, QString::fromUtf8(chaves::RedeLocal.padrao)},
+                           {chaves::BackupID, "0"}});
     caminho_ = arquivoLocal_;
 }
 
