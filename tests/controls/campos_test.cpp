@@ -38,6 +38,32 @@ public:
 
 class Campos : public Teste {
 protected:
+    /// A way of bringing a text into a box, as a user can.
+    using Trazer = std::function<void(QLineEdit*, const QString&)>;
+
+    /// A paste from the clipboard through that key.
+    Trazer colarCom(Qt::Key tecla, Qt::KeyboardModifier modificador) {
+        return [this, tecla, modificador](QLineEdit*, const QString& texto) {
+            QGuiApplication::clipboard()->setText(texto);
+            teclar(tecla, modificador);
+        };
+    }
+
+    /// Into the box `campo`, which holds `antes`, all of it selected when `selecionado` holds, `trazer` brings
+    /// `trazido`: the box must then hold `depois`, and one Ctrl+Z give back `antes`.
+    void trazerEDesfazer(const char* forma, const Trazer& trazer, const char* campo, const char* antes,
+                         bool selecionado, const char* trazido, const char* depois) {
+        focar(QString::fromUtf8(campo));
+        auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
+        caixa->setText(QString::fromUtf8(antes));
+        if (selecionado)
+            teclar(Qt::Key_A, Qt::ControlModifier);
+        trazer(caixa, QString::fromUtf8(trazido));
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
+        teclar(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
+    }
+
     Ficha& ficha = ctx.janelas().abrir<Ficha>("ficha");
 };
 
@@ -103,18 +129,9 @@ TEST_F(Campos, MoneyAndDateBoxesFilterKeysAndTidyUpOnLeaving) {
 }
 
 TEST_F(Campos, APasteOrADropBringsInOnlyWhatTheKeysWould) {
-    using Trazer = std::function<void(QLineEdit*, const QString&)>;
     const std::pair<const char*, Trazer> formas[] = {
-        {"Ctrl+V",
-         [this](QLineEdit*, const QString& texto) {
-             QGuiApplication::clipboard()->setText(texto);
-             teclar(Qt::Key_V, Qt::ControlModifier);
-         }},
-        {"Shift+Insert",
-         [this](QLineEdit*, const QString& texto) {
-             QGuiApplication::clipboard()->setText(texto);
-             teclar(Qt::Key_Insert, Qt::ShiftModifier);
-         }},
+        {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", colarCom(Qt::Key_Insert, Qt::ShiftModifier)},
         {"menu Colar",
          [](QLineEdit* caixa, const QString& texto) {
              QGuiApplication::clipboard()->setText(texto);
@@ -187,13 +204,8 @@ TEST_F(Campos, ADropIsAMoveOnlyWhereTheBoxTakesIt) {
 }
 
 TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
-    using Trazer = std::function<void(QLineEdit*, const QString&)>;
     const std::pair<const char*, Trazer> formas[] = {
-        {"Ctrl+V",
-         [this](QLineEdit*, const QString& texto) {
-             QGuiApplication::clipboard()->setText(texto);
-             teclar(Qt::Key_V, Qt::ControlModifier);
-         }},
+        {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
         {"método de entrada", comprometer},
     };
     const char* const casos[][4] = {
@@ -206,35 +218,18 @@ TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
         {"valor", "12,50", "１５", "12,50"},
         {"valor", "12,50", "3,4", "3,4"},
     };
+    // Taken or not, one Ctrl+Z gives back what the box held.
     for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos) {
-            focar(QString::fromUtf8(campo));
-            auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
-            caixa->setText(QString::fromUtf8(antes));
-            teclar(Qt::Key_A, Qt::ControlModifier);
-            trazer(caixa, QString::fromUtf8(trazido));
-            EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
-            // Taken or not, one Ctrl+Z gives back what the box held.
-            teclar(Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
-        }
+        for (const auto& [campo, antes, trazido, depois] : casos)
+            trazerEDesfazer(forma, trazer, campo, antes, true, trazido, depois);
     }
 }
 
 TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
     auto* notas = achar<QPlainTextEdit>("notas");
-    using Trazer = std::function<void(QLineEdit*, const QString&)>;
     const std::pair<const char*, Trazer> formas[] = {
-        {"Ctrl+V",
-         [this](QLineEdit*, const QString& texto) {
-             QGuiApplication::clipboard()->setText(texto);
-             teclar(Qt::Key_V, Qt::ControlModifier);
-         }},
-        {"Shift+Insert",
-         [this](QLineEdit*, const QString& texto) {
-             QGuiApplication::clipboard()->setText(texto);
-             teclar(Qt::Key_Insert, Qt::ShiftModifier);
-         }},
+        {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", colarCom(Qt::Key_Insert, Qt::ShiftModifier)},
         {"menu Colar",
          [](QLineEdit* caixa, const QString& texto) {
              QGuiApplication::clipboard()->setText(texto);
@@ -259,15 +254,8 @@ TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
         {"valor", "12", ",5", "12,5"},
     };
     for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos) {
-            focar(QString::fromUtf8(campo));
-            auto* caixa = achar<QLineEdit>(QString::fromUtf8(campo));
-            caixa->setText(QString::fromUtf8(antes));
-            trazer(caixa, QString::fromUtf8(trazido));
-            EXPECT_EQ(caixa->text(), QString::fromUtf8(depois)) << forma << ": " << trazido;
-            teclar(Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(caixa->text(), QString::fromUtf8(antes)) << forma << ": " << trazido;
-        }
+        for (const auto& [campo, antes, trazido, depois] : casos)
+            trazerEDesfazer(forma, trazer, campo, antes, false, trazido, depois);
     }
 }
 

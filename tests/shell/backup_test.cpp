@@ -87,12 +87,7 @@ TEST_F(Backup, ARestoreInstallsTheStateThatItsSourceLastCommittedAndOnlyReadsThe
     // 3,003 payables of 1,00: more pages than a small cache holds, so that a change spills into the file before its
     // commit, with the pages that it undoes in the journal.
     const QString origem = caminho("origem.orvbd");
-    criarBanco(origem, senha);
-    ASSERT_EQ(noShell(origem, senha,
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3003) INSERT INTO "
-                      "pagar (estatus, descricao, data, vencimento, Valor) SELECT 'Pendente', 'Conta ' || i, "
-                      "'2026/03/10', '2026/03/10', '1,00' FROM n;"),
-              "");
+    criarLivroComDespesas(origem, senha, 3003, "1,00");
     const QByteArray inicial = lerArquivo(origem);
     const auto conferir = [&](const QString& valor) {
         restaurar(origem);

@@ -1,5 +1,4 @@
 #include "store/backup.h"
-#include "store/esquema.h"
 #include "support/teste.h"
 
 #include <QProcess>
@@ -93,13 +92,8 @@ TEST_F(Copia, ARestoreOfTheBookFromItselfLeavesTheLocksOfTheProcessInPlace) {
 TEST_F(Copia, ARestoreHoldsItsSourcesReadLockSoThatItNeverMixesTwoCommits) {
     const QString senha = ctx.conexao.senha();
     const QString origem = caminho("outro.orvbd");
-    criarBanco(origem, senha);
     // Megabytes of payables, which a copy reads in several blocks.
-    ASSERT_EQ(noShell(origem, senha,
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO "
-                      "pagar (estatus, descricao, informacoes, Valor) SELECT 'Pendente', 'Conta ' || i, "
-                      "hex(randomblob(60)), '0,00' FROM n;"),
-              "");
+    criarLivroComDespesas(origem, senha, 20000, "0,00", 60);
     // Another program, as another office's, commits a new amount into every row whenever it is told to.
     int vai[2];
     int foi[2];

@@ -1,6 +1,7 @@
 #include "support/teste.h"
 
 #include "controls/tema.h"
+#include "store/esquema.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -103,6 +104,21 @@ QString noShell(const QString& arquivo, const QString& senha, const QString& com
     if (!shell.waitForFinished())
         throw std::logic_error("the sqlcipher shell did not end");
     return QString::fromUtf8(shell.readAll());
+}
+
+void criarLivroComDespesas(const QString& arquivo, const QString& senha, int quantas, const QString& valor,
+                           int bytesDeNotas) {
+    criarBanco(arquivo, senha);
+    const QString notas = bytesDeNotas > 0 ? QString("hex(randomblob(%1))").arg(bytesDeNotas) : QString("''");
+    const QString dito =
+        noShell(arquivo, senha,
+                QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
+                        "pagar (estatus, descricao, data, vencimento, informacoes, Valor) SELECT 'Pendente', "
+                        "'Conta ' || i, '2026/03/10', '2026/03/10', %2, '%3' FROM n;")
+                    .arg(quantas)
+                    .arg(notas, valor));
+    if (!dito.isEmpty())
+        throw std::logic_error("the payables were not written: " + dito.toStdString());
 }
 
 QString arquivoDeTeste(const QString& nome) {

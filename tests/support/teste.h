@@ -85,6 +85,10 @@ inline QString recusadoAoGravar(const QString& achado) {
 
 /// What the stock sqlcipher shell prints for `comandos` on the book at `arquivo`, opened as a user would open it.
 QString noShell(const QString& arquivo, const QString& senha, const QString& comandos);
+/// A new book at `arquivo` with `quantas` pending payables of `valor`, dated 2026/03/10 and numbered "Conta 1" on,
+/// written in one statement by the stock shell; with `bytesDeNotas`, each has that many random bytes, in hex, as notes.
+void criarLivroComDespesas(const QString& arquivo, const QString& senha, int quantas, const QString& valor,
+                           int bytesDeNotas = 0);
 
 /// While it lives, the real dialogs stand in for the preset ones, which TearDown still uses.
 class DialogosDaTelaNoLugar {
