@@ -277,8 +277,9 @@ public:
         if (indice)
             travar(origem, aParte, [&] { return motor::travarOLog(indice->descritor); });
         partes_.push_back({{}, origem, principal.descritor, tamanhoAgora(principal.descritor, origem)});
+        // Opened under the locks, the log and the journal are measured as they stand under them.
         if (const std::optional<Lido> log = abrir("-wal", false); log && log->tamanho > 0) {
-            partes_.push_back({"-wal", origem + "-wal", log->descritor, tamanhoAgora(log->descritor, origem + "-wal")});
+            partes_.push_back({"-wal", origem + "-wal", log->descritor, log->tamanho});
             indiceAusente_ = !indice;
         }
         if (const std::optional<Lido> diario = abrir("-journal", false);
@@ -311,8 +312,7 @@ public:
         // A log left without its index, by a program that was killed, is nobody's until a program opens the book and
         // makes the index anew: from then on that program may move the log into the book under the copy.
         if (indiceAusente_ && QFileInfo::exists(real(partes_.front().nome) + "-shm"))
-            throw Falha("O arquivo " + partes_.front().nome +
-                        " está sendo gravado por outro programa, tente novamente.");
+            falharEmGravacao(partes_.front().nome);
     }
 
 private:
@@ -324,11 +324,15 @@ private:
         qint64 tamanho;
     };
 
+    [[noreturn]] static void falharEmGravacao(const QString& origem) {
+        throw Falha("O arquivo " + origem + " está sendo gravado por outro programa, tente novamente.");
+    }
+
     /// Waits, as long as a statement would, while another program writes. Throws once the copy is to stop.
     static void travar(const QString& origem, CopiaAParte* aParte, const std::function<motor::Travamento()>& tentar) {
         for (const QDeadlineTimer prazo(kEsperaPelaOrigem); tentar() == motor::Travamento::Ocupado;) {
             if (prazo.hasExpired())
-                throw Falha("O arquivo " + origem + " está sendo gravado por outro programa, tente novamente.");
+                falharEmGravacao(origem);
             seguir(aParte);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
