@@ -46,6 +46,8 @@ protected:
 TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOtherCommand) {
     Trava trava(arquivo, senha);
     digitarDespesa();
+    // Taken first: the measure counts the program's waits alone, not this thread's wait for the other process.
+    trava.tomar(4s);
     QString titulo;
     bool fechada = true;
     bool atalho = true;
@@ -74,10 +76,8 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         atalho = aberta("frmmovimentobanc");
     });
     const Testemunha maquina;
-    trava.tomar(4s);
-    const qint64 inicio = pulso.decorrido();
     clicar("frmadicionar/cmdinserir");
-    const qint64 espera = pulso.decorrido() - inicio;
+    const qint64 espera = pulso.decorrido();
 
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
@@ -220,6 +220,7 @@ TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLo
             caixa->hide();
     });
     vigia.start(50);
+    trava.tomar(2s);
     bool pedido = false;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 600 || std::exchange(pedido, true))
@@ -227,7 +228,6 @@ TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLo
         // A command that reaches the book from the events of the wait, which the book refuses.
         QMetaObject::invokeMethod(achar<QAction>("frmprincipal/mnuclientes"), &QAction::trigger, Qt::QueuedConnection);
     });
-    trava.tomar(2s);
     clicar("frmadicionar/cmdinserir");
     const qint64 salvo = pulso.decorrido();
 
@@ -262,6 +262,7 @@ TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWha
     for (const bool pelaMoldura : {false, true}) {
         SCOPED_TRACE(pelaMoldura);
         Trava& trava = pelaMoldura ? segunda : primeira;
+        trava.tomar(1h);
         QStringList vistos;
         bool aVista = false;
         Pulso pulso([&](qint64 decorrido) {
@@ -279,13 +280,11 @@ TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWha
             }
         });
         const Testemunha maquina;
-        trava.tomar(1h);
-        const qint64 inicio = pulso.decorrido();
         clicar("frmadicionar/cmdinserir");
 
-        EXPECT_LT(pulso.decorrido() - inicio, 2000);
+        EXPECT_LT(pulso.decorrido(), 2000);
         EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
-        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido() - inicio
+        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido()
                   << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
                   << maquina.limite() << " ms\n";
         EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
@@ -455,6 +454,7 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
     comecar();
     usarEmRede(rede);
     pausar = &esperar;
+    trava.tomar(1h);
     QString contagem;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 1000 || !contagem.isEmpty())
@@ -463,7 +463,6 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
         cancelar();
     });
     const Testemunha maquina;
-    trava.tomar(1h);
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
 
     EXPECT_EQ(contagem, "Tentativa 1 de 21");
