@@ -38,10 +38,13 @@ QWidget* capa() {
     return painel(pilha({kMola, emblema, nome, kMola}), "picprincipal");
 }
 
-/// One attempt, with no retries and no message.
+/// One attempt, with no retries and no message, that waits for no other user's lock: stopped before it begins, it
+/// gives up at the first one, where the window's thread would otherwise sleep through it.
 bool alcancavel(Conexao& conexao) {
+    std::stop_source parada;
+    parada.request_stop();
     try {
-        const Banco banco(conexao.caminho(), conexao.senha());
+        const Banco banco(conexao.caminho(), conexao.senha(), parada.get_token());
         return true;
     } catch (const Falha&) {
         return false;

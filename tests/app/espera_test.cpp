@@ -353,6 +353,28 @@ TEST_F(Espera, WhatFollowsASettleRefusedAtTheLocksLimitNeverWaitsForThatLockAgai
     }
 }
 
+TEST_F(Espera, TheMainWindowsActivationWaitsForNoOtherUsersLockEvenWhereTheBookIsClosed) {
+    Trava trava(arquivo, senha, true);
+    comecar();
+    ctx.conexao.fechar();
+    trava.tomar(1h);
+    bool mostrado = false;
+    Pulso pulso([&](qint64) { mostrado = mostrado || progresso(); });
+    const Testemunha maquina;
+    reativar();
+    QTest::qWait(300);
+
+    EXPECT_FALSE(mostrado);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(mensagem(), Mensagem{});
+    std::cout << "activated with the book closed under another program's lock: longest gap of the event loop "
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+    trava.soltar();
+    // Once the lock goes, the next activation opens it again.
+    reativar();
+    EXPECT_TRUE(ctx.conexao.aberta());
+}
+
 TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWaitComesBackWithItsCancelarOnceItIsAnswered) {
     // One other process for each round, each taking the lock once.
     Trava primeira(arquivo, senha);
