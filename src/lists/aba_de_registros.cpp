@@ -51,7 +51,14 @@ void AbaDeRegistros::salvartudo() {
 }
 
 void AbaDeRegistros::aplicarEscolhas() {
-    listar();
+    try {
+        listar();
+    } catch (...) {
+        // The rows on screen stay, and so must the choices that they are of: a box that showed the new choice over
+        // the old rows would say that they are what it selects. Cancelar takes the choice back just so.
+        voltarAs(exibidas_);
+        throw;
+    }
     salvartudo();
 }
 
@@ -61,16 +68,7 @@ void AbaDeRegistros::escolherPeriodo(const QString& periodo) {
 }
 
 void AbaDeRegistros::preencher() {
-    Registros lidos = [this] {
-        try {
-            return carregar(ctx, filtro(), textosDaCarga());
-        } catch (...) {
-            // The rows on screen stay, and so must the choices that they are of: a box that showed the new choice
-            // over the old rows would say that they are what it selects. Cancelar takes the choice back just so.
-            voltarAs(exibidas_);
-            throw;
-        }
-    }();
+    Registros lidos = carregar(ctx, filtro(), textosDaCarga());
     lbltotais_->setText(totais(lidos));
     registros_ = std::make_shared<Registros>(std::move(lidos));
     exibidas_ = escolhas();
