@@ -66,7 +66,7 @@ void restaurarBackup(const QString& origem, const QString& caminho, const QStrin
             livro.emplace(destino, senha, aParte ? aParte->parada() : std::stop_token());
             leitura.emplace(sobALeitura(*livro));
         } else {
-            fora.emplace(origem, aParte);
+            fora.emplace(origem, destino, aParte);
         }
         QFile copia(pasta.arquivo());
         abrirCopiaNova(copia, caminho);

@@ -3,10 +3,12 @@
 #include "platform/motivos.h"
 #include "store/caminhos.h"
 #include "store/copia.h"
+#include "store/trabalho_a_parte.h"
 #include "store/travas_do_motor.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -37,14 +39,16 @@ QString naoComum(const struct stat& estado) {
     return u"um arquivo especial"_s;
 }
 
-/// A regular file open for reading, with its size, or none when `caminho` names nothing. Throws for anything else,
-/// before it is opened where the name tells: reading a device or a pipe would never end, or never begin.
+/// A regular file open for reading, with its size and times, or none when `caminho` names nothing or `evitar`, which is
+/// never opened. Throws for anything else, before it is opened where the name tells: reading a device or a pipe would
+/// never end, or never begin.
 struct PorLer {
     int descritor = -1;
-    qint64 tamanho = 0;
+    LivroDeFora::Marca marca;
 };
 
-std::optional<PorLer> abrirComum(const QString& caminho, const QString& paraOUsuario, bool exigido) {
+std::optional<PorLer> abrirComum(const QString& caminho, const QString& paraOUsuario, bool exigido,
+                                 const struct stat* evitar = nullptr) {
     const auto recusar = [&](const struct stat& estado) {
         if (const QString tipo = naoComum(estado); !tipo.isEmpty())
             throw Falha("Não foi possível ler o arquivo " + paraOUsuario + ": ele não é um arquivo comum, mas " + tipo +
@@ -58,6 +62,8 @@ std::optional<PorLer> abrirComum(const QString& caminho, const QString& paraOUsu
             falharAoLer(paraOUsuario, motivoDoSistema(erro));
         return std::nullopt;
     }
+    if (evitar && estado.st_dev == evitar->st_dev && estado.st_ino == evitar->st_ino)
+        return std::nullopt;
     recusar(estado);
     // Non-blocking, should a pipe take the name's place meanwhile.
     const int descritor = ::open(nativo(caminho).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -77,28 +83,45 @@ std::optional<PorLer> abrirComum(const QString& caminho, const QString& paraOUsu
         ::close(descritor);
         throw;
     }
-    return PorLer{descritor, estado.st_size};
+    return PorLer{descritor, LivroDeFora::Marca(estado)};
 }
 
 [[noreturn]] void falharEmGravacao(const QString& origem) {
     throw Falha("O arquivo " + origem + " está sendo gravado por outro programa, tente novamente.");
 }
 
-/// Waits, as long as a statement would, while another program writes. Throws once the copy is to stop.
+[[noreturn]] void falharAlterado(const QString& arquivo) {
+    throw Falha("O arquivo " + arquivo + " foi alterado por outro programa durante a cópia, tente novamente.");
+}
+
+/// Waits, as long as a statement would, while another program writes, and tells the one who waits what it waits for.
+/// Throws once the copy is to stop.
 void travar(const QString& origem, CopiaAParte* aParte, const std::function<motor::Travamento()>& tentar) {
-    for (const QDeadlineTimer prazo(kEsperaPelaOrigem); tentar() == motor::Travamento::Ocupado;) {
+    const auto limite = std::chrono::duration_cast<std::chrono::milliseconds>(kEsperaPelaOrigem);
+    const QDeadlineTimer prazo(limite);
+    const auto dito = qScopeGuard([] { dizerAoQueEspera({}); });
+    for (bool ocupado = false;; ocupado = true) {
+        const motor::Travamento travamento = tentar();
+        if (travamento == motor::Travamento::Tomado || travamento == motor::Travamento::SemTravas)
+            return;
+        if (travamento == motor::Travamento::Falhou)
+            falharAoLer(origem, motivoDoSistema(errno));
         if (prazo.hasExpired())
             falharEmGravacao(origem);
-        seguir(aParte);
+        if (!ocupado)
+            dizerAoQueEspera("O arquivo " + origem +
+                             " está sendo gravado por outro programa. O software aguarda até que ele seja liberado; "
+                             "para desistir, clique em Cancelar.");
+        seguir(aParte, limite.count() - prazo.remainingTime(), limite.count());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
-qint64 tamanhoAgora(int descritor, const QString& arquivo) {
+LivroDeFora::Marca marcaAgora(int descritor, const QString& arquivo) {
     struct stat estado {};
     if (::fstat(descritor, &estado) != 0)
         falharAoLer(arquivo, motivoDoSistema(errno));
-    return estado.st_size;
+    return LivroDeFora::Marca(estado);
 }
 
 /// Whether the engine would play the journal back: one with a header, beside a book that is not empty, that no
@@ -121,9 +144,9 @@ void lerEm(int descritor, const QString& nome, qint64 desde, char* bloco, qint64
             continue;
         if (agora < 0)
             falharAoLer(nome, motivoDoSistema(errno));
-        // A file that another program cut short meanwhile.
+        // A file that another program cut short meanwhile: the disk is sound.
         if (agora == 0)
-            falharAoLer(nome, motivoDoSistema(EIO));
+            falharAlterado(nome);
         lidos += agora;
     }
 }
@@ -135,13 +158,27 @@ LivroDeFora::Abertos::~Abertos() {
         ::close(descritor);
 }
 
-LivroDeFora::LivroDeFora(const QString& origem, CopiaAParte* aParte) {
+LivroDeFora::Marca::Marca(const struct stat& estado)
+    : tamanho(estado.st_size), modificado(estado.st_mtim), mudado(estado.st_ctim) {}
+
+bool LivroDeFora::Marca::operator==(const Marca& outra) const {
+    return tamanho == outra.tamanho && modificado.tv_sec == outra.modificado.tv_sec &&
+           modificado.tv_nsec == outra.modificado.tv_nsec && mudado.tv_sec == outra.mudado.tv_sec &&
+           mudado.tv_nsec == outra.mudado.tv_nsec;
+}
+
+LivroDeFora::LivroDeFora(const QString& origem, const QString& emUso, CopiaAParte* aParte) {
     const QString livro = real(origem);
+    // A file beside the source that is the book in use is never opened: closing any descriptor of it would drop the
+    // locks that the process holds on it.
+    struct stat doLivroEmUso {};
+    const bool livroEmUso = ::stat(nativo(emUso).c_str(), &doLivroEmUso) == 0;
     const auto abrir = [&](const QString& sufixo, bool exigido) {
-        std::optional<PorLer> lido = abrirComum(livro + sufixo, origem + sufixo, exigido);
-        if (lido)
-            abertos_.push_back(lido->descritor);
-        return lido;
+        std::optional<PorLer> aberto = abrirComum(livro + sufixo, origem + sufixo, exigido,
+                                                  livroEmUso && !sufixo.isEmpty() ? &doLivroEmUso : nullptr);
+        if (aberto)
+            abertos_.push_back(aberto->descritor);
+        return aberto;
     };
     const PorLer principal = *abrir({}, true);
     travar(origem, aParte, [&] { return motor::travarParaLer(principal.descritor); });
@@ -150,21 +187,23 @@ LivroDeFora::LivroDeFora(const QString& origem, CopiaAParte* aParte) {
     const std::optional<PorLer> indice = abrir("-shm", false);
     if (indice)
         travar(origem, aParte, [&] { return motor::travarOLog(indice->descritor); });
-    partes_.push_back({{}, origem, principal.descritor, tamanhoAgora(principal.descritor, origem)});
+    // A book in use of the index's name takes the place of any index that a program could make.
+    struct stat doIndice {};
+    indiceAusente_ = !indice && !(livroEmUso && ::stat(nativo(livro + "-shm").c_str(), &doIndice) == 0 &&
+                                  doIndice.st_dev == doLivroEmUso.st_dev && doIndice.st_ino == doLivroEmUso.st_ino);
+    partes_.push_back({{}, origem, principal.descritor, marcaAgora(principal.descritor, origem)});
     // Opened under the locks, the log and the journal are measured as they stand under them.
-    if (const std::optional<PorLer> log = abrir("-wal", false); log && log->tamanho > 0) {
-        partes_.push_back({"-wal", origem + "-wal", log->descritor, log->tamanho});
-        indiceAusente_ = !indice;
-    }
+    if (const std::optional<PorLer> log = abrir("-wal", false); log && log->marca.tamanho > 0)
+        partes_.push_back({"-wal", origem + "-wal", log->descritor, log->marca});
     if (const std::optional<PorLer> diario = abrir("-journal", false);
-        diario && quente(principal.descritor, partes_.front().tamanho, diario->descritor))
-        partes_.push_back({"-journal", origem + "-journal", diario->descritor, diario->tamanho});
+        diario && quente(principal.descritor, partes_.front().marca.tamanho, diario->descritor))
+        partes_.push_back({"-journal", origem + "-journal", diario->descritor, diario->marca});
 }
 
 void LivroDeFora::copiar(QFileDevice& copia, const QString& destino, CopiaAParte* aParte) {
     qint64 total = 0;
     for (const Parte& parte : partes_)
-        total += parte.tamanho;
+        total += parte.marca.tamanho;
     qint64 antes = 0;
     for (const Parte& parte : partes_) {
         QFile aoLado(copia.fileName() + parte.sufixo);
@@ -173,16 +212,25 @@ void LivroDeFora::copiar(QFileDevice& copia, const QString& destino, CopiaAParte
             abrirCopiaNova(aoLado, destino);
             alvo = &aoLado;
         }
-        const Origem origem = emBlocos(parte.tamanho, [&parte](qint64 desde, char* bloco, qint64 quantos) {
+        const Origem origem = emBlocos(parte.marca.tamanho, [&parte](qint64 desde, char* bloco, qint64 quantos) {
             lerEm(parte.descritor, parte.nome, desde, bloco, quantos);
         });
         transferirAteODisco(origem, *alvo, destino, aParte, antes, total);
-        antes += parte.tamanho;
+        antes += parte.marca.tamanho;
     }
-    // A log left without its index, by a program that was killed, is nobody's until a program opens the book and
-    // makes the index anew: from then on that program may move the log into the book under the copy.
+    // Without an index when the copy began, the book had no program working on it in its log: one left in its log by
+    // a program that closed it has neither log nor index beside it, and one that a program killed left has its log
+    // alone. A program that opens it makes the index anew and may then add to the log and move it into the book, which
+    // the book's read lock does not keep out; while that lock is held, the index it made cannot go again, since that
+    // takes the book's write lock.
     if (indiceAusente_ && QFileInfo::exists(real(partes_.front().nome) + "-shm"))
         falharEmGravacao(partes_.front().nome);
+    // A program that takes no lock, such as a tool that syncs folders or writes over a file in place, leaves its mark
+    // on any file that it wrote meanwhile.
+    for (const Parte& parte : partes_) {
+        if (!(marcaAgora(parte.descritor, parte.nome) == parte.marca))
+            falharAlterado(parte.nome);
+    }
 }
 
 } // namespace orvalis
