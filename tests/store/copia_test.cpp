@@ -108,6 +108,38 @@ private:
     int foi_ = -1;
 };
 
+/// Another instance about to save into a book, through the stock shell: it holds the write lock and commits as soon as
+/// no reader is left, or gives up after 1.5 s.
+class OutroPrestesAGravar {
+public:
+    OutroPrestesAGravar(const QString& livro, const QString& senha) {
+        shell_.setProcessChannelMode(QProcess::MergedChannels);
+        shell_.start("sqlcipher", {livro});
+        shell_.write("PRAGMA key = '" + senha.toUtf8() +
+                     "';\nPRAGMA cipher_page_size = 4096;\n.timeout 1500\nBEGIN IMMEDIATE;\n"
+                     "INSERT INTO pagar (descricao, estatus) VALUES ('Do outro', 'Pendente');\nSELECT 'pronto';\n"
+                     "COMMIT;\n");
+        shell_.closeWriteChannel();
+        while (!pronto() && shell_.waitForReadyRead(5000))
+            dito_ += shell_.readAll();
+    }
+
+    /// Whether it holds the write lock.
+    bool pronto() const { return dito_.contains("pronto"); }
+    /// Whether it ended within 10 s.
+    bool terminar() {
+        const bool terminou = shell_.waitForFinished(10000);
+        dito_ += shell_.readAll();
+        return terminou;
+    }
+    /// What it has said so far.
+    const QByteArray& dito() const { return dito_; }
+
+private:
+    QProcess shell_;
+    QByteArray dito_;
+};
+
 /// Runs `durante` once the copy of a restore has read its first block, of a mebibyte, from the copy's own thread. A
 /// wait for the source's lock tells its milliseconds, which are no block.
 CopiaAParte& aoPrimeiroBloco(CopiaAParte& aParte, std::function<void()> durante) {
@@ -116,6 +148,16 @@ CopiaAParte& aoPrimeiroBloco(CopiaAParte& aParte, std::function<void()> durante)
             durante();
     });
     return aParte;
+}
+
+/// Restores `origem` into `destino`: empty when done, else the reason why not.
+QString restaurarDe(const QString& origem, const QString& destino, const QString& senha, CopiaAParte& aParte) {
+    try {
+        restaurarBackup(origem, destino, senha, {}, &aParte);
+        return {};
+    } catch (const Falha& falha) {
+        return falha.motivo();
+    }
 }
 
 /// The reason of a restore from a source that did not stand still while it was read.
@@ -176,27 +218,16 @@ TEST_F(Copia, ARestoreOfTheBookFromItselfLeavesTheLocksOfTheProcessInPlace) {
     // A read under way on another connection of the process, as a backup's that was given up may still be.
     Consulta lendo = banco().consultar("SELECT descricao FROM pagar");
     ASSERT_TRUE(lendo.proxima());
-    // Another instance is about to save: it holds the write lock and commits as soon as no reader is left.
-    QProcess outro;
-    outro.setProcessChannelMode(QProcess::MergedChannels);
-    outro.start("sqlcipher", {livro});
-    outro.write("PRAGMA key = '" + senha.toUtf8() +
-                "';\nPRAGMA cipher_page_size = 4096;\n.timeout 1500\nBEGIN IMMEDIATE;\n"
-                "INSERT INTO pagar (descricao, estatus) VALUES ('Do outro', 'Pendente');\nSELECT 'pronto';\n"
-                "COMMIT;\n");
-    outro.closeWriteChannel();
-    QByteArray dito;
-    while (!dito.contains("pronto") && outro.waitForReadyRead(5000))
-        dito += outro.readAll();
-    ASSERT_TRUE(dito.contains("pronto")) << dito.toStdString();
+    // Another instance is about to save.
+    OutroPrestesAGravar outro(livro, senha);
+    ASSERT_TRUE(outro.pronto()) << outro.dito().toStdString();
 
     // The restore waits for that lock, and reads the book meanwhile: the reader's lock must hold all along.
     const QString guardado = caminho("anterior.orvbd");
     auto restauracao = std::async(std::launch::async, [&] { restaurarBackup(livro, livro, senha, guardado); });
-    ASSERT_TRUE(outro.waitForFinished(10000));
-    dito += outro.readAll();
+    ASSERT_TRUE(outro.terminar());
     restauracao.get();
-    EXPECT_TRUE(dito.contains("locked")) << dito.toStdString();
+    EXPECT_TRUE(outro.dito().contains("locked")) << outro.dito().toStdString();
     EXPECT_EQ(lendo.texto(0), "Antes");
     EXPECT_FALSE(lendo.proxima());
 }
@@ -239,12 +270,7 @@ TEST_F(Copia, ASourceInItsLogThatAnotherProgramOpensWritesAndCheckpointsDuringTh
         dito = noShell(origem, senha, ".timeout 5000\nUPDATE pagar SET Valor = '2,00';\nPRAGMA wal_checkpoint;");
     });
     const QString destino = caminho("restaurado.orvbd");
-    QString motivo;
-    try {
-        restaurarBackup(origem, destino, senha, {}, &aParte);
-    } catch (const Falha& falha) {
-        motivo = falha.motivo();
-    }
+    const QString motivo = restaurarDe(origem, destino, senha, aParte);
     ASSERT_TRUE(dito.startsWith("0|")) << dito.toStdString();
     ASSERT_NE(dito.trimmed(), "0|0|0");
 
@@ -279,12 +305,7 @@ TEST_F(Copia, ASourceThatAProgramWithoutLocksRewritesOrCutsShortDuringTheCopyIsR
         CopiaAParte aParte;
         aoPrimeiroBloco(aParte, [&] { EXPECT_EQ(QProcess::execute(QString::fromUtf8(programa), argumentos), 0); });
         const QString destino = caminho("restaurado.orvbd");
-        QString motivo;
-        try {
-            restaurarBackup(origem, destino, senha, {}, &aParte);
-        } catch (const Falha& falha) {
-            motivo = falha.motivo();
-        }
+        const QString motivo = restaurarDe(origem, destino, senha, aParte);
         EXPECT_EQ(motivo, alterado(origem));
         EXPECT_FALSE(QFile::exists(destino));
         EXPECT_THAT(QDir(caminho("")).entryList({".restaurando-*"}, QDir::AllEntries | QDir::Hidden),
@@ -311,12 +332,7 @@ TEST_F(Copia, ALockThatFailsAsTheEngineCountsBusyIsAwaitedAndOnlyAFileSystemWith
         aoPrimeiroBloco(aParte, [&] { gravouDuranteACopia = escritor.gravarJa(); });
         const QString destino = caminho("restaurado.orvbd");
         QFile::remove(destino);
-        QString motivo;
-        try {
-            restaurarBackup(origem, destino, senha, {}, &aParte);
-        } catch (const Falha& falha) {
-            motivo = falha.motivo();
-        }
+        const QString motivo = restaurarDe(origem, destino, senha, aParte);
         travaFalha = nullptr;
         if (!gravouDuranteACopia)
             escritor.aguardar();
@@ -351,25 +367,14 @@ TEST_F(Copia, ARestoreNeverOpensTheBookInUseThroughTheNameOfASourcesFile) {
         // reader is left.
         Consulta lendo = livro.consultar("SELECT Valor FROM pagar");
         ASSERT_TRUE(lendo.proxima());
-        QProcess outro;
-        outro.setProcessChannelMode(QProcess::MergedChannels);
-        outro.start("sqlcipher", {emUso});
-        outro.write("PRAGMA key = '" + senha.toUtf8() +
-                    "';\nPRAGMA cipher_page_size = 4096;\n.timeout 1500\nBEGIN IMMEDIATE;\n"
-                    "INSERT INTO pagar (descricao, estatus) VALUES ('Do outro', 'Pendente');\nSELECT 'pronto';\n"
-                    "COMMIT;\n");
-        outro.closeWriteChannel();
-        QByteArray dito;
-        while (!dito.contains("pronto") && outro.waitForReadyRead(5000))
-            dito += outro.readAll();
-        ASSERT_TRUE(dito.contains("pronto")) << dito.toStdString();
+        OutroPrestesAGravar outro(emUso, senha);
+        ASSERT_TRUE(outro.pronto()) << outro.dito().toStdString();
 
         auto restauracao = std::async(std::launch::async, [&] { restaurarBackup(origem, emUso, senha); });
-        ASSERT_TRUE(outro.waitForFinished(10000));
-        dito += outro.readAll();
+        ASSERT_TRUE(outro.terminar());
         restauracao.get();
         // The reader's lock held all along, and what was restored is the source alone.
-        EXPECT_TRUE(dito.contains("locked")) << dito.toStdString();
+        EXPECT_TRUE(outro.dito().contains("locked")) << outro.dito().toStdString();
         EXPECT_EQ(lendo.texto(0), "5,00");
         EXPECT_EQ(noShell(emUso, senha, "SELECT count(*), min(Valor) FROM pagar;"), "3|1,00\n");
     }
