@@ -217,6 +217,10 @@ bool Carregando::cancelavel() const {
     return !cmdcancelar_->isHidden();
 }
 
+bool Carregando::cancelarApertado() const {
+    return cancelavel() && cmdcancelar_->isDown();
+}
+
 void Carregando::closeEvent(QCloseEvent* evento) {
     // A hidden window would leave its job running with no way to stop it.
     evento->ignore();

@@ -30,6 +30,8 @@ public:
     QString contagem() const;
     void permitirCancelar(bool permitir);
     bool cancelavel() const;
+    /// Whether the user holds "Cancelar" down, by the mouse or by a key, and has not let it go yet.
+    bool cancelarApertado() const;
     /// Whether "Cancelar" was clicked since it was offered.
     bool cancelado() const { return cancelado_; }
 

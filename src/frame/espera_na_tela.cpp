@@ -2,13 +2,18 @@
 
 #include "frame/contexto.h"
 
+#include <QDeadlineTimer>
 #include <QScopedValueRollback>
+#include <thread>
 
 namespace orvalis {
 namespace {
 
 /// Often enough that the windows answer at once, seldom enough that the wait costs nothing.
 constexpr qint64 kIntervalo = 10;
+/// How long the last turn of a wait lets the user end a click on "Cancelar" begun before the limit, as a click
+/// lasts a tenth of a second or so.
+constexpr std::chrono::milliseconds kCliqueEmCurso(1000);
 
 } // namespace
 
@@ -38,7 +43,8 @@ bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
         return true;
     if (!relogio_.isValid())
         comecar();
-    if (relogio_.elapsed() < proximaVez_)
+    // The last turn takes whatever input is pending, however soon after the one before it comes.
+    if (!aguardo.ultima && relogio_.elapsed() < proximaVez_)
         return !trabalho_.cancelado;
     Trabalhos& trabalhos = ctx_.janelas().trabalhos();
     descrever(aguardo);
@@ -47,6 +53,11 @@ bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
     {
         const QScopedValueRollback atendendo(atendendo_, true);
         trabalhos.atender();
+        for (const QDeadlineTimer prazo(kCliqueEmCurso);
+             aguardo.ultima && !trabalho_.cancelado && trabalhos.cancelarApertado() && !prazo.hasExpired();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            trabalhos.atender();
+        }
     }
     proximaVez_ = relogio_.elapsed() + kIntervalo;
     return !trabalho_.cancelado;

@@ -56,6 +56,10 @@ bool Trabalhos::emVista() const {
     return janela_ && janela_->isVisible();
 }
 
+bool Trabalhos::cancelarApertado() const {
+    return emVista() && janela_->cancelarApertado();
+}
+
 Trabalho* Trabalhos::exibido() const {
     const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
         return trabalho->naJanela && trabalho->aVista_ && !trabalho->escondido_ && trabalho->sobMensagens_ == 0;

@@ -91,6 +91,8 @@ public:
 
     /// While it is up.
     Carregando* janela() const { return janela_.get(); }
+    /// Whether the user holds "Cancelar" down, a click under way.
+    bool cancelarApertado() const;
 
 private:
     Trabalho* exibido() const;

@@ -14,19 +14,14 @@ void Aba::definirPopup(QMenu* popup) {
 }
 
 void Aba::listar() {
-    // Outside the guard: finding the file replaced reloads every list before it throws. This reload is then done, as
-    // when it follows a save: it never asks the user to repeat what was stored.
+    // Finding the file replaced reloads every list before it throws. This reload is then done, as when it follows a
+    // save: it never asks the user to repeat what was stored.
     try {
         ctx.banco();
     } catch (const BancoSubstituido& falha) {
         throw FalhaRelatada(falha.motivo());
     }
-    try {
-        preencher();
-    } catch (const Falha&) {
-        esvaziar();
-        throw;
-    }
+    preencher();
 }
 
 void Aba::alterar() {

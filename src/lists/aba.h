@@ -14,10 +14,12 @@ public:
     ListaPrincipal* lista() const { return lista_; }
     void definirPopup(QMenu* popup);
 
-    /// Rebuilds the list from the book. After a failed query it is empty, and shows no totals.
+    /// Rebuilds the list from the book. Rows that cannot be read leave the tab as it was: what it shows was true when
+    /// it was read, while an empty list would tell the user that every record is gone.
     void listar();
     /// Rebuilds all that the tab shows of the book.
     virtual void atualizar() { listar(); }
+    /// Only for a book that replaced the one whose rows are shown: their keys are void in the new one.
     virtual void esvaziar() = 0;
 
     virtual void adicionar() = 0;
@@ -28,6 +30,7 @@ public:
 protected:
     Aba(Contexto& ctx, const QString& nomeDaLista, const Grade& inicial);
 
+    /// Reads all first and shows it last, so that a failure changes nothing on screen.
     virtual void preencher() = 0;
     /// False when the row is gone from the book.
     virtual bool abrirEdicaoDe(int linha) = 0;

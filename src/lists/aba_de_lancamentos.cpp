@@ -134,8 +134,7 @@ std::vector<Item> AbaDeLancamentos::montarBotoes() {
                     [this] { lado_.escolher(metadesp, metarec)(ctx); })};
 }
 
-void AbaDeLancamentos::CarregarDados() {
-    AbaDeRegistros::CarregarDados();
+void AbaDeLancamentos::restaurarOutras() {
     // Here it is the due date, not the default, that an unknown text stands for.
     if (!nomesIguais(ctx.config.ler(lado_.escolher(chaves::BaseadoP, chaves::BaseadoR)), cbobaseado_->texto()))
         cbobaseado_->definirTexto(basesDeLancamentos().last());

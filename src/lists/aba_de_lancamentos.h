@@ -10,7 +10,6 @@ public:
     AbaDeLancamentos(Contexto& ctx, const Lado& lado);
 
     const Lado& lado() const { return lado_; }
-    void CarregarDados() override;
     /// Refills the boxes of centres, parties and accounts with the names that the entries carry.
     void listarNomes();
     void atualizar() override;
@@ -25,6 +24,7 @@ private:
     QWidget* montarFiltros();
     std::vector<Item> montarBotoes();
 
+    void restaurarOutras() override;
     Filtro filtro() const override;
     QString totais(const Registros& registros) const override;
     bool abrirEdicaoDe(int linha) override;

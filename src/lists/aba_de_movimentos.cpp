@@ -54,14 +54,23 @@ QAbstractButton* AbaDeMovimentos::opcaoDeSentido(const QString& nome, const QStr
     return opcao;
 }
 
-void AbaDeMovimentos::CarregarDados() {
-    AbaDeRegistros::CarregarDados();
+void AbaDeMovimentos::restaurarOutras() {
     (nomesIguais(ctx.config.ler(chaves::OrdemM), "true") ? optascm_ : optdescm_)->setChecked(true);
 }
 
 void AbaDeMovimentos::salvartudo() {
     AbaDeRegistros::salvartudo();
-    ctx.config.salvar(chaves::OrdemM, QString::fromUtf8(optascm_->isChecked() ? "True" : "False"));
+    ctx.config.salvar(chaves::OrdemM, escolhas().last());
+}
+
+QStringList AbaDeMovimentos::escolhas() const {
+    return AbaDeRegistros::escolhas() << QString::fromUtf8(optascm_->isChecked() ? "True" : "False");
+}
+
+void AbaDeMovimentos::voltarAs(const QStringList& escolhas) {
+    AbaDeRegistros::voltarAs(escolhas);
+    if (!escolhas.isEmpty())
+        (escolhas.last() == QStringView(u"True") ? optascm_ : optdescm_)->setChecked(true);
 }
 
 Filtro AbaDeMovimentos::filtro() const {

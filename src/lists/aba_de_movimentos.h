@@ -9,7 +9,6 @@ class AbaDeMovimentos : public AbaDeRegistros {
 public:
     AbaDeMovimentos(Contexto& ctx, std::function<void()> abrirConfiguracoes);
 
-    void CarregarDados() override;
     void salvartudo() override;
     void adicionar() override;
 
@@ -17,6 +16,10 @@ private:
     static Descricao descrever();
     QAbstractButton* opcaoDeSentido(const QString& nome, const QString& nomeDoIcone, const QString& dica);
 
+    void restaurarOutras() override;
+    /// The boxes' texts, then the direction.
+    QStringList escolhas() const override;
+    void voltarAs(const QStringList& escolhas) override;
     Filtro filtro() const override;
     QString totais(const Registros& registros) const override;
     bool abrirEdicaoDe(int linha) override;

@@ -29,6 +29,20 @@ void AbaDeRegistros::montar(QWidget* faixa, const std::vector<Item>& botoes) {
 void AbaDeRegistros::CarregarDados() {
     for (CaixaDeFiltro* caixa : std::as_const(caixas_))
         caixa->restaurar(ctx.config);
+    restaurarOutras();
+    exibidas_ = escolhas();
+}
+
+QStringList AbaDeRegistros::escolhas() const {
+    QStringList textos;
+    for (const CaixaDeFiltro* caixa : std::as_const(caixas_))
+        textos << caixa->texto();
+    return textos;
+}
+
+void AbaDeRegistros::voltarAs(const QStringList& escolhas) {
+    for (qsizetype i = 0; i < caixas_.size() && i < escolhas.size(); ++i)
+        caixas_[i]->definirTexto(escolhas[i]);
 }
 
 void AbaDeRegistros::salvartudo() {
@@ -37,8 +51,15 @@ void AbaDeRegistros::salvartudo() {
 }
 
 void AbaDeRegistros::aplicarEscolhas() {
+    try {
+        listar();
+    } catch (...) {
+        // The rows on screen stay, and so must the choices that they are of: a box that showed the new choice over
+        // the old rows would say that they are what it selects. Cancelar takes the choice back just so.
+        voltarAs(exibidas_);
+        throw;
+    }
     salvartudo();
-    listar();
 }
 
 void AbaDeRegistros::escolherPeriodo(const QString& periodo) {
@@ -50,6 +71,7 @@ void AbaDeRegistros::preencher() {
     Registros lidos = carregar(ctx, filtro(), textosDaCarga());
     lbltotais_->setText(totais(lidos));
     registros_ = std::make_shared<Registros>(std::move(lidos));
+    exibidas_ = escolhas();
     exibir(0);
 }
 

@@ -13,7 +13,7 @@ namespace orvalis {
 class AbaDeRegistros : public Aba {
 public:
     /// Restores the filter choices from the settings; `salvartudo` writes them there.
-    virtual void CarregarDados();
+    void CarregarDados();
     virtual void salvartudo();
     void CarregarColuna() { arquivo_.carregar(*lista()); }
     void SalvarColuna() const { arquivo_.salvar(*lista()); }
@@ -40,10 +40,17 @@ protected:
 
     AbaDeRegistros(Contexto& ctx, Descricao descricao);
 
+    /// What a tab restores beyond its boxes, after them.
+    virtual void restaurarOutras() {}
+    /// The panel's choices, in a form that `voltarAs` puts back.
+    virtual QStringList escolhas() const;
+    virtual void voltarAs(const QStringList& escolhas);
+
     virtual Filtro filtro() const = 0;
     virtual QString totais(const Registros& registros) const = 0;
 
-    /// A box that is restored and saved with the others, and reloads the list when the user picks in it.
+    /// A box that is restored and saved with the others, and reloads the list when the user picks in it. A choice
+    /// whose rows cannot be read is undone, and is not saved.
     CaixaDeFiltro* caixaDe(const CaixaDeFiltro::Descricao& descricao, const QStringList& itens = {});
     void aplicarEscolhas();
     void montar(QWidget* faixa, const std::vector<Item>& botoes);
@@ -66,6 +73,8 @@ private:
     ArquivoDeColunas arquivo_;
     std::shared_ptr<Registros> registros_ = std::make_shared<Registros>();
     QList<CaixaDeFiltro*> caixas_;
+    /// The choices whose rows are on screen; before the first load, those restored.
+    QStringList exibidas_;
     QLabel* lbltotais_;
 };
 

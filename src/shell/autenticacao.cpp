@@ -25,8 +25,9 @@ public:
 
 bool dispensaLogin(Contexto& ctx) {
     bool dispensa = false;
+    // Not ctx.banco(): no key is held here, so a file that another copy restored meanwhile is no failure.
     if (ctx.ConectarBanco())
-        ctx.tentar(nullptr, [&] { dispensa = lerExigirLogin(ctx.banco()) == "0"; });
+        ctx.tentar(nullptr, [&] { dispensa = lerExigirLogin(ctx.conexao.banco()) == "0"; });
     return dispensa;
 }
 

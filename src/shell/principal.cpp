@@ -89,7 +89,9 @@ void Principal::AjustarTela() {
 bool Principal::carregar() {
     for (;;) {
         const QString livro = ctx.conexao.caminho();
+        const int geracao = ctx.conexao.geracao();
         bool danificado = false;
+        bool substituido = false;
         tentar([&] {
             try {
                 vencimentos_.reset();
@@ -109,6 +111,12 @@ bool Principal::carregar() {
                 danificado = dynamic_cast<const BancoDanificado*>(&falha) && ctx.conexao.local();
                 if (danificado)
                     return;
+                // Another copy restored the book while these loads ran. They hold no keys of the old file, and
+                // finding it replaced has shown every window the new one: they are made again there, without a word.
+                substituido =
+                    ctx.conexao.aberta() && ctx.conexao.geracao() != geracao && ctx.conexao.caminho() == livro;
+                if (substituido)
+                    return;
                 // Only a shared book that could not be reached gives way to the local one.
                 const bool trocado = ctx.conexao.caminho() != livro;
                 erro("Erro", "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " + falha.motivo() +
@@ -116,6 +124,8 @@ bool Principal::carregar() {
                                      trocado ? " o banco de dados foi definido como local, reinicie o software." : ""));
             }
         });
+        if (substituido)
+            continue;
         // The choice is made outside the action, whose keys belong to the damaged file.
         if (!danificado)
             return true;

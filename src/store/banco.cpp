@@ -160,6 +160,10 @@ int semTrava(Paciencia& paciencia, const Chamada& chamada, const Repetivel& repe
             throw Desistencia();
         resultado = chamada();
     }
+    // A "Cancelar" taken as the limit ran out is the user's last word, and nothing is told after it.
+    if (resultado == SQLITE_BUSY && paciencia.espera &&
+        !paciencia.espera->aguardar({.passou = paciencia.limite, .limite = paciencia.limite, .ultima = true}))
+        throw Desistencia();
     return resultado;
 }
 

@@ -19,6 +19,8 @@ struct Aguardo {
     /// For a lock: how long it has been awaited, of how long it may be.
     std::chrono::milliseconds passou{};
     std::chrono::milliseconds limite{};
+    /// For a lock: the wait's last turn, as its limit runs out. What the user did until then still counts.
+    bool ultima = false;
     /// For a job: what it is, and how far it has come.
     const char* titulo = nullptr;
     const char* texto = nullptr;

@@ -1,6 +1,8 @@
 #include "store/trabalho_a_parte.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
+#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -33,7 +35,13 @@ struct Estado {
     std::atomic<qint64> total = 0;
     std::exception_ptr falha;
     std::atomic<bool> pronto = false;
+    /// What the job says in place of its text, in UTF-8; empty for its own.
+    std::mutex trava;
+    QByteArray texto;
 };
+
+/// The state of the job that runs on this thread, if any.
+thread_local Estado* doTrabalho = nullptr;
 
 /// Starts `trabalho` on a thread of its own, counted among the jobs that run apart until it ends.
 void lancar(const std::shared_ptr<Estado>& estado, TrabalhoAParte trabalho) {
@@ -42,6 +50,7 @@ void lancar(const std::shared_ptr<Estado>& estado, TrabalhoAParte trabalho) {
         ++emCurso().vivos;
     }
     std::thread([estado, trabalho = std::move(trabalho)]() mutable {
+        doTrabalho = estado.get();
         try {
             trabalho(estado->parada.get_token(), [&estado = *estado](qint64 feito, qint64 total) {
                 estado.feito = feito;
@@ -76,9 +85,16 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
     terminouEm(*estado, std::chrono::milliseconds(20));
     while (!espera && !pronto())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const char* const texto = aguardo.texto;
+    QByteArray dito;
     while (!pronto()) {
         aguardo.feito = estado->feito;
         aguardo.total = estado->total;
+        {
+            const std::lock_guard trava(estado->trava);
+            dito = estado->texto;
+        }
+        aguardo.texto = dito.isEmpty() ? texto : dito.constData();
         if (!espera->aguardar(aguardo)) {
             estado->parada.request_stop();
             for (const QDeadlineTimer prazo(kDesistencia); !pronto() && !prazo.hasExpired();) {
@@ -92,6 +108,13 @@ bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho) {
     if (estado->falha)
         std::rethrow_exception(estado->falha);
     return true;
+}
+
+void dizerAoQueEspera(const QString& texto) {
+    if (!doTrabalho)
+        return;
+    const std::lock_guard trava(doTrabalho->trava);
+    doTrabalho->texto = texto.toUtf8();
 }
 
 bool executarAParte(std::chrono::milliseconds prazo, std::function<void()> trabalho) {

@@ -17,6 +17,9 @@ using TrabalhoAParte = std::function<void(std::stop_token, const Andamento&)>;
 /// threw. When the user gives up, the job is asked to stop and awaited a moment longer, then left to end alone, and
 /// the result is false: so the job must own whatever it touches, and undo its own half-done work when it stops.
 bool executarAParte(Espera* espera, Aguardo aguardo, TrabalhoAParte trabalho);
+/// Within a job that executarAParte runs, on its own thread: what the one who waits shows for now in place of the job's
+/// text, as while the job waits for another program; an empty text gives the job's own back. Elsewhere it does nothing.
+void dizerAoQueEspera(const QString& texto);
 /// Runs `trabalho` on a thread of its own and waits for it no longer than `prazo`: one that takes longer, as a file
 /// system that stalls can make the least step, is left to end alone. True when it ended in time.
 bool executarAParte(std::chrono::milliseconds prazo, std::function<void()> trabalho);

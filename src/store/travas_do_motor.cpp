@@ -26,10 +26,32 @@ int travar(int descritor, short tipo, off_t inicio, off_t tamanho) {
     return ::fcntl(descritor, F_SETLK, &trava) == 0 ? 0 : errno;
 }
 
+/// What the errno of a failed F_SETLK says, as the engine reads it. The engine counts every one of these as busy: a
+/// share whose lock service fails answers ENOLCK, ETIMEDOUT or EBUSY, which say nothing of whether a program on another
+/// machine writes meanwhile, so they are awaited like another program's lock and never taken for a file system without
+/// locks. Only a file system that plainly cannot lock is read without: it answers that it has no such call (ENOSYS),
+/// does not support it (EOPNOTSUPP, which is ENOTSUP here), or that the file does not take locks (EINVAL, since the
+/// ranges asked for are valid), and then no program that works on the file can lock it either. Any other reason is a
+/// failure, as the engine fails its own open with an I/O error.
 Travamento travamento(int erro) {
-    if (erro == 0)
+    switch (erro) {
+    case 0:
         return Travamento::Tomado;
-    return erro == EAGAIN || erro == EACCES || erro == EINTR ? Travamento::Ocupado : Travamento::SemTravas;
+    case EACCES:
+    case EAGAIN:
+    case ETIMEDOUT:
+    case EBUSY:
+    case EINTR:
+    case ENOLCK:
+        return Travamento::Ocupado;
+    case ENOSYS:
+    case EOPNOTSUPP:
+    case EINVAL:
+        return Travamento::SemTravas;
+    default:
+        errno = erro;
+        return Travamento::Falhou;
+    }
 }
 
 } // namespace
@@ -40,6 +62,7 @@ Travamento travarParaLer(int livro) {
         return travamento(erro);
     const int erro = travar(livro, F_RDLCK, kLeitores, kLeitoresTamanho);
     travar(livro, F_UNLCK, kPendente, 1);
+    // After the unlock, which may set errno of its own.
     return travamento(erro);
 }
 

@@ -12,6 +12,9 @@ enum class Travamento {
     Ocupado,
     /// The file system keeps no such locks, and no program that works on the file can either.
     SemTravas,
+    /// The system failed the lock for another reason, which errno holds: the file cannot be read as the engine reads
+    /// it.
+    Falhou,
 };
 
 /// The read lock of the book open on `livro`, as a connection takes it before it reads: nobody commits while it is

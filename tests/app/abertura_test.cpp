@@ -1,5 +1,6 @@
 #include "app/esperas.h"
 #include "shell/programa.h"
+#include "store/usuarios.h"
 #include "support/livro.h"
 
 #include <iostream>
@@ -33,6 +34,67 @@ protected:
 private:
     qint64 maiorAteAbrir_ = 0;
 };
+
+/// Another copy of the program that restores a backup over the book: under the book's write lock it renames the
+/// checked copy into place, and lets the lock go.
+class RestauracaoDeOutraCopia : OutroProcesso {
+public:
+    RestauracaoDeOutraCopia(const QString& copia, const QString& arquivo, const QString& senha)
+        : OutroProcesso([this, copia, arquivo, senha] {
+              Banco livro(arquivo, senha);
+              aguardar(Pedido);
+              livro.consultar("BEGIN EXCLUSIVE").proxima();
+              passo() = Tomada;
+              aguardar(Colocar);
+              const bool colocada =
+                  ::rename(QFile::encodeName(copia).constData(), QFile::encodeName(arquivo).constData()) == 0;
+              livro.consultar("ROLLBACK").proxima();
+              passo() = Colocada;
+              return colocada ? 0 : 1;
+          }) {}
+    ~RestauracaoDeOutraCopia() {
+        colocar();
+        aguardar(Colocada);
+        EXPECT_EQ(terminar(), 0);
+    }
+    Q_DISABLE_COPY_MOVE(RestauracaoDeOutraCopia)
+
+    /// Returns once the other copy holds the lock.
+    void travar() {
+        passo() = Pedido;
+        aguardar(Tomada);
+    }
+    /// Without waiting: the other copy puts its file in place and lets the lock go.
+    void colocar() {
+        if (passo() == Tomada)
+            passo() = Colocar;
+    }
+
+private:
+    enum { Parada, Pedido, Tomada, Colocar, Colocada };
+};
+
+TEST_F(Abertura, AStartWhileAnotherCopyRestoresTheBookGoesOnInTheRestoredBookWithoutAWord) {
+    inserirUsuario(banco(), "Ana", "Segredo1");
+    gravarExigirLogin(banco(), true);
+    const QString copia = outroLivro("restaurado.orvbd", "Restaurada");
+    ctx.conexao.fechar();
+    RestauracaoDeOutraCopia outraCopia(copia, arquivo, senha);
+    comecar();
+    ASSERT_TRUE(aberta("frmlogin"));
+    // The login reads the users under the other copy's lock, and the main window's loads find its file in place.
+    outraCopia.travar();
+    Pulso pulso([&](qint64 decorrido) {
+        if (decorrido >= 300)
+            outraCopia.colocar();
+    });
+    entrarComo("Ana", "Segredo1");
+
+    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_TRUE(aberta("frmprincipal"));
+    EXPECT_EQ(despesas(), QStringList{"Restaurada"});
+    EXPECT_EQ(sql("SELECT descricao FROM pagar"), QStringList{"Restaurada"});
+}
 
 TEST_F(Abertura, ALocalBookWhoseOpenHangsIsOpenedUnderTheProgressWindowWhichCancelarLeaves) {
     const QString antes = rede();

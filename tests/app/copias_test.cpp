@@ -157,10 +157,16 @@ TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnc
         Trava& trava = caso == Caso::Backup ? paraOBackup : caso == Caso::Restauracao ? paraARestauracao : naOrigem;
         trava.tomar(1h);
         QString titulo;
+        QString texto;
+        int barra = -1;
         Pulso pulso([&](qint64 decorrido) {
             if (decorrido < 600 || !titulo.isEmpty() || !progresso())
                 return;
             titulo = textoDo("lbltitulo");
+            texto = textoDo("lbltexto");
+            barra = progresso()->findChild<QProgressBar*>("progressobarra")->value();
+            if (caso == Caso::OrigemEmUso)
+                fotografar(*progresso(), "aguardando a origem");
             cancelar();
         });
         const Testemunha maquina;
@@ -171,6 +177,13 @@ TEST_F(Copias, ACopyThatWaitsForAnotherInstancesCommitCanBeCancelledAndEndsAtOnc
         const qint64 duracao = pulso.decorrido();
 
         EXPECT_EQ(titulo, restauracao ? u"Restaurando backup ..." : u"Realizando backup ...");
+        if (caso == Caso::OrigemEmUso) {
+            // What it waits for, as the waits for the book say it, and how long it has waited of how long it may.
+            EXPECT_EQ(texto, "O arquivo " + origem +
+                                 " está sendo gravado por outro programa. O software aguarda até que ele seja "
+                                 "liberado; para desistir, clique em Cancelar.");
+            EXPECT_GT(barra, 0);
+        }
         EXPECT_LT(duracao, 1500);
         EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
         EXPECT_THAT(dialogos.mensagens, IsEmpty());

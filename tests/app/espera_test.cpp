@@ -243,6 +243,41 @@ TEST_F(Espera, CancelarEndsTheWholeCommandAndNothingThatFollowsWaitsOrTells) {
     }
 }
 
+TEST_F(Espera, ACancelarTakenAsTheLimitRunsOutIsTheLastWordAndNothingIsToldAfterIt) {
+    Trava trava(arquivo, senha, true);
+    comecar();
+    trava.tomar(1h);
+    banco().definirEspera(1s);
+    const auto voltar = qScopeGuard([&] { banco().definirEspera(10s); });
+    // A user's click lasts a tenth of a second or so: pressed before the limit, the button is let go after it.
+    bool apertado = false;
+    bool solto = false;
+    qint64 soltoEm = 0;
+    Pulso pulso([&](qint64 decorrido) {
+        QPushButton* cmdcancelar = progresso() ? progresso()->findChild<QPushButton*>("cmdcancelar") : nullptr;
+        if (!cmdcancelar || !cmdcancelar->isVisible())
+            return;
+        if (!apertado && decorrido >= 930) {
+            apertado = true;
+            QTest::mousePress(cmdcancelar, Qt::LeftButton);
+        } else if (apertado && !solto && decorrido >= 1080) {
+            solto = true;
+            soltoEm = decorrido;
+            QTest::mouseRelease(cmdcancelar, Qt::LeftButton);
+        }
+    });
+    escolher("cbofiltrop", "Apenas deste mês");
+    const qint64 comando = pulso.decorrido();
+    QTest::qWait(300);
+
+    EXPECT_TRUE(solto);
+    EXPECT_EQ(mensagem(), Mensagem{});
+    EXPECT_FALSE(progresso());
+    EXPECT_LT(comando, soltoEm + 200);
+    std::cout << "Cancelar pressed 70 ms before the limit and let go 80 ms after it: the command ended after "
+              << comando << " ms\n";
+}
+
 TEST_F(Espera, ASettleRefusedByAnotherProgramsLockIsToldOnceAndItsReloadWaitsNoMore) {
     Trava trava(arquivo, senha, true);
     comecar();

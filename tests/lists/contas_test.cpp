@@ -38,13 +38,15 @@ TEST_F(Contas, EnteringTheTabWorksOutTheBalancesUnlessSwitchedOff) {
     EXPECT_THAT(texto("txtresucaixa"), Contem("Saldo total de movimentação \nR$ 0,00"));
 }
 
-TEST_F(Contas, AFailedQueryLeavesNoBalances) {
+TEST_F(Contas, AFailedQueryKeepsTheBalancesAndTheirSummary) {
     entrar();
+    const QStringList saldos = coluna("lstcaixabanco", 1);
+    const QString resumo = texto("txtresucaixa");
     estragar("bancario");
     entrar();
     esperarErro(kTabelaEstragada);
-    EXPECT_EQ(lista("lstcaixabanco")->numeroDeLinhas(), 0);
-    EXPECT_EQ(texto("txtresucaixa"), "");
+    EXPECT_EQ(coluna("lstcaixabanco", 1), saldos);
+    EXPECT_EQ(texto("txtresucaixa"), resumo);
 }
 
 TEST_F(Contas, RemovingAnAccountLeavesTheRowsThatNameIt) {

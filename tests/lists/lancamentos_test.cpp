@@ -202,14 +202,17 @@ TEST_F(Lancamentos, ATextColumnSortsByItsLettersAndEqualTextsByCode) {
     EXPECT_EQ(codigos("lstpagar"), "5 4 6 2 3 1");
 }
 
-TEST_F(Lancamentos, AFailedQueryShowsNeitherOldRowsNorZeros) {
+TEST_F(Lancamentos, AFailedQueryKeepsTheRowsAndTheChoiceThatTheyAreOf) {
     lancar(kPagar, {.valor = reais("10")});
     iniciar();
+    const QString totais = texto("lblpagarest");
     estragar("pagar");
     escolher("cbotipop", "Pendentes");
     esperarErro(kTabelaEstragada);
-    EXPECT_EQ(codigos("lstpagar"), "");
-    EXPECT_EQ(texto("lblpagarest"), "");
+    EXPECT_EQ(codigos("lstpagar"), "1");
+    EXPECT_EQ(texto("lblpagarest"), totais);
+    EXPECT_EQ(texto("cbotipop"), "Pendentes e Concluídos");
+    EXPECT_EQ(ctx.config.ler(chaves::MostrarP), "Pendentes e Concluídos");
 }
 
 } // namespace
