@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -110,7 +111,8 @@ Carregando::Carregando(const QString& titulo, const QString& texto, const QWidge
       progressobarra_(nomeado(new QProgressBar, "progressobarra")), cmdcancelar_(botao("cmdcancelar", "Cancelar")) {
     setObjectName("frmcarregando");
     setWindowTitle("Carregando");
-    // Taking the focus would make the main window run its activation after every job.
+    // A job that cannot be stopped leaves the keyboard where it is, since the user has nothing to press here: taking
+    // it would only make the window that had it run its activation again after every job.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -142,6 +144,37 @@ Carregando::Carregando(const QString& titulo, const QString& texto, const QWidge
     ajustar();
     const QRect fundo = dono ? dono->geometry() : screen()->availableGeometry();
     move(fundo.center() - rect().center());
+}
+
+Carregando::~Carregando() {
+    // While it is still this class, which gives the keyboard back.
+    hide();
+}
+
+void Carregando::setVisible(bool visivel) {
+    const bool tinhaOTeclado = !visivel && isVisible() && QApplication::activeWindow() == this;
+    QWidget::setVisible(visivel);
+    if (visivel && cancelavel())
+        tomarTeclado();
+    else if (tinhaOTeclado)
+        devolverTeclado();
+}
+
+void Carregando::tomarTeclado() {
+    // Not a message that came and went over this window while it waited, nor this window itself.
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (foco && foco->window() != this && foco->isVisible())
+        anterior_ = foco;
+    raise();
+    activateWindow();
+    cmdcancelar_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Carregando::devolverTeclado() {
+    if (!anterior_ || !anterior_->isVisible())
+        return;
+    anterior_->window()->activateWindow();
+    anterior_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Carregando::definirTextos(const QString& titulo, const QString& texto) {
@@ -176,6 +209,8 @@ void Carregando::permitirCancelar(bool permitir) {
     cancelado_ = false;
     cmdcancelar_->setHidden(!permitir);
     ajustar();
+    if (permitir && isVisible())
+        tomarTeclado();
 }
 
 bool Carregando::cancelavel() const {
@@ -191,6 +226,16 @@ void Carregando::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     if (evento->spontaneous() && cancelavel())
         cmdcancelar_->click();
+}
+
+void Carregando::keyPressEvent(QKeyEvent* evento) {
+    // Space presses the button itself; these come here from it, as they would to a dialog's default button.
+    const bool cancelar =
+        evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Escape;
+    if (cancelar && cancelavel())
+        cmdcancelar_->click();
+    else
+        QWidget::keyPressEvent(evento);
 }
 
 void Carregando::ajustar() {

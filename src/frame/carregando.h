@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -10,11 +11,16 @@ class QPushButton;
 namespace orvalis {
 
 /// The progress window `frmcarregando`: a title, a text, a bar and, for a job that the user may stop, a line that
-/// counts and a "Cancelar". It stays above the others without taking the focus, and only the program closes it:
-/// closed from the title bar it is a "Cancelar" when it offers one, and otherwise nothing.
+/// counts and a "Cancelar". It stays above the others, and only the program closes it: closed from the title bar it is
+/// a "Cancelar" when it offers one, and otherwise nothing. While it offers "Cancelar" it holds the keyboard, with the
+/// focus on that button, which Enter, Space and Esc press; once it goes, the keyboard is back where it was.
 class Carregando : public QWidget {
 public:
     Carregando(const QString& titulo, const QString& texto, const QWidget* dono);
+    ~Carregando() override;
+    Q_DISABLE_COPY_MOVE(Carregando)
+
+    void setVisible(bool visivel) override;
 
     void definirTextos(const QString& titulo, const QString& texto);
     QString titulo() const;
@@ -36,9 +42,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void ajustar();
+    void tomarTeclado();
+    void devolverTeclado();
 
     QLabel* lbltitulo_;
     QLabel* lbltexto_;
@@ -46,6 +55,8 @@ private:
     QProgressBar* progressobarra_;
     QPushButton* cmdcancelar_;
     bool cancelado_ = false;
+    /// Where the keyboard was before this window took it.
+    QPointer<QWidget> anterior_;
 };
 
 /// Lets the pending events run, painting the windows. User input waits, except what goes to `atendida` when it

@@ -38,21 +38,22 @@ bool Contexto::tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar
             // A step given up inside the command gives up the command: what it would do next, such as reload a list,
             // would only wait again.
             if (dynamic_cast<const Desistencia*>(&falha) || dynamic_cast<const Cancelado*>(&falha))
-                desistido_ = true;
+                passoDesistido_ = true;
         } catch (const std::exception& falha) {
-            // Whatever fails after the user gave up belongs to what was given up.
-            if (!desistido_)
-                dialogos->mostrar(dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()),
-                                         aoFalhar.icone});
             // Told that another user holds the book, the user is not kept waiting for it again by the rest of the
-            // command, such as the reload of a list after a settle that could not be stored.
+            // command, such as the reload of a list after a settle that could not be stored, nor by what the events
+            // run while the message is up.
             if (dynamic_cast<const BancoOcupado*>(&falha))
                 travaRelatada_ = true;
+            // Whatever fails after the user gave up belongs to what was given up.
+            if (!passoDesistido_)
+                dialogos->mostrar(dono, {"Erro", QString::fromUtf8(aoFalhar.texto) + QString::fromUtf8(falha.what()),
+                                         aoFalhar.icone});
         }
         return false;
     }();
     if (comando) {
-        desistido_ = false;
+        passoDesistido_ = false;
         travaRelatada_ = false;
     }
     relatarConfiguracao(dono);
@@ -71,7 +72,7 @@ void Contexto::relatarConfiguracao(QWidget* dono) {
 bool Contexto::ConectarBanco() {
     if (relatandoConexao_)
         return false;
-    desistiu_ = false;
+    aberturaDesistida_ = false;
     const int anterior = conexao.geracao();
     const bool conectada = [&] {
         // The fall-back to the local file saves three settings, which fail together.
@@ -84,7 +85,7 @@ bool Contexto::ConectarBanco() {
             conexao.ConectarBanco();
         } catch (const Desistencia&) {
             // The user's own choice: nothing to tell, and the next action tries again.
-            desistiu_ = true;
+            aberturaDesistida_ = true;
             return false;
         } catch (const Falha& falha) {
             if (local) {
@@ -109,10 +110,10 @@ bool Contexto::ConectarBanco() {
 }
 
 Banco& Contexto::banco() {
-    if (desistido_)
+    if (passoDesistido_)
         throw Desistencia();
     if (!ConectarBanco()) {
-        if (std::exchange(desistiu_, false))
+        if (std::exchange(aberturaDesistida_, false))
             throw Desistencia();
         throw FalhaRelatada("Não foi possível conectar ao banco de dados.");
     }

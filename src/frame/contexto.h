@@ -53,9 +53,22 @@ public:
     /// the command neither waits, nor uses the book, nor tells of a failure.
     bool tentar(QWidget* dono, const std::function<void()>& acao, AoFalhar aoFalhar = kErro);
     /// The user gave up a step of the command under way.
-    bool desistido() const { return desistido_; }
-    /// A step of the command under way was told that another user held the book past the lock's limit.
-    bool travaRelatada() const { return travaRelatada_; }
+    bool passoDesistido() const { return passoDesistido_; }
+    /// Whether a wait for another user's lock is waited out. Not in the rest of a command once a step of it was told
+    /// that another user holds the book past the lock's limit, so that the refusal is told once; nor where no user
+    /// asked to wait (SemAguardarTrava). Such a wait ends at once, without a word, as one given up (Desistencia).
+    bool aguardaTrava() const { return !travaRelatada_ && semAguardarTrava_ == 0; }
+    /// For its length, what runs without a user's asking, such as the main window's activation, does not wait for
+    /// another user's lock: it would only cover the screen, and any message on it, with a wait that no one asked for.
+    class SemAguardarTrava {
+    public:
+        explicit SemAguardarTrava(Contexto& ctx) : ctx_(ctx) { ++ctx_.semAguardarTrava_; }
+        ~SemAguardarTrava() { --ctx_.semAguardarTrava_; }
+        Q_DISABLE_COPY_MOVE(SemAguardarTrava)
+
+    private:
+        Contexto& ctx_;
+    };
 
     /// The open database, for use inside `tentar`; ask again after a dialog. Throws when it cannot be opened, and
     /// when the file was replaced since the action began, because the keys in the caller's hands are then void.
@@ -71,13 +84,16 @@ private:
     EsperaNaTela espera_{*this};
     int geracaoDaAcao_ = 0;
     bool relatandoConexao_ = false;
-    /// The last ConectarBanco ended because the user gave up waiting.
-    bool desistiu_ = false;
+    /// The last open, in ConectarBanco, ended because the user gave up waiting for it.
+    bool aberturaDesistida_ = false;
     int acoes_ = 0;
     /// How deep in `tentar`, the command being the outermost.
     int passos_ = 0;
-    bool desistido_ = false;
+    /// The user gave up a step of the command under way, and with it the rest of the command.
+    bool passoDesistido_ = false;
+    /// A step of the command under way is told, or was, that another user holds the book past the lock's limit.
     bool travaRelatada_ = false;
+    int semAguardarTrava_ = 0;
     QString configuracaoNaoSalva_;
 };
 

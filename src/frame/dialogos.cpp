@@ -1,5 +1,6 @@
 #include "frame/dialogos.h"
 
+#include "frame/carregando.h"
 #include "frame/janelas.h"
 
 #include <QDialogButtonBox>
@@ -162,16 +163,18 @@ public:
     }
 
 private:
-    /// A dialog must have a visible owner, or a window that stays on top would cover it.
+    /// A dialog must have a visible owner, or a window that stays on top would cover it: not the progress window,
+    /// which goes while the dialog is up.
     QWidget* sobre(QWidget* dono) const {
         if (dono && dono->isVisible())
             return dono->window();
-        return QApplication::activeWindow() ? QApplication::activeWindow() : janelas_.principal();
+        QWidget* ativa = QApplication::activeWindow();
+        return ativa && ativa != janelas_.trabalhos().janela() ? ativa : janelas_.principal();
     }
 
     int executar(QDialog& dialogo) {
         const Janelas::Ocupado ocupado(janelas_);
-        janelas_.esconderProgresso();
+        const Trabalhos::SobMensagem sobMensagem(janelas_.trabalhos());
         if (janelas_.algumaSempreVisivel())
             dialogo.setWindowFlag(Qt::WindowStaysOnTopHint);
         return dialogo.exec();

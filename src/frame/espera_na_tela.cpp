@@ -34,9 +34,9 @@ void EsperaNaTela::comecar() {
 }
 
 bool EsperaNaTela::aguardar(const Aguardo& aguardo) {
-    // The rest of a command that the user gave up, or was told that another user holds the book, does not wait for it
-    // again: it ends there, without a word.
-    if (ctx_.desistido() || (aguardo.causa == Aguardo::Causa::Trava && ctx_.travaRelatada()))
+    // The rest of a command that the user gave up does not wait again, nor for a lock what is not to wait for one: it
+    // ends there, without a word.
+    if (ctx_.passoDesistido() || (aguardo.causa == Aguardo::Causa::Trava && !ctx_.aguardaTrava()))
         return false;
     // A wait begun from the events of this one waits without them, and leaves its window alone.
     if (atendendo_)

@@ -48,7 +48,7 @@ public:
     /// Makes that window the main one, until it is destroyed.
     void definirPrincipal(Janela& janela);
     bool algumaSempreVisivel() const;
-    /// A progress window never stays up over a message.
+    /// A progress window never stays up over a preview, which is no dialog and stays after the job.
     void esconderProgresso() { trabalhos_.esconder(); }
     /// The jobs and waits under way, and the progress window that shows them.
     Trabalhos& trabalhos() { return trabalhos_; }

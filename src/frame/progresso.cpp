@@ -24,7 +24,7 @@ QString contado(qint64 numero) {
 Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
     : ctx_(ctx), ocupado_(ctx.janelas()), textos_(textos), sobreOutro_(ctx.janelas().trabalhos().emVista()),
       proximaPintura_(sobreOutro_ ? 0 : ctx.janelas().trabalhos().esperaDoProgresso.count()) {
-    if (ctx.desistido())
+    if (ctx.passoDesistido())
         throw Cancelado();
     trabalho_.titulo = QString::fromUtf8(textos_.titulo);
     trabalho_.texto = QString::fromUtf8(textos_.texto);
@@ -43,7 +43,7 @@ Progresso::Progresso(Contexto& ctx, TextosDoProgresso textos)
 Progresso::Progresso(Contexto& ctx, QProgressBar* barra)
     : ctx_(ctx), ocupado_(ctx.janelas()), barra_(barra),
       proximaPintura_(ctx.janelas().trabalhos().esperaDoProgresso.count()) {
-    if (ctx.desistido())
+    if (ctx.passoDesistido())
         throw Cancelado();
     trabalho_.naJanela = false;
     relogio_.start();

@@ -23,6 +23,7 @@ Trabalhos::~Trabalhos() {
 void Trabalhos::comecar(Trabalho& trabalho) {
     trabalho.aVista_ = false;
     trabalho.escondido_ = false;
+    trabalho.sobMensagens_ = 0;
     pilha_.push_back(&trabalho);
 }
 
@@ -61,7 +62,7 @@ bool Trabalhos::cancelarApertado() const {
 
 Trabalho* Trabalhos::exibido() const {
     const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
-        return trabalho->naJanela && trabalho->aVista_ && !trabalho->escondido_;
+        return trabalho->naJanela && trabalho->aVista_ && !trabalho->escondido_ && trabalho->sobMensagens_ == 0;
     });
     return achado == pilha_.rend() ? nullptr : *achado;
 }
@@ -115,6 +116,20 @@ void Trabalhos::esconder() {
     atualizar();
 }
 
+Trabalhos::SobMensagem::SobMensagem(Trabalhos& trabalhos) : trabalhos_(trabalhos), cobertos_(trabalhos.pilha_) {
+    for (Trabalho* trabalho : cobertos_)
+        ++trabalho->sobMensagens_;
+    trabalhos_.atualizar();
+}
+
+Trabalhos::SobMensagem::~SobMensagem() {
+    // Only those still under way: a job that ended meanwhile is gone.
+    for (Trabalho* trabalho : trabalhos_.pilha_)
+        if (trabalho->sobMensagens_ > 0 && std::ranges::find(cobertos_, trabalho) != cobertos_.end())
+            --trabalho->sobMensagens_;
+    trabalhos_.atualizar();
+}
+
 void Trabalhos::atender() {
     if (orvalis::atender(emVista() ? janela_.get() : nullptr))
         mostrarJa();
@@ -123,7 +138,7 @@ void Trabalhos::atender() {
 
 void Trabalhos::mostrarJa() {
     const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
-        return trabalho->naJanela && !trabalho->escondido_;
+        return trabalho->naJanela && !trabalho->escondido_ && trabalho->sobMensagens_ == 0;
     });
     if (achado == pilha_.rend())
         return;

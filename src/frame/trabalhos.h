@@ -32,9 +32,12 @@ struct Trabalho {
 
 private:
     friend class Trabalhos;
-    /// It has lasted long enough to be shown, and no message has hidden it since.
+    /// It has lasted long enough to be shown.
     bool aVista_ = false;
+    /// Put out of sight for good, as under a preview.
     bool escondido_ = false;
+    /// How many messages are up over it.
+    int sobMensagens_ = 0;
 };
 
 /// The one owner of the jobs and waits under way, innermost last. The progress window shows the innermost one that
@@ -67,8 +70,21 @@ public:
     /// Milliseconds since the events last ran, in the event loop or for a job: a job that follows other work in one
     /// action goes on from where that work left the events.
     qint64 semAtender() const { return atendido_.elapsed(); }
-    /// For a message or a preview: the jobs under way stay out of sight; the ones that come later show.
+    /// For a preview: the jobs under way stay out of sight; the ones that come later show.
     void esconder();
+    /// For the length of a message: the jobs under way are out of sight while it is up, and the one in sight before it
+    /// is there again, with its "Cancelar", once it is answered.
+    class SobMensagem {
+    public:
+        explicit SobMensagem(Trabalhos& trabalhos);
+        ~SobMensagem();
+        SobMensagem(const SobMensagem&) = delete;
+        SobMensagem& operator=(const SobMensagem&) = delete;
+
+    private:
+        Trabalhos& trabalhos_;
+        std::vector<Trabalho*> cobertos_;
+    };
     /// Called, from the event loop, once the last job has ended; told whether the user stopped any of them since the
     /// last call.
     std::function<void(bool cancelados)> aoTerminarTodos;

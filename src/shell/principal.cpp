@@ -16,6 +16,7 @@
 #include "store/banco_ilegivel.h"
 #include "store/usuarios.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QStackedLayout>
@@ -37,10 +38,13 @@ QWidget* capa() {
     return painel(pilha({kMola, emblema, nome, kMola}), "picprincipal");
 }
 
-/// One attempt, with no retries and no message.
+/// One attempt, with no retries and no message, that waits for no other user's lock: stopped before it begins, it
+/// gives up at the first one, where the window's thread would otherwise sleep through it.
 bool alcancavel(Conexao& conexao) {
+    std::stop_source parada;
+    parada.request_stop();
     try {
-        const Banco banco(conexao.caminho(), conexao.senha());
+        const Banco banco(conexao.caminho(), conexao.senha(), parada.get_token());
         return true;
     } catch (const Falha&) {
         return false;
@@ -182,6 +186,10 @@ void Principal::changeEvent(QEvent* evento) {
 void Principal::ativar() {
     if (ctx.janelas().principal() != this)
         return;
+    // Under a message, whose command is still under way, the window has the keyboard only for a moment, as the window
+    // system passes it on; answering the message gives it back, and that activation is the one that counts.
+    if (QApplication::activeModalWidget())
+        return;
     // Reconnecting under a running job, even one in its own bar, would let it finish on the old file and show its
     // rows as the new one's; and the book is busy with it meanwhile.
     if (Progresso::emCurso(ctx)) {
@@ -192,19 +200,19 @@ void Principal::ativar() {
     tentar([this] { aoAtivar(); });
 }
 
-/// Closing a message activates this window, so whatever showed one here would show it again without end.
+/// Closing a message activates this window, so whatever showed one here would show it again without end. No user
+/// asked for it, so it waits for no other user's lock either: the login mark stays as it was while the book is held,
+/// and a command just refused by that lock is not followed by a wait for it.
 void Principal::aoAtivar() {
+    const Contexto::SemAguardarTrava semAguardar(ctx);
     const bool conectado = (ctx.conexao.aberta() || alcancavel(ctx.conexao)) && ctx.ConectarBanco();
     // A layout that cannot be written is told, and the login mark and the look are still brought up to date.
     tentar([this] { abas_->SalvarColuna(); });
     try {
         if (conectado)
             marcarLogin(ctx.conexao.banco());
-    } catch (const Desistencia&) {
-        // The user stopped its wait, and with it the command that it came in.
-        throw;
     } catch (const Falha&) {
-        // The tick stays as it was.
+        // The tick stays as it was, also where another user holds the book, which is no wait given up.
     }
     abas_->CarregarConfigSoft();
 }

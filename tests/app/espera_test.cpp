@@ -1,18 +1,24 @@
 #include "app/esperas.h"
 #include "frame/progresso.h"
+#include "lists/lists.h"
 #include "mail/mail.h"
 #include "mail/servidor.h"
+#include "shell/principal.h"
 #include "shell/programa.h"
 #include "support/livro.h"
 #include "support/testemunha.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
+#include <deque>
 #include <iostream>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -46,6 +52,8 @@ protected:
 TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOtherCommand) {
     Trava trava(arquivo, senha);
     digitarDespesa();
+    // Taken first: the measure counts the program's waits alone, not this thread's wait for the other process.
+    trava.tomar(4s);
     QString titulo;
     bool fechada = true;
     bool atalho = true;
@@ -74,10 +82,8 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
         atalho = aberta("frmmovimentobanc");
     });
     const Testemunha maquina;
-    trava.tomar(4s);
-    const qint64 inicio = pulso.decorrido();
     clicar("frmadicionar/cmdinserir");
-    const qint64 espera = pulso.decorrido() - inicio;
+    const qint64 espera = pulso.decorrido();
 
     EXPECT_EQ(titulo, "Aguardando o banco de dados ...");
     EXPECT_FALSE(fechada);
@@ -91,6 +97,73 @@ TEST_F(Espera, ASaveWaitsOutAnotherProcesssLockWhileTheWindowsRepaintAndTakeNoOt
     EXPECT_FALSE(progresso());
     std::cout << "lock of 4 s: saved after " << espera << " ms, longest gap of the event loop "
               << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+}
+
+TEST_F(Espera, AWaitTakesTheKeyboardWithCancelarWhichEnterSpaceAndEscPressAndThenGivesItBack) {
+    const Qt::Key teclas[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    // One other process for each key, each taking the lock once.
+    std::deque<Trava> travas;
+    for (size_t i = 0; i < std::size(teclas); ++i)
+        travas.emplace_back(arquivo, senha);
+    digitarDespesa();
+    for (size_t i = 0; i < std::size(teclas); ++i) {
+        const Qt::Key tecla = teclas[i];
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        travas[i].tomar(1h);
+        janela("frmadicionar")->activateWindow();
+        focar("frmadicionar/txtdescricao");
+        QPointer<QWidget> antes;
+        QString ativa;
+        QString comFoco;
+        qint64 mostrada = -1;
+        bool teclada = false;
+        Pulso pulso([&](qint64 decorrido) {
+            if (!progresso()) {
+                // Where the save left the keyboard, before the wait.
+                if (mostrada < 0 && !antes)
+                    antes = QApplication::focusWidget();
+                return;
+            }
+            if (mostrada < 0)
+                mostrada = decorrido;
+            // The window system gives the keyboard a moment after the window shows.
+            if (decorrido - mostrada < 100 || std::exchange(teclada, true))
+                return;
+            ativa = QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "";
+            comFoco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
+                            tecla);
+        });
+        // A key that went nowhere is not to hold the test.
+        QTimer reserva;
+        reserva.setSingleShot(true);
+        reserva.callOnTimeout([] {
+            if (progresso())
+                cancelar();
+        });
+        reserva.start(3000);
+        QTest::mouseClick(achar<QWidget>("frmadicionar/cmdinserir"), Qt::LeftButton);
+        const qint64 comando = pulso.decorrido();
+        // Whatever the command left to the event loop.
+        QTest::qWait(200);
+
+        EXPECT_EQ(ativa, "frmcarregando");
+        EXPECT_EQ(comFoco, "cmdcancelar");
+        EXPECT_LT(comando - mostrada, 1000);
+        EXPECT_EQ(mensagem(), Mensagem{});
+        EXPECT_FALSE(progresso());
+        EXPECT_TRUE(aberta("frmadicionar"));
+        EXPECT_TRUE(gravadas().isEmpty());
+        // Back where it was, in the window that asked.
+        EXPECT_TRUE(antes);
+        EXPECT_EQ(QApplication::activeWindow(), janela("frmadicionar"));
+        EXPECT_EQ(QApplication::focusWidget(), antes.data());
+        std::cout << QKeySequence(tecla).toString().toStdString() << " on the wait's Cancelar: ended "
+                  << comando - mostrada << " ms after the window showed; the keyboard back on "
+                  << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+                  << "\n";
+        travas[i].soltar();
+    }
 }
 
 /// Takes the lock as the window closes, which it does once the row is stored and before the list reloads.
@@ -236,50 +309,183 @@ TEST_F(Espera, ASettleRefusedByAnotherProgramsLockIsToldOnceAndItsReloadWaitsNoM
     EXPECT_EQ(sql("SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código"), estatus);
 }
 
-TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWindowsAreTheUsersOnceTheLockGoes) {
-    Trava trava(arquivo, senha);
+TEST_F(Espera, WhatFollowsASettleRefusedAtTheLocksLimitNeverWaitsForThatLockAgainNorCoversTheMessage) {
+    // As the window system gives the main window the keyboard at one moment or another of the command.
+    enum class Quando { NaPergunta, NaEspera, NaRecusa, Depois };
+    const std::pair<const char*, Quando> casos[] = {{"activated under the question", Quando::NaPergunta},
+                                                    {"activated during the wait", Quando::NaEspera},
+                                                    {"activated under the refusal", Quando::NaRecusa},
+                                                    {"activated after the command", Quando::Depois}};
+    // Another program's long commit, which keeps the readers out too: one for each round, each taken once.
+    std::deque<Trava> travas;
+    for (size_t i = 0; i < std::size(casos); ++i)
+        travas.emplace_back(arquivo, senha, true);
+    comecar();
+    const QString kEstatus = "SELECT estatus FROM pagar WHERE código <= 40 ORDER BY código";
+    const QStringList estatus = sql(kEstatus);
+    const DialogosDaTelaNoLugar daTela(ctx);
+    auto& principal = dynamic_cast<Principal&>(*janela("frmprincipal"));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const auto& [nome, quando] = casos[i];
+        SCOPED_TRACE(nome);
+        travas[i].tomar(1h);
+        banco().definirEspera(1s);
+        int esperas = 0;
+        bool emEspera = false;
+        bool coberta = false;
+        bool ativada = false;
+        QStringList ditos;
+        QPointer<QMessageBox> atual;
+        QElapsedTimer aberta;
+        QTimer vigia;
+        vigia.callOnTimeout([&] {
+            const bool agora = progresso() != nullptr;
+            esperas += agora && !emEspera;
+            emEspera = agora;
+            if (agora && quando == Quando::NaEspera && !std::exchange(ativada, true))
+                QApplication::setActiveWindow(&principal);
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            const bool pergunta = caixa->button(QMessageBox::Yes) != nullptr;
+            if (caixa != atual) {
+                atual = caixa;
+                aberta.start();
+                ditos << caixa->text();
+                if (quando == (pergunta ? Quando::NaPergunta : Quando::NaRecusa))
+                    QApplication::setActiveWindow(&principal);
+            }
+            // No window may cover a message.
+            coberta = coberta || progresso();
+            if (aberta.elapsed() >= 400)
+                QTest::mouseClick(caixa->button(pergunta ? QMessageBox::Yes : QMessageBox::Ok), Qt::LeftButton);
+        });
+        vigia.start(20);
+        QElapsedTimer relogio;
+        relogio.start();
+        acionar("poppagar", {"Recursos adicionais", "Efetuar Baixa"});
+        const qint64 comando = relogio.elapsed();
+        if (quando == Quando::Depois)
+            reativar();
+        // Whatever the command left to the event loop.
+        QTest::qWait(1500);
+
+        EXPECT_EQ(esperas, 1);
+        EXPECT_FALSE(coberta);
+        EXPECT_EQ(ditos.size(), 2);
+        EXPECT_EQ(ditos.value(1),
+                  QString::fromUtf8(kErro.texto) + "O banco de dados está em uso por outro usuário, tente novamente.");
+        // The question and the refusal, each answered after 400 ms, and one wait of 1 s.
+        EXPECT_LT(comando, 3000);
+        EXPECT_FALSE(progresso());
+        std::cout << nome << ": " << esperas << " wait, " << ditos.size() << " messages, the command ended after "
+                  << comando << " ms\n";
+        travas[i].soltar();
+        banco().definirEspera(10s);
+        EXPECT_EQ(sql(kEstatus), estatus);
+        // The next round settles the first row again.
+        ctx.tentar(nullptr, [&] { principal.abas().listarpagar(); });
+    }
+}
+
+TEST_F(Espera, TheMainWindowsActivationWaitsForNoOtherUsersLockEvenWhereTheBookIsClosed) {
+    Trava trava(arquivo, senha, true);
+    comecar();
+    ctx.conexao.fechar();
+    trava.tomar(1h);
+    bool mostrado = false;
+    Pulso pulso([&](qint64) { mostrado = mostrado || progresso(); });
+    const Testemunha maquina;
+    reativar();
+    QTest::qWait(300);
+
+    EXPECT_FALSE(mostrado);
+    EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
+    EXPECT_EQ(mensagem(), Mensagem{});
+    std::cout << "activated with the book closed under another program's lock: longest gap of the event loop "
+              << pulso.maiorIntervalo() << " ms, allowed " << maquina.limite() << " ms\n";
+    trava.soltar();
+    // Once the lock goes, the next activation opens it again.
+    reativar();
+    EXPECT_TRUE(ctx.conexao.aberta());
+}
+
+TEST_F(Espera, ARefusalMetDuringAWaitIsToldOnceAndTheWaitComesBackWithItsCancelarOnceItIsAnswered) {
+    // One other process for each round, each taking the lock once.
+    Trava primeira(arquivo, senha);
+    Trava segunda(arquivo, senha);
     digitarDespesa();
     const DialogosDaTelaNoLugar daTela(ctx);
-    QStringList ditos;
-    int cliques = 0;
-    QTimer vigia;
-    vigia.callOnTimeout([&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa)
-            return;
-        if (cliques++ == 0)
-            ditos << caixa->text();
-        QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
-        // A box that stays after a few clicks cannot be closed: put out of the way, so that the test goes on.
-        if (caixa->isVisible() && cliques >= 5)
-            caixa->hide();
-    });
-    vigia.start(50);
-    bool pedido = false;
-    Pulso pulso([&](qint64 decorrido) {
-        if (decorrido < 600 || std::exchange(pedido, true))
-            return;
-        // A command that reaches the book from the events of the wait, which the book refuses.
-        QMetaObject::invokeMethod(achar<QAction>("frmprincipal/mnuclientes"), &QAction::trigger, Qt::QueuedConnection);
-    });
-    trava.tomar(2s);
-    clicar("frmadicionar/cmdinserir");
-    const qint64 salvo = pulso.decorrido();
+    // Given up first, which leaves the form as it was typed for the second round.
+    for (const bool cancelando : {true, false}) {
+        SCOPED_TRACE(cancelando ? "Esc on the wait after the answer" : "the lock goes after the answer");
+        Trava& trava = cancelando ? segunda : primeira;
+        QStringList ditos;
+        int cliques = 0;
+        QElapsedTimer respondida;
+        QTimer vigia;
+        vigia.callOnTimeout([&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            if (cliques++ == 0)
+                ditos << caixa->text();
+            QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
+            if (!caixa->isVisible())
+                respondida.start();
+            // A box that stays after a few clicks cannot be closed: put out of the way, so that the test goes on.
+            if (caixa->isVisible() && cliques >= 5)
+                caixa->hide();
+        });
+        vigia.start(50);
+        trava.tomar(cancelando ? 1h : 2s);
+        bool pedido = false;
+        QString devolta;
+        Pulso pulso([&](qint64 decorrido) {
+            if (decorrido >= 600 && !std::exchange(pedido, true)) {
+                // A command that reaches the book from the events of the wait, which the book refuses.
+                QMetaObject::invokeMethod(achar<QAction>("frmprincipal/mnuclientes"), &QAction::trigger,
+                                          Qt::QueuedConnection);
+            }
+            // A moment after the answer, as the window system passes the keyboard on.
+            if (!respondida.isValid() || respondida.elapsed() < 100 || !devolta.isNull())
+                return;
+            const QPushButton* botao = progresso() ? progresso()->findChild<QPushButton*>("cmdcancelar") : nullptr;
+            devolta = QStringList{botao && botao->isVisible() ? QString("Cancelar") : QString("none"),
+                                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "",
+                                  QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""}
+                          .join('|');
+            if (cancelando && botao)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        clicar("frmadicionar/cmdinserir");
+        const qint64 comando = pulso.decorrido();
 
-    EXPECT_EQ(cliques, 1);
-    EXPECT_EQ(ditos, QStringList{QString::fromUtf8(kErro.texto) +
-                                 "O banco de dados está em uso por outra operação, tente novamente."});
-    EXPECT_GT(salvo, 1500);
-    EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
-    EXPECT_FALSE(aberta("frmadicionar"));
-    EXPECT_FALSE(progresso());
-    // Nothing comes back by itself, and the next click is the user's.
-    QTest::qWait(500);
-    EXPECT_EQ(cliques, 1);
-    clicar("cmdadicionard");
-    EXPECT_TRUE(aberta("frmadicionar"));
-    std::cout << "a refusal during a lock of 2 s: answered with " << cliques << " click, saved after " << salvo
-              << " ms\n";
+        EXPECT_EQ(cliques, 1);
+        EXPECT_EQ(ditos, QStringList{QString::fromUtf8(kErro.texto) +
+                                     "O banco de dados está em uso por outra operação, tente novamente."});
+        EXPECT_EQ(devolta, "Cancelar|frmcarregando|cmdcancelar");
+        EXPECT_FALSE(progresso());
+        if (cancelando) {
+            // Given up: the form stays as it was typed, with the keyboard.
+            EXPECT_LT(comando, 1500);
+            EXPECT_TRUE(gravadas().isEmpty());
+            EXPECT_EQ(QApplication::activeWindow(), janela("frmadicionar"));
+            trava.soltar();
+        } else {
+            EXPECT_GT(comando, 1500);
+            EXPECT_EQ(gravadas(), QStringList{"77,70|2026/04/01"});
+            EXPECT_FALSE(aberta("frmadicionar"));
+        }
+        // Nothing comes back by itself, and the next click is the user's.
+        QTest::qWait(500);
+        EXPECT_EQ(cliques, 1);
+        if (!cancelando)
+            clicar("cmdadicionard");
+        EXPECT_TRUE(aberta("frmadicionar"));
+        std::cout << "a refusal during a lock: answered with " << cliques << " click, the wait back as "
+                  << devolta.toStdString() << ", the command ended after " << comando << " ms\n";
+    }
 }
 
 /// Closing it from its title bar, as the window manager would.
@@ -297,6 +503,7 @@ TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWha
     for (const bool pelaMoldura : {false, true}) {
         SCOPED_TRACE(pelaMoldura);
         Trava& trava = pelaMoldura ? segunda : primeira;
+        trava.tomar(1h);
         QStringList vistos;
         bool aVista = false;
         Pulso pulso([&](qint64 decorrido) {
@@ -314,13 +521,11 @@ TEST_F(Espera, CancelarOrClosingTheProgressWindowEndsTheLockWaitAloneAndKeepsWha
             }
         });
         const Testemunha maquina;
-        trava.tomar(1h);
-        const qint64 inicio = pulso.decorrido();
         clicar("frmadicionar/cmdinserir");
 
-        EXPECT_LT(pulso.decorrido() - inicio, 2000);
+        EXPECT_LT(pulso.decorrido(), 2000);
         EXPECT_LT(pulso.maiorIntervalo(), maquina.limite());
-        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido() - inicio
+        std::cout << (pelaMoldura ? "closed" : "cancelled") << " lock wait: ended after " << pulso.decorrido()
                   << " ms, longest gap of the event loop " << pulso.maiorIntervalo() << " ms, allowed "
                   << maquina.limite() << " ms\n";
         EXPECT_EQ(vistos, (QStringList{"Aguardando o banco de dados ...",
@@ -490,6 +695,7 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
     comecar();
     usarEmRede(rede);
     pausar = &esperar;
+    trava.tomar(1h);
     QString contagem;
     Pulso pulso([&](qint64 decorrido) {
         if (decorrido < 1000 || !contagem.isEmpty())
@@ -498,7 +704,6 @@ TEST_F(Espera, AnOpenThatTakesLongLetsTheWindowsRepaintAndCanBeCancelled) {
         cancelar();
     });
     const Testemunha maquina;
-    trava.tomar(1h);
     EXPECT_FALSE(ctx.tentar(nullptr, [&] { banco(); }));
 
     EXPECT_EQ(contagem, "Tentativa 1 de 21");
