@@ -38,8 +38,15 @@ protected:
         memoria_ = mmap(nullptr, sizeof(Passo), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         passo_ = new (memoria_) Passo{};
         filho_ = fork();
-        if (filho_ == 0)
-            _exit(filho());
+        if (filho_ == 0) {
+            // Whatever the other process throws ends it there: unwound, it would go on to run the rest of the suite.
+            int codigo = 1;
+            try {
+                codigo = filho();
+            } catch (...) {
+            }
+            _exit(codigo);
+        }
     }
     ~OutroProcesso() {
         terminar();
