@@ -2,6 +2,7 @@
 
 #include "controls/controles.h"
 #include "controls/fundo.h"
+#include "frame/carregando.h"
 #include "frame/progresso.h"
 #include "lists/lists.h"
 #include "shell/alerta.h"
@@ -174,9 +175,17 @@ void Principal::exibir() {
 
 void Principal::changeEvent(QEvent* evento) {
     Janela::changeEvent(evento);
-    if (evento->type() != QEvent::ActivationChange || !isActiveWindow())
+    if (evento->type() != QEvent::ActivationChange)
         return;
-    ativar();
+    if (!isActiveWindow()) {
+        const QWidget* ativa = QApplication::activeWindow();
+        deuAoProgresso_ = ativa && ativa == ctx.janelas().trabalhos().janela();
+        return;
+    }
+    // The progress window takes the keyboard for its Cancelar and gives it back as it goes: the user never left, and
+    // what follows a job, as one that was given up, is not to be followed by the activation's reconnect and reads.
+    if (!std::exchange(deuAoProgresso_, false))
+        ativar();
     // Only once this window has taken the keyboard, which the system may give it well after it is shown.
     for (const QPointer<Janela>& janela : std::exchange(naFrente_, {}))
         if (janela && janela->isVisible())
