@@ -240,31 +240,15 @@ TEST_F(Campos, ADragThatTheBoxRefusesWhereItWouldLandIsRefusedWhileItHovers) {
     }
 }
 
-TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
-    const std::pair<const char*, Trazer> formas[] = {
-        {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
-        {"método de entrada", comprometer},
-    };
-    const char* const casos[][4] = {
-        // the box, its text, selected, what comes in, the box after it
-        {"data", "15/03/2024", "１５/０３/２０２４", "15/03/2024"},
-        {"data", "15/03/2024", "ab/c", "15/03/2024"},
-        {"data", "15/03/2024", "/", "15/03/2024"},
-        {"data", "15/03/2024", "05.03.2027", "05/03/2027"},
-        {"data", "", "2024-03-15", "2024/03/15"},
-        {"valor", "12,50", "１５", "12,50"},
-        {"valor", "12,50", "3,4", "3,4"},
-    };
-    // Taken or not, one Ctrl+Z gives back what the box held.
-    for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos)
-            trazerEDesfazer(forma, trazer, campo, antes, true, trazido, depois);
-    }
-}
-
-TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
+TEST_F(Campos, WhatComesInIsJudgedAsItsPasteIsAndOneUndoTakesItBack) {
     auto* notas = achar<QPlainTextEdit>("notas");
-    const std::pair<const char*, Trazer> formas[] = {
+    struct Forma {
+        const char* nome;
+        Trazer trazer;
+        /// A drop lands where it is let go, here the box's end, and takes the place of no selection.
+        bool soltura = false;
+    };
+    const Forma formas[] = {
         {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
         {"Shift+Insert", colarCom(Qt::Key_Insert, Qt::ShiftModifier)},
         {"menu Colar",
@@ -281,18 +265,38 @@ TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
              caixa->activateWindow();
              processar();
          }},
-        {"soltar", [notas](QLineEdit* caixa, const QString& texto) { arrastarDasNotas(notas, caixa, texto); }},
+        {"soltar", [notas](QLineEdit* caixa, const QString& texto) { arrastarDasNotas(notas, caixa, texto); }, true},
         {"método de entrada", comprometer},
     };
-    const char* const casos[][4] = {
-        // the box, its text, what comes in at its end, the box after it
-        {"data", "15/03", ".2024", "15/03/2024"},
-        {"data", "15", "-03-2024", "15/03/2024"},
-        {"valor", "12", ",5", "12,5"},
+    struct Caso {
+        const char* campo;
+        const char* antes;
+        bool selecionado;
+        /// Over the selection, or at the box's end.
+        const char* trazido;
+        const char* depois;
+        /// Where a drop, which replaces no selection, leaves another text.
+        const char* soltado = nullptr;
     };
-    for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos)
-            trazerEDesfazer(forma, trazer, campo, antes, false, trazido, depois);
+    const Caso casos[] = {
+        {"data", "15/03/2024", true, "１５/０３/２０２４", "15/03/2024"},
+        {"data", "15/03/2024", true, "ab/c", "15/03/2024"},
+        {"data", "15/03/2024", true, "/", "15/03/2024"},
+        {"data", "15/03/2024", true, "05.03.2027", "05/03/2027", "15/03/2024"},
+        {"data", "", true, "2024-03-15", "2024/03/15"},
+        {"valor", "12,50", true, "１５", "12,50"},
+        {"valor", "12,50", true, "3,4", "3,4", "12,50"},
+        // What the rule tidies is still one edit.
+        {"data", "15/03", false, ".2024", "15/03/2024"},
+        {"data", "15", false, "-03-2024", "15/03/2024"},
+        {"valor", "12", false, ",5", "12,5"},
+    };
+    // Taken or not, one Ctrl+Z gives back what the box held.
+    for (const auto& [forma, trazer, soltura] : formas) {
+        for (const Caso& caso : casos) {
+            trazerEDesfazer(forma, trazer, caso.campo, caso.antes, caso.selecionado, caso.trazido,
+                            soltura && caso.soltado ? caso.soltado : caso.depois);
+        }
     }
 }
 
