@@ -128,7 +128,9 @@ public:
         ambiente.insert("DISPLAY", tela);
         ambiente.insert(QString::fromLatin1(kPapel), QString::fromLatin1(papel));
         processo_.setProcessEnvironment(ambiente);
-        processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // What it says besides its answers, such as the leak that the sanitizer finds in the system's D-Bus
+        // library, is told only when it fails to answer.
+        processo_.setProcessChannelMode(QProcess::MergedChannels);
         // A platform named on the command line comes before the screenless one that the tests' main sets.
         processo_.start(QCoreApplication::applicationFilePath(),
                         {"--gtest_filter=" + nomeDoTeste(), "-platform", "xcb"});
@@ -170,15 +172,18 @@ private:
                 const QByteArray linha = processo_.readLine().trimmed();
                 if (linha.startsWith(tipo + ' '))
                     return QJsonDocument::fromJson(linha.mid(tipo.size() + 1)).object();
+                dito_ += linha + '\n';
             }
             if (processo_.state() != QProcess::Running)
                 break;
             processo_.waitForReadyRead(100);
         }
-        throw std::runtime_error("no answer \"" + tipo.toStdString() + "\" from the other program");
+        throw std::runtime_error("no answer \"" + tipo.toStdString() + "\" from the other program, which said:\n" +
+                                 dito_.toStdString());
     }
 
     QProcess processo_;
+    QByteArray dito_;
 };
 
 /// An X server of its own, on a free display.
