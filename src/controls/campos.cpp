@@ -3,6 +3,7 @@
 #include "controls/controles.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 
 namespace orvalis {
@@ -48,6 +49,34 @@ public:
     }
 };
 
+/// Every text put in moves the caret, even one that changes nothing. What the user types or picks from a list arrives
+/// with the focus in the box or in the list, and is left alone; so is the caret that a drag over the box puts where
+/// its text would land, though the box has no focus: its drop puts the text there.
+class DoComeco : public QObject {
+public:
+    explicit DoComeco(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {
+        caixa->installEventFilter(this);
+        connect(caixa, &QLineEdit::cursorPositionChanged, this, [this](int, int posicao) {
+            if (posicao != 0 && posicao != std::exchange(soltaria_, -1) && !caixa_->hasFocus() &&
+                !QApplication::activePopupWidget())
+                caixa_->setCursorPosition(0);
+        });
+    }
+
+    bool eventFilter(QObject* /*alvo*/, QEvent* evento) override {
+        if (evento->type() == QEvent::DragEnter || evento->type() == QEvent::DragMove)
+            soltaria_ = caixa_->cursorPositionAt(static_cast<QDragMoveEvent*>(evento)->position().toPoint());
+        else if (evento->type() == QEvent::DragLeave || evento->type() == QEvent::Drop)
+            soltaria_ = -1;
+        return false;
+    }
+
+private:
+    QLineEdit* caixa_;
+    /// Where the drag over the box would land, until the caret has gone there.
+    int soltaria_ = -1;
+};
+
 } // namespace
 
 QLineEdit* caixaDeTexto(const QString& nome, int limite) {
@@ -60,12 +89,7 @@ QLineEdit* caixaDeTexto(const QString& nome, int limite) {
 }
 
 void mostrarDoComeco(QLineEdit* caixa) {
-    // Every text put in moves the caret, even one that changes nothing. What the user types or picks from a list
-    // arrives with the focus in the box or in the list, and is left alone.
-    QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int posicao) {
-        if (posicao != 0 && !caixa->hasFocus() && !QApplication::activePopupWidget())
-            caixa->setCursorPosition(0);
-    });
+    new DoComeco(caixa);
 }
 
 QPlainTextEdit* caixaDeNotas(const QString& nome) {

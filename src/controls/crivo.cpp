@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace orvalis {
 
@@ -16,19 +17,24 @@ void Crivo::aplicar(QLineEdit* caixa, Regra regra) {
     caixa->setValidator(new Crivo(caixa, std::move(regra)));
 }
 
+Edicao Edicao::entre(const QString& antes, const QString& depois) {
+    Edicao edicao{antes, depois};
+    const qsizetype menor = std::min(antes.size(), depois.size());
+    while (edicao.inicio < menor && antes[edicao.inicio] == depois[edicao.inicio])
+        ++edicao.inicio;
+    qsizetype iguaisNoFim = 0;
+    while (iguaisNoFim < menor - edicao.inicio &&
+           antes[antes.size() - 1 - iguaisNoFim] == depois[depois.size() - 1 - iguaisNoFim])
+        ++iguaisNoFim;
+    edicao.tamanho = depois.size() - edicao.inicio - iguaisNoFim;
+    return edicao;
+}
+
 QValidator::State Crivo::validate(QString& texto, int& /*cursor*/) const {
     // A text put in by the program starts the box's history afresh: only the user's edits leave one to undo.
     if (!caixa_->isUndoAvailable())
         return Acceptable;
-    Edicao edicao{anterior_, texto};
-    const qsizetype menor = std::min(edicao.antes.size(), texto.size());
-    while (edicao.inicio < menor && edicao.antes[edicao.inicio] == texto[edicao.inicio])
-        ++edicao.inicio;
-    qsizetype iguaisNoFim = 0;
-    while (iguaisNoFim < menor - edicao.inicio &&
-           edicao.antes[edicao.antes.size() - 1 - iguaisNoFim] == texto[texto.size() - 1 - iguaisNoFim])
-        ++iguaisNoFim;
-    edicao.tamanho = texto.size() - edicao.inicio - iguaisNoFim;
+    Edicao edicao = Edicao::entre(anterior_, texto);
     if (!regra_(edicao)) {
         recusou_ = true;
         return Invalid;
@@ -36,8 +42,8 @@ QValidator::State Crivo::validate(QString& texto, int& /*cursor*/) const {
     if (edicao.depois == texto)
         return Acceptable;
     if (vias_ > 0) {
-        refazer_ = Refeita{edicao.antes, edicao.inicio, edicao.antes.size() - edicao.inicio - iguaisNoFim,
-                           edicao.trazido().toString()};
+        const qsizetype substituido = edicao.antes.size() - (texto.size() - edicao.tamanho);
+        refazer_ = Refeita{edicao.antes, edicao.inicio, substituido, edicao.trazido().toString()};
         return Invalid;
     }
     // No way in that ends here, such as a paste that code calls: the text is right, its history is gone.
@@ -45,8 +51,25 @@ QValidator::State Crivo::validate(QString& texto, int& /*cursor*/) const {
     return Acceptable;
 }
 
+bool Crivo::tomaria(int posicao, const QString& trazido) const {
+    Edicao edicao = Edicao::entre(caixa_->text(), QString(caixa_->text()).insert(posicao, trazido));
+    return regra_(edicao);
+}
+
 bool Crivo::eventFilter(QObject* /*alvo*/, QEvent* evento) {
     switch (evento->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Qt's box takes any text while it hovers. Its drop puts the text where it points, in place of no selection:
+        // judged as that edit, the hover is answered as the drop will be.
+        auto* arrasto = static_cast<QDragMoveEvent*>(evento);
+        const QMimeData* dados = arrasto->mimeData();
+        if (!dados->hasText() || tomaria(caixa_->cursorPositionAt(arrasto->position().toPoint()), dados->text()))
+            return false;
+        arrasto->setDropAction(Qt::IgnoreAction);
+        arrasto->ignore();
+        return true;
+    }
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::MouseButtonRelease: // a middle click pastes the selection

@@ -83,6 +83,15 @@ void comprometer(QWidget* caixa, const QString& texto) {
     QCoreApplication::sendEvent(caixa, &evento);
 }
 
+/// The first point of the box where a drop lands before its letter `posicao`.
+QPoint pontoAntesDe(QLineEdit* caixa, int posicao) {
+    for (QPoint ponto(0, caixa->height() / 2); ponto.x() < caixa->width(); ++ponto.rx()) {
+        if (caixa->cursorPositionAt(ponto) == posicao)
+            return ponto;
+    }
+    throw std::logic_error("no such letter");
+}
+
 /// Drags `texto` out of the form's notes onto the box.
 Qt::DropAction arrastarDasNotas(QPlainTextEdit* notas, QWidget* caixa, const QString& texto) {
     notas->setPlainText(texto);
@@ -183,51 +192,63 @@ TEST_F(Campos, APasteOrADropBringsInOnlyWhatTheKeysWould) {
     EXPECT_EQ(valor->text(), "-5,00");
 }
 
-TEST_F(Campos, ADropIsAMoveOnlyWhereTheBoxTakesIt) {
-    auto* notas = achar<QPlainTextEdit>("notas");
-    const char* const casos[][4] = {
-        // the box, the keys typed into it, what is dragged out of the notes, the box after it
-        {"valor", "12", "R$ 5", "12"},           {"valor", "12", "-5", "12"},
-        {"valor", "", "1.234,56", "1.234,56"},   {"data", "05", "x", "05"},
-        {"data", "05032027", "1", "05/03/2027"}, {"data", "", "05.03.2027", "05/03/2027"},
+TEST_F(Campos, ADragThatTheBoxRefusesWhereItWouldLandIsRefusedWhileItHovers) {
+    // Another program's box: its window takes the activation from the form, as the press that starts a drag does.
+    QPlainTextEdit outro;
+    outro.show();
+    struct Caso {
+        const char* campo;
+        const char* teclas;
+        const char* arrastado;
+        /// The letter of the box before which it is let go.
+        int onde;
+        const char* depois;
     };
-    for (const auto& [campo, teclas, arrastado, depois] : casos) {
+    const Caso casos[] = {
+        {"valor", "12", "R$ 5", 2, "12"},
+        {"valor", "12", "-5", 2, "12"},
+        {"valor", "", "1.234,56", 0, "1.234,56"},
+        {"valor", "12", ",5", 2, "12,5"},
+        {"valor", "12", ",5", 0, "12"},
+        {"valor", "12", "3", 1, "132"},
+        {"valor", "12,50", "3", 2, "123,50"},
+        {"valor", "12,50", "3", 3, "12,50"},
+        {"data", "05", "x", 2, "05"},
+        {"data", "05032027", "1", 10, "05/03/2027"},
+        {"data", "", "05.03.2027", 0, "05/03/2027"},
+        {"data", "1503", ".2024", 5, "15/03/2024"},
+        {"data", "1503", ".2024", 0, "15/03"},
+    };
+    for (const auto& [campo, teclas, arrastado, onde, depois] : casos) {
         const QString nome = QString::fromUtf8(campo);
         digitar(nome, QString::fromUtf8(teclas));
         const bool tomado = texto(nome) != QString::fromUtf8(depois);
-        EXPECT_EQ(arrastarDasNotas(notas, achar(nome), QString::fromUtf8(arrastado)),
-                  tomado ? Qt::MoveAction : Qt::IgnoreAction)
-            << arrastado;
-        EXPECT_EQ(texto(nome), QString::fromUtf8(depois)) << arrastado;
-        EXPECT_EQ(notas->toPlainText(), tomado ? "" : QString::fromUtf8(arrastado));
+        outro.setPlainText(QString::fromUtf8(arrastado));
+        outro.selectAll();
+        outro.activateWindow();
+        processar();
+        auto* caixa = achar<QLineEdit>(nome);
+        ASSERT_FALSE(caixa->hasFocus());
+
+        const Arrasto arrasto = arrastarAte(&outro, caixa, pontoAntesDe(caixa, onde));
+        const Qt::DropAction esperada = tomado ? Qt::MoveAction : Qt::IgnoreAction;
+        EXPECT_EQ(arrasto.entrada, esperada) << arrastado << " at " << onde;
+        EXPECT_EQ(arrasto.movimento, esperada) << arrastado << " at " << onde;
+        EXPECT_EQ(arrasto.soltura, esperada) << arrastado << " at " << onde;
+        EXPECT_EQ(texto(nome), QString::fromUtf8(depois)) << arrastado << " at " << onde;
+        EXPECT_EQ(outro.toPlainText(), tomado ? "" : QString::fromUtf8(arrastado)) << arrastado << " at " << onde;
     }
 }
 
-TEST_F(Campos, AnInputMethodsTextIsJudgedAsItsPasteIsAndEitherIsOneEdit) {
-    const std::pair<const char*, Trazer> formas[] = {
-        {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
-        {"método de entrada", comprometer},
-    };
-    const char* const casos[][4] = {
-        // the box, its text, selected, what comes in, the box after it
-        {"data", "15/03/2024", "１５/０３/２０２４", "15/03/2024"},
-        {"data", "15/03/2024", "ab/c", "15/03/2024"},
-        {"data", "15/03/2024", "/", "15/03/2024"},
-        {"data", "15/03/2024", "05.03.2027", "05/03/2027"},
-        {"data", "", "2024-03-15", "2024/03/15"},
-        {"valor", "12,50", "１５", "12,50"},
-        {"valor", "12,50", "3,4", "3,4"},
-    };
-    // Taken or not, one Ctrl+Z gives back what the box held.
-    for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos)
-            trazerEDesfazer(forma, trazer, campo, antes, true, trazido, depois);
-    }
-}
-
-TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
+TEST_F(Campos, WhatComesInIsJudgedAsItsPasteIsAndOneUndoTakesItBack) {
     auto* notas = achar<QPlainTextEdit>("notas");
-    const std::pair<const char*, Trazer> formas[] = {
+    struct Forma {
+        const char* nome;
+        Trazer trazer;
+        /// A drop lands where it is let go, here the box's end, and takes the place of no selection.
+        bool soltura = false;
+    };
+    const Forma formas[] = {
         {"Ctrl+V", colarCom(Qt::Key_V, Qt::ControlModifier)},
         {"Shift+Insert", colarCom(Qt::Key_Insert, Qt::ShiftModifier)},
         {"menu Colar",
@@ -244,18 +265,38 @@ TEST_F(Campos, OneUndoTakesBackWhatCameInEvenWhereTheRuleTidiedIt) {
              caixa->activateWindow();
              processar();
          }},
-        {"soltar", [notas](QLineEdit* caixa, const QString& texto) { arrastarDasNotas(notas, caixa, texto); }},
+        {"soltar", [notas](QLineEdit* caixa, const QString& texto) { arrastarDasNotas(notas, caixa, texto); }, true},
         {"método de entrada", comprometer},
     };
-    const char* const casos[][4] = {
-        // the box, its text, what comes in at its end, the box after it
-        {"data", "15/03", ".2024", "15/03/2024"},
-        {"data", "15", "-03-2024", "15/03/2024"},
-        {"valor", "12", ",5", "12,5"},
+    struct Caso {
+        const char* campo;
+        const char* antes;
+        bool selecionado;
+        /// Over the selection, or at the box's end.
+        const char* trazido;
+        const char* depois;
+        /// Where a drop, which replaces no selection, leaves another text.
+        const char* soltado = nullptr;
     };
-    for (const auto& [forma, trazer] : formas) {
-        for (const auto& [campo, antes, trazido, depois] : casos)
-            trazerEDesfazer(forma, trazer, campo, antes, false, trazido, depois);
+    const Caso casos[] = {
+        {"data", "15/03/2024", true, "１５/０３/２０２４", "15/03/2024"},
+        {"data", "15/03/2024", true, "ab/c", "15/03/2024"},
+        {"data", "15/03/2024", true, "/", "15/03/2024"},
+        {"data", "15/03/2024", true, "05.03.2027", "05/03/2027", "15/03/2024"},
+        {"data", "", true, "2024-03-15", "2024/03/15"},
+        {"valor", "12,50", true, "１５", "12,50"},
+        {"valor", "12,50", true, "3,4", "3,4", "12,50"},
+        // What the rule tidies is still one edit.
+        {"data", "15/03", false, ".2024", "15/03/2024"},
+        {"data", "15", false, "-03-2024", "15/03/2024"},
+        {"valor", "12", false, ",5", "12,5"},
+    };
+    // Taken or not, one Ctrl+Z gives back what the box held.
+    for (const auto& [forma, trazer, soltura] : formas) {
+        for (const Caso& caso : casos) {
+            trazerEDesfazer(forma, trazer, caso.campo, caso.antes, caso.selecionado, caso.trazido,
+                            soltura && caso.soltado ? caso.soltado : caso.depois);
+        }
     }
 }
 
