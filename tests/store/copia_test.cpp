@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 /// While set, a lock asked of a file whose name ends so fails with `erroDaTrava`, as on a share whose lock service
 /// fails or a file system that keeps no locks: `vezesDaTrava` times, or always when that is below 0.
 std::atomic<const char*> travaFalha = nullptr;
@@ -87,11 +89,11 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Escritor)
 
-    /// Asks for a commit, and tells whether it was done within half a second.
-    bool gravarJa() {
+    /// Asks for a commit, and tells whether it was done within `prazo`.
+    bool gravarJa(std::chrono::milliseconds prazo = std::chrono::milliseconds(500)) {
         EXPECT_EQ(write(vai_, "v", 1), 1);
         pollfd resposta{.fd = foi_, .events = POLLIN, .revents = 0};
-        const bool gravou = poll(&resposta, 1, 500) == 1;
+        const bool gravou = poll(&resposta, 1, int(prazo.count())) == 1;
         if (gravou)
             aguardar();
         return gravou;
@@ -329,7 +331,8 @@ TEST_F(Copia, ALockThatFailsAsTheEngineCountsBusyIsAwaitedAndOnlyAFileSystemWith
         travaFalha = "/origem.orvbd";
         bool gravouDuranteACopia = false;
         CopiaAParte aParte;
-        aoPrimeiroBloco(aParte, [&] { gravouDuranteACopia = escritor.gravarJa(); });
+        // Where nothing keeps it out, the commit is awaited as long as a slow machine takes for it.
+        aoPrimeiroBloco(aParte, [&] { gravouDuranteACopia = escritor.gravarJa(ocupado ? 500ms : 30s); });
         const QString destino = caminho("restaurado.orvbd");
         QFile::remove(destino);
         const QString motivo = restaurarDe(origem, destino, senha, aParte);
