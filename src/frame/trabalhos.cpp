@@ -23,7 +23,7 @@ Trabalhos::~Trabalhos() {
 void Trabalhos::comecar(Trabalho& trabalho) {
     trabalho.aVista_ = false;
     trabalho.escondido_ = false;
-    trabalho.sobMensagens_ = 0;
+    trabalho.mensagensAoComecar_ = mensagens_;
     pilha_.push_back(&trabalho);
 }
 
@@ -61,8 +61,8 @@ bool Trabalhos::cancelarApertado() const {
 }
 
 Trabalho* Trabalhos::exibido() const {
-    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
-        return trabalho->naJanela && trabalho->aVista_ && !trabalho->escondido_ && trabalho->sobMensagens_ == 0;
+    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [this](const Trabalho* trabalho) {
+        return trabalho->aVista_ && vaiNaJanela(*trabalho);
     });
     return achado == pilha_.rend() ? nullptr : *achado;
 }
@@ -116,17 +116,18 @@ void Trabalhos::esconder() {
     atualizar();
 }
 
-Trabalhos::SobMensagem::SobMensagem(Trabalhos& trabalhos) : trabalhos_(trabalhos), cobertos_(trabalhos.pilha_) {
-    for (Trabalho* trabalho : cobertos_)
-        ++trabalho->sobMensagens_;
+bool Trabalhos::vaiNaJanela(const Trabalho& trabalho) const {
+    return trabalho.naJanela && !trabalho.escondido_ && trabalho.mensagensAoComecar_ >= mensagens_;
+}
+
+// Messages are modal, so each ends before the one under it.
+Trabalhos::SobMensagem::SobMensagem(Trabalhos& trabalhos) : trabalhos_(trabalhos) {
+    ++trabalhos_.mensagens_;
     trabalhos_.atualizar();
 }
 
 Trabalhos::SobMensagem::~SobMensagem() {
-    // Only those still under way: a job that ended meanwhile is gone.
-    for (Trabalho* trabalho : trabalhos_.pilha_)
-        if (trabalho->sobMensagens_ > 0 && std::ranges::find(cobertos_, trabalho) != cobertos_.end())
-            --trabalho->sobMensagens_;
+    --trabalhos_.mensagens_;
     trabalhos_.atualizar();
 }
 
@@ -137,9 +138,8 @@ void Trabalhos::atender() {
 }
 
 void Trabalhos::mostrarJa() {
-    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(), [](const Trabalho* trabalho) {
-        return trabalho->naJanela && !trabalho->escondido_ && trabalho->sobMensagens_ == 0;
-    });
+    const auto achado = std::ranges::find_if(pilha_.rbegin(), pilha_.rend(),
+                                             [this](const Trabalho* trabalho) { return vaiNaJanela(*trabalho); });
     if (achado == pilha_.rend())
         return;
     (*achado)->aVista_ = true;

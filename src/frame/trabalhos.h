@@ -36,8 +36,8 @@ private:
     bool aVista_ = false;
     /// Put out of sight for good, as under a preview.
     bool escondido_ = false;
-    /// How many messages are up over it.
-    int sobMensagens_ = 0;
+    /// How many messages were up when it began: those that came later cover it.
+    int mensagensAoComecar_ = 0;
 };
 
 /// The one owner of the jobs and waits under way, innermost last. The progress window shows the innermost one that
@@ -83,7 +83,6 @@ public:
 
     private:
         Trabalhos& trabalhos_;
-        std::vector<Trabalho*> cobertos_;
     };
     /// Called, from the event loop, once the last job has ended; told whether the user stopped any of them since the
     /// last call.
@@ -98,6 +97,8 @@ private:
     Trabalho* exibido() const;
     /// The innermost job that may be stopped, under the one shown or that one.
     Trabalho* cancelavel() const;
+    /// Whether it goes in the window, once in sight: neither in its caller's bar, nor under a preview or a message.
+    bool vaiNaJanela(const Trabalho& trabalho) const;
     void atualizar();
     void cancelar();
     /// Puts the innermost job that goes in the window in sight now, rather than once it has lasted long enough.
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<Carregando> janela_;
     QElapsedTimer atendido_;
     QMetaObject::Connection acordar_;
+    /// Messages up, one inside the other.
+    int mensagens_ = 0;
     bool avisoAgendado_ = false;
     bool cancelados_ = false;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
