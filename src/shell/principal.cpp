@@ -66,6 +66,11 @@ Principal::Principal(Contexto& ctx)
     cobrirListas(!item("mnuexibirprincipal")->isChecked());
     ao(&ctx.avisos, &Avisos::bancoTrocado, [this] { aoTrocarBanco(); });
     // An activation held back by a command that the user stopped goes with the command: it would only wait again.
+    // A user who went to another program comes back from there, whatever window had the keyboard last.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
+        if (estado != Qt::ApplicationActive)
+            deuAoProgresso_ = false;
+    });
     ctx.janelas().trabalhos().aoTerminarTodos = [janela = QPointer(this)](bool cancelados) {
         if (janela && std::exchange(janela->ativacaoPendente_, false) && !cancelados && janela->isActiveWindow())
             janela->ativar();

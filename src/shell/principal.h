@@ -61,7 +61,8 @@ private:
     /// The path of the book that the user was let into.
     QString livro_;
     bool ativacaoPendente_ = false;
-    /// The keyboard went from this window to the progress window, the last time that it went.
+    /// The keyboard went from this window to the progress window, the last time that it went, and the user has not
+    /// left the program since.
     bool deuAoProgresso_ = false;
     QList<QPointer<Janela>> naFrente_;
     /// What falls due today, read by the load and shown once the window is up.
