@@ -41,11 +41,15 @@ bool arquivoDoMotor(const QString& livro, const QString& arquivo) {
     });
 }
 
+bool mesmoArquivo(const struct stat& um, const struct stat& outro) {
+    return um.st_dev == outro.st_dev && um.st_ino == outro.st_ino;
+}
+
 bool temONome(int aberto, const QString& caminho) {
     struct stat aberta {};
     struct stat nomeada {};
     return aberto >= 0 && ::fstat(aberto, &aberta) == 0 && ::lstat(nativo(caminho).c_str(), &nomeada) == 0 &&
-           aberta.st_dev == nomeada.st_dev && aberta.st_ino == nomeada.st_ino;
+           mesmoArquivo(aberta, nomeada);
 }
 
 } // namespace orvalis

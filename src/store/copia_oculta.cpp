@@ -63,7 +63,7 @@ void limparBackupsInterrompidos(const QString& alvo, const QString& livro) {
         [&](const QFileInfo& sobra) {
             struct stat estado {};
             return ::lstat(nativo(sobra.filePath()).c_str(), &estado) == 0 && S_ISREG(estado.st_mode) &&
-                   !(livroExiste && estado.st_dev == doLivro.st_dev && estado.st_ino == doLivro.st_ino);
+                   !(livroExiste && mesmoArquivo(estado, doLivro));
         },
         [](int trava, const QString& caminho) {
             struct stat estado {};

@@ -62,7 +62,7 @@ std::optional<PorLer> abrirComum(const QString& caminho, const QString& paraOUsu
             falharAoLer(paraOUsuario, motivoDoSistema(erro));
         return std::nullopt;
     }
-    if (evitar && estado.st_dev == evitar->st_dev && estado.st_ino == evitar->st_ino)
+    if (evitar && mesmoArquivo(estado, *evitar))
         return std::nullopt;
     recusar(estado);
     // Non-blocking, should a pipe take the name's place meanwhile.
@@ -190,7 +190,7 @@ LivroDeFora::LivroDeFora(const QString& origem, const QString& emUso, CopiaAPart
     // A book in use of the index's name takes the place of any index that a program could make.
     struct stat doIndice {};
     indiceAusente_ = !indice && !(livroEmUso && ::stat(nativo(livro + "-shm").c_str(), &doIndice) == 0 &&
-                                  doIndice.st_dev == doLivroEmUso.st_dev && doIndice.st_ino == doLivroEmUso.st_ino);
+                                  mesmoArquivo(doIndice, doLivroEmUso));
     partes_.push_back({{}, origem, principal.descritor, marcaAgora(principal.descritor, origem)});
     // Opened under the locks, the log and the journal are measured as they stand under them.
     if (const std::optional<PorLer> log = abrir("-wal", false); log && log->marca.tamanho > 0)
