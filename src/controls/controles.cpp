@@ -124,6 +124,26 @@ QLabel* paragrafo(const QString& texto, const QString& nome) {
     return paragrafo;
 }
 
+QString quebravel(const QString& texto) {
+    // A word longer than this may break after every `kPedaco` of its letters.
+    constexpr qsizetype kMaiorPalavra = 30;
+    constexpr qsizetype kPedaco = 5;
+    QString partida;
+    qsizetype palavra = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].isSpace()) {
+            palavra = 0;
+        } else if (palavra++ == 0) {
+            const qsizetype fim = texto.indexOf(' ', i);
+            palavra = (fim < 0 ? texto.size() : fim) - i > kMaiorPalavra ? 1 : -texto.size();
+        } else if (palavra > 0 && (palavra - 1) % kPedaco == 0) {
+            partida += QChar(0x200B);
+        }
+        partida += texto[i];
+    }
+    return partida;
+}
+
 QLabel* titulo(const QString& texto, const QString& nome) {
     QLabel* titulo = rotuloEmNegrito(texto, nome);
     QFont fonte = titulo->font();

@@ -26,6 +26,9 @@ QLabel* rotulo(const QString& texto, const QString& nome = {});
 QLabel* rotuloEmNegrito(const QString& texto, const QString& nome = {});
 /// Wraps.
 QLabel* paragrafo(const QString& texto, const QString& nome = {});
+/// The text with a break allowed after every few letters of a word too long for a label, such as a path: a label
+/// breaks lines only between words, and would let such a word run past its edge.
+QString quebravel(const QString& texto);
 /// A centred heading.
 QLabel* titulo(const QString& texto, const QString& nome = {});
 /// The framed, light-yellow line of totals under a list. Wraps.

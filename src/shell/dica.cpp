@@ -15,9 +15,6 @@ namespace {
 
 /// Less than the window's box holds at its first size, three lines; a longer tip is cut there.
 constexpr qsizetype kMaiorDica = 160;
-/// A word longer than this, which a label would not break, may break after every `kPedaco` of its letters.
-constexpr qsizetype kMaiorPalavra = 30;
-constexpr qsizetype kPedaco = 5;
 
 /// A tip as the box shows it: a label lays out and measures all of its text, and grows to hold it, at every change
 /// of the window's size, so a long one would stall the window and reach beyond the screen.
@@ -28,20 +25,7 @@ QString cabendo(QString dica) {
             corte = kMaiorDica - 1;
         dica = dica.left(corte).trimmed() + QChar(0x2026);
     }
-    QString partida;
-    qsizetype palavra = 0;
-    for (qsizetype i = 0; i < dica.size(); ++i) {
-        if (dica[i].isSpace()) {
-            palavra = 0;
-        } else if (palavra++ == 0) {
-            const qsizetype fim = dica.indexOf(' ', i);
-            palavra = (fim < 0 ? dica.size() : fim) - i > kMaiorPalavra ? 1 : -dica.size();
-        } else if (palavra > 0 && (palavra - 1) % kPedaco == 0) {
-            partida += QChar(0x200B);
-        }
-        partida += dica[i];
-    }
-    return partida;
+    return quebravel(dica);
 }
 
 /// The delivered file is in the 8-bit code page, but an editor may well have saved it as UTF-8.
