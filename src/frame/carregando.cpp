@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -107,10 +108,11 @@ private:
 
 Carregando::Carregando(const QString& titulo, const QString& texto, const QWidget* dono)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), lbltitulo_(orvalis::titulo(titulo, "lbltitulo")),
-      lbltexto_(paragrafo(texto, "lbltexto")), lblandamento_(rotulo({}, "lblandamento")),
+      lbltexto_(paragrafo(quebravel(texto), "lbltexto")), lblandamento_(rotulo({}, "lblandamento")),
       progressobarra_(nomeado(new QProgressBar, "progressobarra")), cmdcancelar_(botao("cmdcancelar", "Cancelar")) {
     setObjectName("frmcarregando");
     setWindowTitle("Carregando");
+    texto_ = texto;
     // A job that cannot be stopped leaves the keyboard where it is, since the user has nothing to press here: taking
     // it would only make the window that had it run its activation again after every job.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -178,10 +180,12 @@ void Carregando::devolverTeclado() {
 }
 
 void Carregando::definirTextos(const QString& titulo, const QString& texto) {
-    if (titulo == lbltitulo_->text() && texto == lbltexto_->text())
+    if (titulo == lbltitulo_->text() && texto == texto_)
         return;
     lbltitulo_->setText(titulo);
-    lbltexto_->setText(texto);
+    texto_ = texto;
+    // A path in it, such as a backup's, must not run past the window's fixed border.
+    lbltexto_->setText(quebravel(texto));
     ajustar();
 }
 
@@ -190,7 +194,7 @@ QString Carregando::titulo() const {
 }
 
 QString Carregando::texto() const {
-    return lbltexto_->text();
+    return texto_;
 }
 
 void Carregando::contar(const QString& contagem) {
@@ -242,6 +246,14 @@ void Carregando::ajustar() {
     // A fixed border, as tall as a larger font needs.
     const int largura = pixels(8400);
     const QPoint centro = geometry().center();
+    // Each layout keeps the height that it found for a width, of the texts before, until the events run.
+    const std::function<void(QLayoutItem&)> esquecer = [&esquecer](QLayoutItem& item) {
+        item.invalidate();
+        if (QLayout* dentro = item.layout())
+            for (int i = 0; i < dentro->count(); ++i)
+                esquecer(*dentro->itemAt(i));
+    };
+    esquecer(*layout());
     setFixedSize(largura, std::max(pixels(2856), layout()->totalHeightForWidth(largura)));
     if (isVisible())
         move(centro - rect().center());

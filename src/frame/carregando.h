@@ -55,6 +55,8 @@ private:
     QProgressBar* progressobarra_;
     QPushButton* cmdcancelar_;
     bool cancelado_ = false;
+    /// As it was given, before its long words were let break.
+    QString texto_;
     /// Where the keyboard was before this window took it.
     QPointer<QWidget> anterior_;
 };

@@ -180,9 +180,10 @@ private:
     qint64 maior_ = 0;
 };
 
+/// As it reads, without the breaks that let a long word wrap.
 inline QString textoDo(const QString& controle) {
     QWidget* janela = progresso();
-    return janela ? janela->findChild<QLabel*>(controle)->text() : QString();
+    return janela ? janela->findChild<QLabel*>(controle)->text().remove(QChar(0x200B)) : QString();
 }
 
 inline void cancelar() {

@@ -5,11 +5,14 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
+#include <optional>
 
 namespace orvalis {
 namespace {
@@ -140,6 +143,39 @@ TEST_F(Moldura, AnInnerJobOrWaitGivesTheProgressWindowBackWithItsTextsItsBarAndI
     EXPECT_EQ(progressoVisto(), (QStringList{daImpressao.mid(0, 3) << "-"}));
     aPintar();
     EXPECT_THROW(impressao.avancar(4, 10), Cancelado);
+}
+
+TEST_F(Moldura, AProgressWindowShowsTheWholeOfItsTextALongPathIncludedWhetherItComesFirstOrLater) {
+    ctx.janelas().trabalhos().esperaDoProgresso = {};
+    // A job that waits for another program that writes its file, whose path has no space to wrap at.
+    const QByteArray texto = "O arquivo /media/usuario/" + QByteArray(120, 'x') +
+                             "/copia.orvbd está sendo gravado por outro programa. O software aguarda até que ele "
+                             "seja liberado; para desistir, clique em Cancelar.";
+    for (const bool sobreOutro : {false, true}) {
+        SCOPED_TRACE(sobreOutro ? "over a job already shown" : "the first text of the window");
+        std::optional<Progresso> saldos;
+        if (sobreOutro) {
+            saldos.emplace(ctx, kProgressoDosSaldos);
+            QTest::qWait(90);
+            saldos->avancar(1, 4);
+        }
+        Espera& espera = *ctx.conexao.espera;
+        EXPECT_TRUE(espera.aguardar(
+            {.causa = Aguardo::Causa::Tarefa, .titulo = "Restaurando backup ...", .texto = texto.constData()}));
+        processar();
+        QWidget* janela = visivel("frmcarregando");
+        ASSERT_TRUE(janela);
+        fotografar(*janela, QString::fromUtf8(sobreOutro ? "frmcarregando-caminho-longo-depois"
+                                                         : "frmcarregando-caminho-longo"));
+        const auto* rotulo = janela->findChild<QLabel*>("lbltexto");
+        EXPECT_EQ(rotulo->text().remove(QChar(0x200B)), QString::fromUtf8(texto));
+        EXPECT_GE(rotulo->height(), rotulo->heightForWidth(rotulo->width()));
+        int maisLarga = 0;
+        for (const QString& pedaco : rotulo->text().split(QRegularExpression(QStringLiteral(u"[ \\x{200B}]"))))
+            maisLarga = std::max(maisLarga, rotulo->fontMetrics().horizontalAdvance(pedaco));
+        EXPECT_LE(maisLarga, rotulo->contentsRect().width());
+        espera.terminar();
+    }
 }
 
 TEST_F(Moldura, ClosingTheProgressWindowFromItsTitleBarIsACancelarOrNothing) {
